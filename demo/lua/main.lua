@@ -1,0 +1,2 @@
+-- Entry script of the demo game.
+print("Kestrun demo: main.lua loaded")

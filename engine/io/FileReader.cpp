@@ -1,0 +1,226 @@
+#include "engine/io/FileReader.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include "engine/io/BasePath.h"
+#include "engine/io/ResourceManager.h"
+#include "engine/log/Console.h"
+
+bool IsResourceAddress(const std::string& path) {
+    const size_t colon = path.find(':');
+    return colon != std::string::npos && colon >= 4;
+}
+
+namespace {
+bool IsDirectory(const std::string& fullPath) {
+    struct stat info {};
+    return ::stat(fullPath.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+}  // namespace
+
+FileReader::FileReader(bool reportMissing, const std::string& path) {
+    Open(path, reportMissing, true);
+}
+
+FileReader::~FileReader() {
+    Close();
+}
+
+bool FileReader::Measure() {
+    const Sint64 end = SDL_RWseek(stream, 0, RW_SEEK_END);
+    if (end < 0 || SDL_RWseek(stream, 0, RW_SEEK_SET) < 0) {
+        // A stream that cannot be sized cannot be read as a whole.
+        SDL_RWclose(stream);
+        stream = nullptr;
+        size = 0;
+        position = 0;
+        return false;
+    }
+    size = static_cast<uint64_t>(end);
+    position = 0;
+    return true;
+}
+
+bool FileReader::Open(const std::string& path, bool reportMissing, bool useBaseFolder) {
+    Close();
+    memory.reset();
+    size = 0;
+    position = 0;
+
+    const bool address = IsResourceAddress(path);
+    std::string plainPath = path;
+    if (address) {
+        stream = ResourceManager::GetInstance().GetFile(path);
+    } else {
+        if (useBaseFolder)
+            plainPath = GetBasePath(path);
+        // Directories open as files on this platform; tell them apart first.
+        if (IsDirectory(plainPath)) {
+            Console::GetInstance(true).PrintLine(Format("File %s is a dir", plainPath));
+            return false;
+        }
+        stream = SDL_RWFromFile(plainPath.c_str(), "rb");
+    }
+
+    if (!stream) {
+        if (IsDirectory(plainPath)) {
+            Console::GetInstance(true).PrintLine(Format("File %s is a dir", plainPath));
+            return false;
+        }
+        stream = SDL_RWFromFile(plainPath.c_str(), "rb");
+        if (!stream) {
+            if (reportMissing)
+                Console::GetInstance(true).PrintLine(Format("Cannost locate %s", plainPath));
+            return false;
+        }
+    }
+    return Measure();
+}
+
+bool FileReader::LoadToMemory() {
+    if (!stream || memory)
+        return false;
+    uint64_t length = 0;
+    const Sint64 here = SDL_RWtell(stream);
+    SDL_RWseek(stream, 0, RW_SEEK_SET);
+    auto bytes = ReadAllFromRW(stream, length);
+    if (here >= 0)
+        SDL_RWseek(stream, here, RW_SEEK_SET);
+    if (!bytes)
+        return false;
+    memory = std::move(bytes);
+    size = length - 1;
+    return true;
+}
+
+std::unique_ptr<uint8_t[]> FileReader::CopyData() const {
+    if (!stream || !memory)
+        return nullptr;
+    auto copy = std::make_unique_for_overwrite<uint8_t[]>(size + 1);
+    std::memcpy(copy.get(), memory.get(), size + 1);
+    return copy;
+}
+
+bool FileReader::Close() {
+    if (!stream)
+        return false;
+    SDL_RWclose(stream);
+    stream = nullptr;
+    return true;
+}
+
+uint8_t FileReader::ReadByte() {
+    if (memory) {
+        if (position > size)
+            return 255;
+        return memory[position++];
+    }
+    if (!stream)
+        return 0;
+    ++position;
+    uint8_t value = 0;
+    if (SDL_RWread(stream, &value, 1, 1) != 1)
+        return 0;
+    return value;
+}
+
+uint8_t FileReader::ReadU8() {
+    if (memory && position > size)
+        return 0;
+    return ReadByte();
+}
+
+int32_t FileReader::ReadInt(bool skip) {
+    // Nothing can ever be read: end at once rather than scan forever.
+    if (!memory && !stream)
+        return -1;
+    int32_t value = 0;
+    bool digitSeen = false;
+    while (position <= size) {
+        const uint8_t byte = ReadByte();
+        if (byte >= '0' && byte <= '9') {
+            const int32_t digit = byte - '0';
+            // Saturate instead of overflowing on an endless run of digits.
+            value = value > (INT32_MAX - digit) / 10 ? INT32_MAX : value * 10 + digit;
+            digitSeen = true;
+        } else if (skip && !digitSeen) {
+            continue;
+        } else {
+            return value;
+        }
+    }
+    return -1;
+}
+
+std::string FileReader::ReadString() {
+    std::string text;
+    while (position < size) {
+        const uint8_t byte = ReadByte();
+        if (byte == 0)
+            break;
+        text.push_back(static_cast<char>(byte));
+    }
+    return text;
+}
+
+uint64_t FileReader::ReadBytes(void* destination, uint64_t count) {
+    if (position >= size)
+        return 0;
+    const uint64_t wanted = std::min(count, size - position);
+    auto* out = static_cast<uint8_t*>(destination);
+    if (memory) {
+        std::memcpy(out, memory.get() + position, wanted);
+        position += wanted;
+        return wanted;
+    }
+    if (!stream)
+        return 0;
+    // Whole runs at once: byte-sized reads through the stream layer cost
+    // more than the copy itself.
+    uint64_t done = 0;
+    while (done < wanted) {
+        const size_t got = SDL_RWread(stream, out + done, 1, static_cast<size_t>(wanted - done));
+        if (got == 0)
+            break;
+        done += got;
+    }
+    position += done;
+    // A short stream still counts the bytes the data was said to hold.
+    if (done < wanted) {
+        std::memset(out + done, 0, wanted - done);
+        position += wanted - done;
+    }
+    return wanted;
+}
+
+void FileReader::Seek(uint64_t newPosition) {
+    if (!stream || newPosition > size)
+        return;
+    position = newPosition;
+    SDL_RWseek(stream, static_cast<Sint64>(newPosition), RW_SEEK_SET);
+}
+
+std::unique_ptr<uint8_t[]> ReadAllFromRW(SDL_RWops* stream, uint64_t& length) {
+    length = 0;
+    if (!stream)
+        return nullptr;
+    const Sint64 streamSize = SDL_RWsize(stream);
+    if (streamSize < 0)
+        return nullptr;
+    const uint64_t total = static_cast<uint64_t>(streamSize);
+    auto buffer = std::make_unique_for_overwrite<uint8_t[]>(total + 1);
+    uint64_t done = 0;
+    while (done < total) {
+        const size_t got = SDL_RWread(stream, buffer.get() + done, 1, static_cast<size_t>(total - done));
+        if (got == 0)
+            break;
+        done += got;
+    }
+    buffer[total] = 0;
+    length = total + 1;
+    return buffer;
+}

@@ -1,0 +1,54 @@
+#include "engine/io/FileWriter.h"
+
+#include "engine/io/BasePath.h"
+#include "engine/log/Console.h"
+
+bool FileWriter::Open(const std::string& newPath) {
+    if (stream)
+        return false;
+    path = newPath;
+    stream = SDL_RWFromFile(GetBasePath(path).c_str(), "wb");
+    if (!stream) {
+        ConsoleWriteText("Failed to open ");
+        ConsoleWriteText(path.c_str());
+        ConsoleWriteText(" reason: ");
+        ConsoleWriteText(SDL_GetError());
+        ConsoleWriteText("\n");
+        path.clear();
+        return false;
+    }
+    return true;
+}
+
+void FileWriter::Close() {
+    path.clear();
+    if (stream) {
+        SDL_RWclose(stream);
+        stream = nullptr;
+    }
+}
+
+void FileWriter::WriteU8(uint8_t value) {
+    if (stream)
+        SDL_RWwrite(stream, &value, 1, 1);
+}
+
+void FileWriter::WriteU16(uint16_t value) {
+    WriteU8(static_cast<uint8_t>(value & 0xFF));
+    WriteU8(static_cast<uint8_t>(value >> 8));
+}
+
+void FileWriter::WriteU32(uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8)
+        WriteU8(static_cast<uint8_t>((value >> shift) & 0xFF));
+}
+
+void FileWriter::WriteString(const std::string& text) {
+    if (stream && !text.empty())
+        SDL_RWwrite(stream, text.data(), 1, text.size());
+}
+
+FileWriter& FileWriter::operator<<(std::string text) {
+    WriteString(text);
+    return *this;
+}

@@ -1,0 +1,24 @@
+// Runs the tests of one process in a private base folder, removed afterwards.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/io/BasePath.h"
+#include "tests/support/TestFiles.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    char pattern[] = "/tmp/tarn-test-XXXXXX";
+    const char* folder = mkdtemp(pattern);
+    if (!folder)
+        return 2;
+    tarn::test::SetExecutableFolder(GetBasePath());
+    SetBasePath(folder);
+    const int result = RUN_ALL_TESTS();
+    std::error_code ec;
+    if (result == 0 && !std::getenv("TARN_KEEP_TEST_FOLDER"))
+        std::filesystem::remove_all(folder, ec);
+    return result;
+}

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Runs a command with a private X server (Mesa's software OpenGL) and
+# OpenAL Soft's null output, for tests and runs on machines without a display.
+set -eu
+export LIBGL_ALWAYS_SOFTWARE=1
+export ALSOFT_DRIVERS=null
+exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$@"
