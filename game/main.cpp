@@ -1,9 +1,36 @@
+// The program's entry: every argument into the configuration, then the
+// engine's start-up, frame loop and shut-down.
+#include <cstdlib>
+
+#include "engine/core/Behavior.h"
 #include "engine/core/ConfigManager.h"
-#include "engine/log/Console.h"
+#include "engine/core/Game.h"
+#include "game/flow/DemoState.h"
 
 int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i)
         ConfigManager::GetInstance().AddArg(argv[i]);
-    ConfigManager::GetInstance().PrintArgs();
+
+    Game& game = Game::Engine();
+    Game::SetBehavior(&DefaultBehavior::GetInstance());
+    game.init();
+    // Start-up stopped early (the pre-init hook refused or there is no
+    // window): the frame loop never runs without its window.
+    if (!game.IsStarted()) {
+        game.Close();
+        return 1;
+    }
+    game.PushState(new DemoState());
+    game.Begin();
+
+    // Test runs stop after a fixed number of frames.
+    const char* frameLimit = std::getenv("TARN_TEST_FRAMES");
+    long framesLeft = frameLimit ? std::strtol(frameLimit, nullptr, 10) : -1;
+    while (!game.ShouldQuit()) {
+        game.Step();
+        if (framesLeft > 0 && --framesLeft == 0)
+            game.RequestQuit();
+    }
+    game.Close();
     return 0;
 }

@@ -1,5 +1,17 @@
 #include "engine/core/ConfigManager.h"
 
+#include <SDL.h>
+#include <stb/stb_image.h>
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "engine/core/Game.h"
+#include "engine/io/BasePath.h"
+#include "engine/io/FileReader.h"
+#include "engine/io/ResourceManager.h"
 #include "engine/log/Console.h"
 
 ConfigManager& ConfigManager::GetInstance() {
@@ -15,4 +27,60 @@ void ConfigManager::PrintArgs() const {
     }
     for (size_t i = 0; i < args.size(); ++i)
         console.PrintLine(Format("Argument [%d]: %s", static_cast<int>(i), args[i]));
+}
+
+int64_t SeedFromArguments(const std::vector<std::string>& args, int64_t fallback) {
+    for (size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == "-s")
+            return std::strtoll(args[i + 1].c_str(), nullptr, 10);
+    }
+    return fallback;
+}
+
+void ConfigManager::SetWindowIcon(const std::string& address) {
+    const char* tag = "ConfigManager::SetWindowIcon";
+    SDL_RWops* stream = nullptr;
+    if (IsResourceAddress(address)) {
+        stream = ResourceManager::GetInstance().GetFile(address);
+        if (!stream) {
+            PrintTaggedF(tag, "Cannot open the rw file %s", address);
+            PrintTaggedF(tag, "The surface %s cannot be loaded because %s", address, SDL_GetError());
+            return;
+        }
+    } else {
+        stream = SDL_RWFromFile(GetBasePath(address).c_str(), "rb");
+        if (!stream) {
+            PrintTaggedF(tag, "Cannot preload sprite [%s] because: %s", address, SDL_GetError());
+            return;
+        }
+    }
+    uint64_t length = 0;
+    std::unique_ptr<uint8_t[]> bytes = ReadAllFromRW(stream, length);
+    SDL_RWclose(stream);
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* pixels = bytes && length > 1 && length - 1 <= static_cast<uint64_t>(INT32_MAX)
+                          ? stbi_load_from_memory(bytes.get(), static_cast<int>(length - 1), &width, &height,
+                                                  &channels, 4)
+                          : nullptr;
+    bytes.reset();
+    if (!pixels) {
+        PrintTaggedF(tag, "The surface %s cannot be loaded because %s", address, SDL_GetError());
+        return;
+    }
+    // Decoded bytes are r, g, b, a in memory: red in the lowest byte of each pixel.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!surface) {
+        PrintTaggedF(tag, "The surface %s cannot be loaded because %s", address, SDL_GetError());
+    } else {
+        for (int row = 0; row < height; ++row)
+            std::memcpy(static_cast<uint8_t*>(surface->pixels) + row * surface->pitch, pixels + row * width * 4,
+                        static_cast<size_t>(width) * 4);
+        Game* game = Game::GetInstance();
+        if (game && game->GetWindow())
+            SDL_SetWindowIcon(game->GetWindow(), surface);
+        SDL_FreeSurface(surface);
+    }
+    stbi_image_free(pixels);
 }

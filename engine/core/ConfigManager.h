@@ -5,6 +5,10 @@
 
 #include "engine/math/GenericPoint.h"
 
+// The random seed the arguments ask for: the number after the first "-s"
+// that has one (text that is no number gives 0), else the fallback.
+int64_t SeedFromArguments(const std::vector<std::string>& args, int64_t fallback);
+
 // The engine's few process-wide settings: window mode, whether sound is
 // available, the logical screen size and the command-line arguments.
 class ConfigManager {

@@ -1,12 +1,83 @@
 #pragma once
-#include <cstdint>
+#include <SDL.h>
 
-// The engine instance. Only the frame counter exists so far; start-up, the
-// frame loop and shut-down follow.
+#include <atomic>
+#include <cstdint>
+#include <deque>
+
+class DefaultBehavior;
+class GenericState;
+
+// The engine instance: brings the services up in a fixed order, owns the
+// state stack and the queue of states waiting to be pushed, runs one step
+// per frame and shuts everything down in a fixed order.
 class Game {
 public:
-    static uint64_t GetFrameCounter() { return frameCounter; }
+    // The one engine object, whether started or not; main drives it.
+    static Game& Engine();
+    // The engine instance once Game::init has run, else null.
+    static Game* GetInstance();
+    static GenericState* GetCurrentState();
+    // The frame counter that prefixes every log line; 0 before start-up.
+    static uint64_t GetFrameCounter();
+
+    // The behavior the engine calls; the game installs its own before init.
+    static void SetBehavior(DefaultBehavior* behavior);
+    static DefaultBehavior& GetBehavior();
+
+    void init();
+    void Begin();
+    void Step();
+    bool ShouldQuit();
+    void PushState(GenericState* state);
+    void Close();
+
+    // Safe from a signal handler and from the window's close event.
+    void RequestQuit() { quit.store(true); }
+    bool IsStarted() const { return started; }
+    bool IsClosed() const { return closed; }
+    SDL_Window* GetWindow() const { return window; }
+
+    // Milliseconds of the current and the previous frame (Step fills them).
+    float GetCurrentTicks() const { return currentTicksF; }
+    int32_t GetPreviousTicks() const { return previousTicks; }
+    int32_t GetFrameMilliseconds() const { return currentTicks - previousIntTicks; }
+    // The time step of the current frame: 1.0 is 100 ms, never above 0.2.
+    float GetDeltaTime() const { return dt; }
+
+    const std::deque<GenericState*>& GetStack() const { return stack; }
+    const std::deque<GenericState*>& GetPending() const { return pending; }
+
+    // Frames per second the loop sleeps down to.
+    static inline int32_t FrameRateCap = 300;
+
+    ~Game();
 
 private:
-    static inline uint64_t frameCounter = 0;
+    friend void GameExitCleanup();
+    void Update();
+    void Render();
+    void PopFinishedState();
+    void MovePendingState();
+    void StartScreen();
+    void StartAudio();
+    void CloseAudio();
+    void LogStartLines();
+
+    std::atomic<bool> quit{false};
+    uint64_t frameCounter = 0;
+    std::deque<GenericState*> pending;
+    std::deque<GenericState*> stack;
+    bool closed = false;
+    bool started = false;
+    bool audio = false;
+    float currentTicksF = 0.0f;
+    int32_t currentTicks = 0;
+    int32_t previousTicks = 0;
+    int32_t previousIntTicks = 0;
+    float dt = 0.0f;
+    SDL_Window* window = nullptr;
 };
+
+// A state's identity as the scripts see it: its address as an integer.
+int64_t StateIdentity(const GenericState* state);

@@ -1,0 +1,9 @@
+#include "engine/core/BuildInfo.h"
+
+const char* BuildDate() {
+    return __DATE__;
+}
+
+const char* BuildTime() {
+    return __TIME__;
+}

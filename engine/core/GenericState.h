@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <vector>
+
+class GameObject;
+
+// One screen or mode of the program on the game's state stack. A state owns
+// what it made: its object pools, its assets and its depth map.
+class GenericState {
+public:
+    GenericState() = default;
+    virtual ~GenericState();
+    GenericState(const GenericState&) = delete;
+    GenericState& operator=(const GenericState&) = delete;
+
+    virtual void Update(float dt) = 0;
+    virtual void Render() = 0;
+    virtual void Begin() = 0;
+    virtual void Finish() = 0;
+    virtual bool Signal(int32_t a, int32_t b, int32_t c, int32_t d);
+    // The state about to go on top of this one.
+    virtual void Pause(GenericState* next);
+    // The state just popped; it is deleted right after this call.
+    virtual void Resume(GenericState* popped);
+
+    bool IsFinished() const { return finished; }
+    bool WantsClose() const { return closeRequest; }
+    uint64_t GetFrameCounter() const { return frameCounter; }
+
+    // Draw key -> objects to draw this frame; refilled every frame.
+    std::map<int32_t, std::vector<GameObject*>> depthMap;
+    bool finished = false;
+    bool closeRequest = false;
+    uint64_t frameCounter = 0;
+};
+
+// The base of the game's level and menu states.
+class State : public GenericState {};

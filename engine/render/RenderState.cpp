@@ -1,0 +1,6 @@
+#include "engine/render/RenderState.h"
+
+RenderState& GetRenderState() {
+    static RenderState state;
+    return state;
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/core/GenericState.h"
+
+// The first screen of the demo until the title screen exists: a test card
+// in the palette's four grey levels with a square moving across it.
+class DemoState : public State {
+public:
+    void Update(float dt) override;
+    void Render() override;
+    void Begin() override {}
+    void Finish() override {}
+
+private:
+    float position = 0.0f;
+};

@@ -1,0 +1,7 @@
+#include "game/flow/GameWideState.h"
+
+int32_t playerId = 1;
+int32_t savedStorage[16] = {};
+bool countGameplay = false;
+std::string levelName = "none";
+std::string palletName = "pallet:1.txt";

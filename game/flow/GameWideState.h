@@ -1,0 +1,11 @@
+#pragma once
+// Game-wide values of a run of play: plain globals, read and written on the
+// main thread only.
+#include <cstdint>
+#include <string>
+
+extern int32_t playerId;            // which hero the save belongs to (1 or 2)
+extern int32_t savedStorage[16];    // numbers scripts keep in the save; [1] is play time in ms
+extern bool countGameplay;          // play time counts into savedStorage[1]
+extern std::string levelName;       // file of the running level, for the crash report
+extern std::string palletName;      // palette file in use

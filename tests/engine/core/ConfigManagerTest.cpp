@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+#include "engine/core/ConfigManager.h"
+#include "engine/io/ResourceManager.h"
+#include "tests/support/TestFiles.h"
+#include "tools/kelppack/PackageWriter.h"
+
+TEST(ConfigManager, DefaultsAndArgumentLines) {
+    ConfigManager& config = ConfigManager::GetInstance();
+    EXPECT_EQ(config.GetLogicalSize(), GenericPoint<int>(160, 144));
+    EXPECT_EQ(config.GetWindowMode(), 1);
+    EXPECT_FALSE(config.IsSoundAvailable());
+    testing::internal::CaptureStdout();
+    config.PrintArgs();
+    config.AddArg("kestrun");
+    config.AddArg("-s");
+    config.AddArg("7");
+    config.PrintArgs();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "There are no args\n\nArgument [0]: kestrun\nArgument [1]: -s\nArgument [2]: 7\n");
+}
+
+TEST(ConfigManager, SeedFromArguments) {
+    using Args = std::vector<std::string>;
+    const std::pair<Args, int64_t> cases[] = {
+        {{"k", "-s", "1234"}, 1234},
+        {{"k", "-s"}, 99},                        // "-s" last: the clock
+        {{"k", "-s", "5", "-s", "6"}, 5},         // the first pair wins
+        {{"k", "-s", "abc"}, 0},                  // no number gives 0
+        {{"k"}, 99},
+    };
+    for (const auto& [args, seed] : cases)
+        EXPECT_EQ(SeedFromArguments(args, 99), seed);
+}
+
+TEST(ConfigManager, WindowIconFailuresAreLogged) {
+    kelp::PackageWriter writer;
+    writer.Add("bad.png", {'n', 'o', 't'});
+    tarn::test::WriteFile("icons.kelp", writer.Build());
+    ASSERT_TRUE(ResourceManager::GetInstance().Load("icons.kelp", "icons"));
+    struct Case {
+        std::string address;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"icons:missing.png",
+         {"[ConfigManager::SetWindowIcon] Cannot open the rw file icons:missing.png",
+          "[ConfigManager::SetWindowIcon] The surface icons:missing.png cannot be loaded because "}},
+        {"icons:bad.png", {"[ConfigManager::SetWindowIcon] The surface icons:bad.png cannot be loaded because "}},
+        {"ui:icon.png", {"[ConfigManager::SetWindowIcon] Cannot preload sprite [ui:icon.png] because: "}},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStdout();
+        ConfigManager::GetInstance().SetWindowIcon(c.address);
+        const std::string out = testing::internal::GetCapturedStdout();
+        for (const std::string& line : c.lines)
+            EXPECT_NE(out.find(line), std::string::npos) << c.address << ": " << out;
+    }
+}
+
+TEST(ConfigManager, WindowIconFromAPackageDecodes) {
+    const uint8_t pixels[4 * 4] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 0};
+    int size = 0;
+    unsigned char* png = stbi_write_png_to_mem(pixels, 8, 2, 2, 4, &size);
+    ASSERT_NE(png, nullptr);
+    kelp::PackageWriter writer;
+    writer.Add("icone16.png", std::vector<uint8_t>(png, png + size));
+    STBIW_FREE(png);
+    tarn::test::WriteFile("kestrun", writer.Build());
+    testing::internal::CaptureStdout();
+    ConfigManager::GetInstance().SetWindowIcon("kestrun:icone16.png");  // mounted on demand
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}

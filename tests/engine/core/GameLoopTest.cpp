@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "engine/core/Game.h"
+#include "engine/core/StartFlags.h"
+#include "tests/support/EngineHarness.h"
+
+using tarn::test::Journal;
+using tarn::test::RecordingState;
+
+namespace {
+using Engine = tarn::test::EngineHarness;
+
+// Window on (rendering needs it), nothing else that needs hardware.
+constexpr uint32_t kWindowOnly = kStartSDL | kStartScreen;
+}  // namespace
+
+TEST(GameLoop, PushDuringAFrameReachesTheStackNextStep) {
+    Engine engine(kWindowOnly);
+    Game& game = Game::Engine();
+    RecordingState* a = engine.Make("A");
+    a->onUpdate = [&](RecordingState& self) {
+        if (self.frameCounter == 2)
+            game.PushState(engine.Make("B"));
+    };
+    game.PushState(a);
+    game.Begin();
+    EXPECT_EQ(engine.Steps(1), (Journal{"A.Begin"}));
+    EXPECT_EQ(engine.Steps(1), (Journal{"A.Update", "A.Render"}));
+    EXPECT_EQ(engine.Steps(1), (Journal{"A.Pause(B)"}));
+    EXPECT_EQ(engine.Steps(1), (Journal{"B.Begin"}));
+    EXPECT_EQ(engine.Steps(1), (Journal{"B.Update", "B.Render"}));
+    EXPECT_EQ(Game::GetCurrentState(), game.GetStack().back());
+    EXPECT_EQ(RecordingState::NameOf(Game::GetCurrentState()), "B");
+}
+
+TEST(GameLoop, TwoPushesInOneFrameArriveInOrderAndTheFirstIsPausedBeforeBegin) {
+    Engine engine(kWindowOnly);
+    Game& game = Game::Engine();
+    RecordingState* a = engine.Make("A");
+    a->onUpdate = [&](RecordingState&) {
+        game.PushState(engine.Make("B"));
+        RecordingState* c = engine.Make("C");
+        c->onUpdate = [](RecordingState& self) { self.finished = true; };
+        game.PushState(c);
+    };
+    game.PushState(a);
+    game.Begin();
+    EXPECT_EQ(engine.Steps(2), (Journal{"A.Begin", "A.Update", "A.Render"}));
+    EXPECT_EQ(engine.Steps(1), (Journal{"A.Pause(B)"}));
+    EXPECT_EQ(engine.Steps(1), (Journal{"B.Pause(C)"}));
+    EXPECT_EQ(engine.Steps(1), (Journal{"C.Begin"}));
+    // Finished during its update: neither rendered nor waited for.
+    EXPECT_EQ(engine.Steps(1), (Journal{"C.Update"}));
+    EXPECT_EQ(engine.Steps(1), (Journal{"C.Finish", "B.Resume(C)", "C.~"}));
+    EXPECT_EQ(engine.Steps(1), (Journal{"B.Begin"}));
+    EXPECT_EQ(engine.Steps(1), (Journal{"B.Update", "B.Render"}));
+}
+
+TEST(GameLoop, PopComesBeforeAPendingPush) {
+    Engine engine(kWindowOnly);
+    Game& game = Game::Engine();
+    RecordingState* z = engine.Make("Z");
+    z->onUpdate = [&](RecordingState& self) {
+        if (self.frameCounter != 2)
+            return;
+        RecordingState* a = engine.Make("A");
+        a->onUpdate = [&](RecordingState& me) {
+            game.PushState(engine.Make("B"));
+            me.finished = true;
+        };
+        game.PushState(a);
+    };
+    game.PushState(z);
+    game.Begin();
+    engine.Steps(3);  // Z begins, updates, A is pushed over it
+    EXPECT_EQ(engine.Steps(2), (Journal{"A.Begin", "A.Update"}));
+    EXPECT_EQ(engine.Steps(1), (Journal{"A.Finish", "Z.Resume(A)", "A.~"}));
+    EXPECT_EQ(engine.Steps(1), (Journal{"Z.Pause(B)"}));
+}
+
+TEST(GameLoop, CloseFinishesAndDeletesTopFirstAndDropsPending) {
+    Engine engine(0);
+    Game& game = Game::Engine();
+    game.PushState(engine.Make("A"));
+    game.Begin();
+    game.PushState(engine.Make("B"));
+    engine.Steps(1);
+    game.PushState(engine.Make("C"));
+    engine.Steps(1);
+    RecordingState* pending = engine.Make("D");
+    game.PushState(pending);
+    engine.journal.clear();
+    game.Close();
+    EXPECT_EQ(engine.journal, (Journal{"C.Finish", "C.~", "B.Finish", "B.~", "A.Finish", "A.~", "OnClose"}));
+    EXPECT_TRUE(game.ShouldQuit());
+    delete pending;
+}
+
+TEST(GameLoop, QuitRules) {
+    Engine engine(kStartSDL);
+    Game& game = Game::Engine();
+    game.Begin();
+    // Nothing pushed: the loop ends before the first step.
+    EXPECT_TRUE(game.ShouldQuit());
+}
+
+TEST(GameLoop, PendingStateHoldsOffCloseRequestsAndQuitEvents) {
+    Engine engine(kStartSDL);
+    Game& game = Game::Engine();
+    RecordingState* a = engine.Make("A");
+    game.PushState(a);
+    game.Begin();
+    a->closeRequest = true;
+    game.PushState(engine.Make("B"));
+    SDL_Event quitEvent{};
+    quitEvent.type = SDL_QUIT;
+    SDL_PushEvent(&quitEvent);
+    EXPECT_FALSE(game.ShouldQuit());
+    engine.Steps(1);  // B moves onto the stack; nothing pending now
+    EXPECT_TRUE(game.ShouldQuit());  // the quit event is still waiting
+}
+
+TEST(GameLoop, TopStateCloseRequestEndsTheLoop) {
+    Engine engine(0);
+    Game& game = Game::Engine();
+    RecordingState* a = engine.Make("A");
+    game.PushState(a);
+    game.Begin();
+    EXPECT_FALSE(game.ShouldQuit());
+    a->closeRequest = true;
+    EXPECT_TRUE(game.ShouldQuit());
+}
+
+TEST(GameLoop, QuitFlagEndsTheLoopEvenWithAPendingState) {
+    Engine engine(0);
+    Game& game = Game::Engine();
+    game.PushState(engine.Make("A"));
+    game.Begin();
+    game.PushState(engine.Make("B"));
+    game.RequestQuit();
+    EXPECT_TRUE(game.ShouldQuit());
+}
+
+TEST(GameLoop, TimeStepFollowsRealTimeUpToTwoTenths) {
+    Engine engine(kWindowOnly);
+    Game& game = Game::Engine();
+    RecordingState* a = engine.Make("A");
+    game.PushState(a);
+    game.Begin();
+    engine.Steps(2);  // Begin, then a first update
+    engine.Steps(1);
+    EXPECT_GE(a->lastDt, 0.0f);
+    EXPECT_LE(a->lastDt, 0.2f);
+    SDL_Delay(600);  // a slow frame
+    engine.Steps(1);
+    EXPECT_FLOAT_EQ(a->lastDt, 0.2f);
+}
+
+TEST(GameLoop, FrameCounterCountsSteps) {
+    Engine engine(0);
+    Game& game = Game::Engine();
+    EXPECT_EQ(Game::GetFrameCounter(), 1u);
+    game.PushState(engine.Make("A"));
+    game.Begin();
+    EXPECT_EQ(Game::GetFrameCounter(), 2u);
+    engine.Steps(3);
+    EXPECT_EQ(Game::GetFrameCounter(), 5u);
+}
+
+TEST(GameLoopDeathTest, SecondInstanceEndsWithCodeOne) {
+    EXPECT_EXIT(
+        {
+            Engine engine(0);
+            Game::Engine().init();
+        },
+        testing::ExitedWithCode(1), "");
+}
+
+TEST(GameLoopDeathTest, OnLoadRefusingEndsWithCodeOne) {
+    EXPECT_EXIT(
+        {
+            Engine engine(0);
+            engine.behavior.loadResult = false;
+            Game::Engine().Begin();
+        },
+        testing::ExitedWithCode(1), "");
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Starts the engine in a test with the given services and a recording
+// behavior, and closes it again when the test ends.
+#include <string>
+
+#include "engine/core/Game.h"
+#include "tests/support/RecordingState.h"
+
+namespace tarn::test {
+
+struct EngineHarness {
+    explicit EngineHarness(uint32_t flags) : behavior(flags, journal) {
+        Game::SetBehavior(&behavior);
+        Game::Engine().init();
+    }
+    // The engine outlives the harness; close it while the behavior exists.
+    ~EngineHarness() {
+        if (!Game::Engine().IsClosed())
+            Game::Engine().Close();
+        Game::SetBehavior(nullptr);
+    }
+    RecordingState* Make(const std::string& name) { return new RecordingState(name, journal); }
+    // Runs steps and returns what they recorded.
+    Journal Steps(int count) {
+        journal.clear();
+        for (int i = 0; i < count; ++i)
+            Game::Engine().Step();
+        return journal;
+    }
+
+    Journal journal;
+    TestBehavior behavior;
+};
+
+}  // namespace tarn::test

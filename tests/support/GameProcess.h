@@ -1,0 +1,36 @@
+#pragma once
+// Runs the real game program in a folder of its own and collects what it
+// wrote: exit status, standard output and "console.txt".
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tarn::test {
+
+struct GameRun {
+    int exitCode = -1;     // the exit code, or -1 when a signal ended it
+    int signal = 0;        // the signal that ended it, if any
+    std::string output;    // standard output and standard error
+    std::string console;   // the log file "console.txt"
+    std::string folder;    // where it ran
+};
+
+struct GameRunOptions {
+    std::vector<std::string> args;
+    std::map<std::string, std::string> env;
+    // Frames to run before the program stops itself (0: no limit).
+    int frames = 0;
+    // Sent once the log shows start-up finished (0: none).
+    int signalAfterStart = 0;
+    int signalCount = 1;
+    // Content to leave out of the staged folder ("engine/enginedata.kelp").
+    std::vector<std::string> omit;
+    std::chrono::seconds timeout{60};
+};
+
+// Copies the program and the demo content into a new folder under the
+// test's base folder, then runs it there.
+GameRun RunGame(const GameRunOptions& options);
+
+}  // namespace tarn::test
