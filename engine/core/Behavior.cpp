@@ -1,5 +1,7 @@
 #include "engine/core/Behavior.h"
 
+#include "engine/render/ScreenManager.h"
+
 DefaultBehavior& DefaultBehavior::GetInstance() {
     static DefaultBehavior instance;
     return instance;
@@ -13,8 +15,8 @@ void DefaultBehavior::OnClose() {
     // Closes the fonts of the text module's cache once text rendering exists.
 }
 
-bool DefaultBehavior::OnResize(int32_t, int32_t) {
-    // Fits the screen to the new window size once the screen manager exists.
+bool DefaultBehavior::OnResize(int32_t width, int32_t height) {
+    ScreenManager::GetInstance().Resize(width, height, false);
     return true;
 }
 

@@ -1,6 +1,11 @@
 #include "engine/render/ScreenManager.h"
 
+#include "engine/core/Behavior.h"
 #include "engine/core/ConfigManager.h"
+#include "engine/core/Game.h"
+
+#include <algorithm>
+#include <cmath>
 #include "engine/log/Console.h"
 
 ScreenManager& ScreenManager::GetInstance() {
@@ -69,6 +74,74 @@ bool ScreenManager::CreateScreenTarget() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     CheckGLErrors();
     return true;
+}
+
+void ScreenManager::ApplyViewport() {
+    glViewport(0, 0, scaledSize.x, scaledSize.y);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, logicalSize.x, logicalSize.y, 0, 1.0, -1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+void ScreenManager::OnWindowResized() {
+    if (!window)
+        return;
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    Console::GetInstance(true).PrintLine(Format("Resized screen to %d:%d", w, h));
+    if (!Game::GetBehavior().OnResize(w, h))
+        return;
+    if (drawsThroughTarget) {
+        // The frame is drawn at window resolution.
+        glBindTexture(GL_TEXTURE_2D, targetTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, scaledSize.x, scaledSize.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glBindRenderbuffer(GL_RENDERBUFFER, targetDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, scaledSize.x, scaledSize.y);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    } else {
+        glViewport(letterboxOffset.x, letterboxOffset.y, scaledSize.x, scaledSize.y);
+    }
+}
+
+void ScreenManager::Resize(int w, int h, bool stretch) {
+    const GenericPoint<int> logical = ConfigManager::GetInstance().GetLogicalSize();
+    const float g = scaleGranularity;
+    if (static_cast<float>(logical.x) * minimumScale.x > static_cast<float>(w) ||
+        static_cast<float>(logical.y) * minimumScale.y > static_cast<float>(h)) {
+        // Too small: ask for the smallest allowed window; the window system
+        // reports the new size and the fit runs again.
+        if (window)
+            SDL_SetWindowSize(window, static_cast<int>(static_cast<float>(logical.x) * minimumScale.x),
+                              static_cast<int>(static_cast<float>(logical.y) * minimumScale.y));
+        return;
+    }
+    float sx = std::floor(static_cast<float>(w) / static_cast<float>(logical.x) * g) / g;
+    float sy = std::floor(static_cast<float>(h) / static_cast<float>(logical.y) * g) / g;
+    sx = std::max(sx, 1.0f);
+    sy = std::max(sy, 1.0f);
+    scale = {sx, sy};
+    unroundedScale = {sx, sy};
+    if (!stretch) {
+        const float s = std::min(sx, sy);
+        scale = {s, s};
+        scaledSize = {static_cast<int>(static_cast<float>(logical.x) * s),
+                      static_cast<int>(static_cast<float>(logical.y) * s)};
+    } else {
+        scaledSize = {w, h};
+    }
+    while (scale.x * static_cast<float>(logical.x) > static_cast<float>(w) ||
+           scale.y * static_cast<float>(logical.y) > static_cast<float>(h)) {
+        scale.x = std::floor((scale.x - 1.0f / g) * g) / g;
+        scale.y = std::floor((scale.y - 1.0f / g) * g) / g;
+        scaledSize = {static_cast<int>(static_cast<float>(logical.x) * scale.x),
+                      static_cast<int>(static_cast<float>(logical.y) * scale.y)};
+    }
+    letterboxOffset.x = w == logical.x ? 0 : w / 2 - scaledSize.x / 2;
+    letterboxOffset.y = h == logical.y ? 0 : h / 2 - scaledSize.y / 2;
 }
 
 void ScreenManager::Close() {

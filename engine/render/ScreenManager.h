@@ -15,6 +15,13 @@ public:
 
     SDL_Window* StartScreen(const std::string& title);
     bool CreateScreenTarget();
+    // Viewport over the scaled size and the logical projection, y downward.
+    void ApplyViewport();
+    // The window's size changed: let the behavior decide, then refit.
+    void OnWindowResized();
+    // Fits the picture into a window of that size: the largest whole scale
+    // that fits both ways, centred (letterbox); stretch fills the window.
+    void Resize(int width, int height, bool stretch);
     void Close();
 
     bool DrawsThroughTarget() const { return drawsThroughTarget; }
@@ -25,6 +32,9 @@ public:
     GenericPoint<int> GetLogicalSize() const { return logicalSize; }
     GenericPoint<int> GetLetterboxOffset() const { return letterboxOffset; }
     GenericPoint<int> GetMaxTextureSize() const { return maxTextureSize; }
+    GenericPoint<float> GetScale() const { return scale; }
+    bool IsFullscreen() const { return fullscreen; }
+    void SetFullscreen(bool value) { fullscreen = value; }
     void SetMaxTextureSize(int width, int height) { maxTextureSize = {width, height}; }
 
     GLuint targetTexture = 0;
@@ -45,6 +55,10 @@ private:
     GenericPoint<int> logicalSize;
     GenericPoint<int> letterboxOffset;
     GenericPoint<int> maxTextureSize;
+    float scaleGranularity = 1.0f;
+    GenericPoint<float> minimumScale{1.0f, 1.0f};
+    GenericPoint<float> scale{1.0f, 1.0f};
+    GenericPoint<float> unroundedScale;
     SDL_DisplayMode displayMode{};
 };
 
