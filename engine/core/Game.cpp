@@ -13,6 +13,7 @@
 #include "engine/core/GenericState.h"
 #include "engine/core/StartFlags.h"
 #include "engine/core/ThreadPool.h"
+#include "engine/input/InputManager.h"
 #include "engine/io/ResourceManager.h"
 #include "engine/log/Console.h"
 #include "engine/render/RenderState.h"
@@ -148,7 +149,7 @@ void Game::init() {
 
     if (HasStartFlag(kStartInput)) {
         Console::GetInstance(true).PrintLine("Opening input");
-        // The input manager opens the joysticks here.
+        InputManager::GetInstance().OpenJoysticks();
     }
 
     ConfigManager::GetInstance().PrintArgs();
@@ -346,9 +347,8 @@ void Game::Update() {
     dt = (currentTicksF - static_cast<float>(previousTicks)) / 100.0f;
     if (dt > 0.2f)
         dt = 0.2f;
-    if (HasStartFlag(kStartInput)) {
-        // The input manager polls here.
-    }
+    if (HasStartFlag(kStartInput))
+        InputManager::GetInstance().Update(dt);
     if (HasStartFlag(kStartAudio)) {
         // The sound fades advance here.
     }
@@ -426,9 +426,9 @@ void Game::Close() {
     PrintTagged("Game::Close", "Closing text");
     if (HasStartFlag(kStartFonts) && TTF_WasInit())
         TTF_Quit();
-    if (HasStartFlag(kStartInput)) {
-        // The input manager closes every controller here, before SDL goes.
-    }
+    // Every controller and haptic device is let go while SDL still knows it.
+    if (HasStartFlag(kStartInput))
+        InputManager::GetInstance().CloseJoysticks();
     PrintTagged("Game::Close", "Closing sdl");
     PrintTagged("Game::Close", "Quit game");
     Console::GetInstance(true).CloseFile();

@@ -7,6 +7,7 @@ bool FileWriter::Open(const std::string& newPath) {
     if (stream)
         return false;
     path = newPath;
+    writeFailed = false;
     stream = SDL_RWFromFile(GetBasePath(path).c_str(), "wb");
     if (!stream) {
         ConsoleWriteText("Failed to open ");
@@ -20,17 +21,22 @@ bool FileWriter::Open(const std::string& newPath) {
     return true;
 }
 
-void FileWriter::Close() {
+bool FileWriter::Close() {
     path.clear();
-    if (stream) {
-        SDL_RWclose(stream);
-        stream = nullptr;
-    }
+    if (!stream)
+        return false;
+    const bool closed = SDL_RWclose(stream) == 0;
+    stream = nullptr;
+    return closed && !writeFailed;
+}
+
+void FileWriter::Write(const void* bytes, size_t count) {
+    if (stream && SDL_RWwrite(stream, bytes, 1, count) != count)
+        writeFailed = true;
 }
 
 void FileWriter::WriteU8(uint8_t value) {
-    if (stream)
-        SDL_RWwrite(stream, &value, 1, 1);
+    Write(&value, 1);
 }
 
 void FileWriter::WriteU16(uint16_t value) {
@@ -44,8 +50,8 @@ void FileWriter::WriteU32(uint32_t value) {
 }
 
 void FileWriter::WriteString(const std::string& text) {
-    if (stream && !text.empty())
-        SDL_RWwrite(stream, text.data(), 1, text.size());
+    if (!text.empty())
+        Write(text.data(), text.size());
 }
 
 FileWriter& FileWriter::operator<<(std::string text) {

@@ -10,7 +10,9 @@
 class FileWriter {
 public:
     bool Open(const std::string& path);
-    void Close();
+    // False when a write since Open fell short or the close itself failed
+    // (a full disk often shows only when the buffered bytes are flushed).
+    bool Close();
     bool IsOpen() const { return stream != nullptr; }
     const std::string& GetPath() const { return path; }
 
@@ -21,6 +23,9 @@ public:
     FileWriter& operator<<(std::string text);
 
 private:
+    void Write(const void* bytes, size_t count);
+
     std::string path;
     SDL_RWops* stream = nullptr;
+    bool writeFailed = false;
 };

@@ -23,6 +23,12 @@ public:
     // that fits both ways, centred (letterbox); stretch fills the window.
     void Resize(int width, int height, bool stretch);
     void Close();
+    // The window's close button was used: Close then leaves the window (and
+    // its context) to SDL's shut-down.
+    void ForgetWindow() {
+        window = nullptr;
+        context = nullptr;
+    }
 
     bool DrawsThroughTarget() const { return drawsThroughTarget; }
     SDL_Window* GetWindow() const { return window; }

@@ -36,3 +36,17 @@ TEST(FileWriter, FailedOpenIsLoggedAndWritesAreIgnored) {
     writer.WriteU32(7);  // no stream: nothing happens
     EXPECT_FALSE(writer.IsOpen());
 }
+
+TEST(FileWriter, CloseReportsWritesThatNeverReachedTheDisk) {
+    FileWriter writer;
+    // /dev/full takes the file open but refuses every byte.
+    ASSERT_TRUE(writer.Open("../../../../../../../../dev/full"));
+    writer.WriteU32(7);
+    writer << "lost";
+    EXPECT_FALSE(writer.Close());
+    EXPECT_FALSE(writer.Close());  // nothing left to close
+
+    ASSERT_TRUE(writer.Open("kept.bin"));
+    writer.WriteU8(1);
+    EXPECT_TRUE(writer.Close());
+}
