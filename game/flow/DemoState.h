@@ -13,3 +13,8 @@ public:
 private:
     float position = 0.0f;
 };
+
+// Until the game's start-up hook installs its palette, the demo's own
+// palette program from the engine package recolours the picture. False (and
+// the picture stays grey) when the program cannot be built.
+bool InstallDemoPalette();
