@@ -22,8 +22,6 @@ int main(int argc, char** argv) {
         game.Close();
         return 1;
     }
-    if (HasStartFlag(kStartScreen))
-        InstallDemoPalette();
     game.PushState(new DemoState());
     game.Begin();
 

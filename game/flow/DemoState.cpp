@@ -1,6 +1,7 @@
 #include "game/flow/DemoState.h"
 
 #include "engine/core/ConfigManager.h"
+#include "engine/core/StartFlags.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderState.h"
 #include "engine/render/ScreenManager.h"
@@ -32,6 +33,11 @@ bool InstallDemoPalette() {
     return true;
 }
 
+void DemoState::Begin() {
+    if (CurrentPaletteShader.program == 0 && HasStartFlag(kStartScreen))
+        InstallDemoPalette();
+}
+
 void DemoState::Update(float dt) {
     // dt is in tenths of a second: 40 logical pixels per second.
     position += dt * 4.0f;
@@ -51,7 +57,7 @@ void DemoState::Render() {
         DrawSquareColor({band * static_cast<float>(i), 0.0f, band, h}, grey, grey, grey, 255, false, 0.0f);
     }
     DrawLineColor({0.0f, h - 12.0f}, {w, h - 12.0f}, kGreys[0], kGreys[0], kGreys[0], 255, 2.0f);
-    DrawCircleColor({w / 2.0f, 24.0f}, 12.0f, kGreys[1], kGreys[1], kGreys[1], 255, false, 24);
+    DrawCircleColor({w / 2.0f, 24.0f}, 12.0f, kGreys[0], kGreys[0], kGreys[0], 255, false, 24);
     DrawSquareColor({position, h / 2.0f - 8.0f, 16.0f, 16.0f}, kGreys[3], kGreys[3], kGreys[3], 255, false, 0.0f);
     DrawSquareColor({position, h / 2.0f - 8.0f, 16.0f, 16.0f}, kGreys[0], kGreys[0], kGreys[0], 255, true, 0.0f);
 }

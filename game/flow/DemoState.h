@@ -7,7 +7,8 @@ class DemoState : public State {
 public:
     void Update(float dt) override;
     void Render() override;
-    void Begin() override {}
+    // Installs the demo palette unless a palette program is in place.
+    void Begin() override;
     void Finish() override {}
 
 private:
