@@ -5,7 +5,7 @@
 void SetTextureFilter(TextureLoadMethod method) {
     GLint filter = 0;
     switch (method.Get()) {
-    case kTextureNearest0:
+    case kTextureDefault:
     case kTextureNearest: filter = GL_NEAREST; break;
     // No texture builds mipmaps, so the smooth choice filters like linear:
     // a mipmapped filter would sample levels that do not exist.

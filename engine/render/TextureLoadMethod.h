@@ -3,7 +3,7 @@
 
 // The filter choice every created texture carries.
 enum TextureLoadMethodEnum : int32_t {
-    kTextureNearest0 = 0,  // texture makers store it as 1
+    kTextureDefault = 0,  // nearest; texture makers store it as 1
     kTextureNearest = 1,
     kTextureLinear = 2,
     kTextureSmooth = 3,
