@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/Behavior.h"
 #include "engine/core/Game.h"
 #include "engine/core/StartFlags.h"
 #include "engine/render/Primitives.h"
@@ -139,6 +140,42 @@ TEST(ScreenManager, ResizedWindowShowsThePictureScaledAndLetterboxed) {
         EXPECT_TRUE(Same(window.At(x, y), 0, 0, 255)) << x << "," << y;
     const std::string log = tarn::test::CloseAndReadConsoleFile();
     EXPECT_NE(log.find("Resized screen to 640:480\r\n"), std::string::npos) << log;
+}
+
+namespace {
+// A game that fills the whole window, whatever its shape.
+class StretchBehavior : public DefaultBehavior {
+public:
+    bool OnResize(int32_t width, int32_t height) override {
+        ScreenManager::GetInstance().Resize(width, height, true);
+        return true;
+    }
+};
+}  // namespace
+
+TEST(ScreenManager, StretchedPictureFillsTheWindow) {
+    EngineHarness engine(kWindowOnly);
+    StretchBehavior stretch;
+    Game::SetBehavior(&stretch);
+    ScreenManager& screen = ScreenManager::GetInstance();
+    SDL_SetWindowSize(screen.GetWindow(), 640, 480);
+    screen.OnWindowResized();
+    Game::SetBehavior(&engine.behavior);
+    EXPECT_EQ(screen.GetScale(), (GenericPoint<float>{4, 3}));
+    EXPECT_EQ(screen.GetLetterboxOffset(), (GenericPoint<int>{0, 0}));
+
+    tarn::test::RunFrames(new DrawingState([] {
+                              DrawSquareColor({0, 0, 160, 144}, 255, 255, 255, 255, false, 0);
+                              DrawSquareColor({0, 0, 1, 1}, 255, 0, 0, 255, false, 0);
+                          }),
+                          1);
+    const tarn::Picture window = tarn::test::ReadWindow();
+    // Logical (0, 0) covers 4 × 3 window pixels; no band anywhere.
+    EXPECT_TRUE(Same(window.At(0, 0), 255, 0, 0));
+    EXPECT_TRUE(Same(window.At(3, 2), 255, 0, 0));
+    EXPECT_TRUE(Same(window.At(4, 0), 255, 255, 255));
+    EXPECT_TRUE(Same(window.At(0, 3), 255, 255, 255));
+    EXPECT_TRUE(Same(window.At(639, 479), 255, 255, 255));
 }
 
 TEST(ScreenManager, GLErrorNames) {
