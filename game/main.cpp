@@ -5,6 +5,8 @@
 #include "engine/core/Behavior.h"
 #include "engine/core/ConfigManager.h"
 #include "engine/core/Game.h"
+#include "engine/core/StartFlags.h"
+#include "engine/render/ScreenCapture.h"
 #include "game/flow/DemoState.h"
 
 int main(int argc, char** argv) {
@@ -23,14 +25,21 @@ int main(int argc, char** argv) {
     game.PushState(new DemoState());
     game.Begin();
 
-    // Test runs stop after a fixed number of frames.
+    // Test runs stop after a fixed number of frames and may ask for the
+    // last picture of the screen target.
     const char* frameLimit = std::getenv("TARN_TEST_FRAMES");
+    const char* screenshot = std::getenv("TARN_TEST_SCREENSHOT");
     long framesLeft = frameLimit ? std::strtol(frameLimit, nullptr, 10) : -1;
+    bool stoppedByLimit = false;
     while (!game.ShouldQuit()) {
         game.Step();
-        if (framesLeft > 0 && --framesLeft == 0)
+        if (framesLeft > 0 && --framesLeft == 0) {
             game.RequestQuit();
+            stoppedByLimit = true;
+        }
     }
+    if (stoppedByLimit && screenshot && *screenshot && HasStartFlag(kStartScreen))
+        tarn::WriteScreenTargetPng(screenshot);
     game.Close();
     return 0;
 }

@@ -16,9 +16,12 @@
 #include "engine/input/InputManager.h"
 #include "engine/io/ResourceManager.h"
 #include "engine/log/Console.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/RenderState.h"
 #include "engine/render/ScreenManager.h"
+#include "engine/render/Shader.h"
 #include "game/flow/GameWideState.h"
+#include "game/flow/Palette.h"
 
 namespace {
 Game gameInstance;
@@ -358,8 +361,11 @@ void Game::Update() {
     if (HasStartFlag(kStartScreen)) {
         ScreenManager& screen = ScreenManager::GetInstance();
         if (screen.DrawsThroughTarget()) {
+            // A shake slides the picture within the target; the uncovered
+            // strip keeps the clear colour.
             const GenericPoint<int> scaled = screen.GetScaledSize();
-            glViewport(0, 0, scaled.x, scaled.y);
+            const GenericPoint<float> shake = screen.GetShakeOffset();
+            glViewport(static_cast<GLint>(shake.x), static_cast<GLint>(shake.y), scaled.x, scaled.y);
             glBindFramebuffer(GL_FRAMEBUFFER, screen.targetFramebuffer);
             glBindTexture(GL_TEXTURE_2D, 0);
             const float* clear = GetRenderState().clearColor;
@@ -376,22 +382,55 @@ void Game::Update() {
         return;
     // The timed events of the update kind run here.
     stack.back()->Update(dt);
-    // The screen shake advances here.
+    if (HasStartFlag(kStartScreen))
+        ScreenManager::GetInstance().UpdateShake(dt);
 }
 
 void Game::Render() {
     if (!HasStartFlag(kStartScreen))
         return;
+    if (CurrentPaletteShader.program != 0) {
+        // The screen shader is the same program: the colours set here are in
+        // force when the target is presented below.
+        glUseProgram(CurrentPaletteShader.program);
+        static const char* const names[4] = {"C1", "C2", "C3", "C4"};
+        for (int i = 0; i < 4; ++i)
+            CurrentPaletteShader.SetUniform4f(names[i], ShaderColors[i][0], ShaderColors[i][1], ShaderColors[i][2],
+                                              ShaderColors[i][3]);
+        Shader::Unbind();
+    }
     stack.back()->Render();
     // The timed events of the render kind run here.
     GetBehavior().OnPostRender();
     ScreenManager& screen = ScreenManager::GetInstance();
-    if (screen.DrawsThroughTarget()) {
-        // The screen target is presented into the window here.
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    }
+    if (screen.DrawsThroughTarget())
+        PresentScreenTarget(screen);
     glFlush();
     SDL_GL_SwapWindow(window);
+}
+
+void Game::PresentScreenTarget(ScreenManager& screen) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glLoadIdentity();
+    const float* clear = GetRenderState().clearColor;
+    glClearColor(clear[0], clear[1], clear[2], clear[3]);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const GenericPoint<int> offset = screen.GetLetterboxOffset();
+    const GenericPoint<int> scaled = screen.GetScaledSize();
+    glViewport(offset.x, offset.y, scaled.x, scaled.y);
+    const GLuint program = screen.GetScreenShader().program;
+    if (program != 0)
+        glUseProgram(program);
+    glBindTexture(GL_TEXTURE_2D, screen.targetTexture);
+    glEnable(GL_TEXTURE_2D);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    const GenericPoint<int> logical = ConfigManager::GetInstance().GetLogicalSize();
+    const float w = static_cast<float>(logical.x);
+    const float h = static_cast<float>(logical.y);
+    glTranslatef(w / 2.0f, h / 2.0f, 0.0f);
+    DrawUprightTargetQuad(w, h);
+    if (program != 0)
+        Shader::Unbind();
 }
 
 void Game::Close() {

@@ -7,6 +7,7 @@
 
 class DefaultBehavior;
 class GenericState;
+class ScreenManager;
 
 // The engine instance: brings the services up in a fixed order, owns the
 // state stack and the queue of states waiting to be pushed, runs one step
@@ -57,6 +58,8 @@ private:
     friend void GameExitCleanup();
     void Update();
     void Render();
+    // Draws the screen target into the window, letterboxed and scaled.
+    void PresentScreenTarget(ScreenManager& screen);
     void PopFinishedState();
     void MovePendingState();
     void StartScreen();

@@ -1,6 +1,10 @@
 #include "engine/core/GenericState.h"
 
+#include "engine/camera/Camera.h"
+
 GenericState::~GenericState() {
+    // The camera may follow one of this state's objects; they go with it.
+    Camera::GetInstance().ForgetState(this);
     depthMap.clear();
 }
 

@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+
 #include "engine/log/Console.h"
+#include "engine/render/TargetObjects.h"
 
 ScreenManager& ScreenManager::GetInstance() {
     static ScreenManager instance;
@@ -45,6 +48,14 @@ SDL_Window* ScreenManager::StartScreen(const std::string& title) {
         return nullptr;
     }
     context = SDL_GL_CreateContext(window);
+    if (!context) {
+        // Without a context every GL call that follows would fail or crash:
+        // report it as a window that could not be made.
+        console.PrintLine(Format("[ScreenManager::StartScreen] No OpenGL context: %s", SDL_GetError()));
+        SDL_DestroyWindow(window);
+        window = nullptr;
+        return nullptr;
+    }
     SDL_GL_SetSwapInterval(0);
     SDL_SetWindowFullscreen(window, 0);
     return window;
@@ -52,26 +63,7 @@ SDL_Window* ScreenManager::StartScreen(const std::string& title) {
 
 bool ScreenManager::CreateScreenTarget() {
     drawsThroughTarget = true;
-    glActiveTexture(GL_TEXTURE0);
-    glGenTextures(1, &targetTexture);
-    glBindTexture(GL_TEXTURE_2D, targetTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, logicalSize.x, logicalSize.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindTexture(GL_TEXTURE_2D, 0);
-
-    glGenRenderbuffers(1, &targetDepth);
-    glBindRenderbuffer(GL_RENDERBUFFER, targetDepth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, logicalSize.x, logicalSize.y);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
-
-    glGenFramebuffers(1, &targetFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targetTexture, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, targetDepth);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    tarn::CreateTargetObjects(logicalSize.x, logicalSize.y, targetTexture, targetDepth, targetFramebuffer);
     CheckGLErrors();
     return true;
 }
@@ -96,12 +88,7 @@ void ScreenManager::OnWindowResized() {
         return;
     if (drawsThroughTarget) {
         // The frame is drawn at window resolution.
-        glBindTexture(GL_TEXTURE_2D, targetTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, scaledSize.x, scaledSize.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glBindTexture(GL_TEXTURE_2D, 0);
-        glBindRenderbuffer(GL_RENDERBUFFER, targetDepth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, scaledSize.x, scaledSize.y);
-        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        tarn::ResizeTargetStorage(targetTexture, targetDepth, scaledSize.x, scaledSize.y);
     } else {
         glViewport(letterboxOffset.x, letterboxOffset.y, scaledSize.x, scaledSize.y);
     }
@@ -157,19 +144,65 @@ void ScreenManager::Close() {
     context = nullptr;
 }
 
-void CheckGLErrors() {
-    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
-        const char* name = "??????";
-        switch (error) {
-        case GL_INVALID_ENUM: name = "GL_INVALID_ENUM"; break;
-        case GL_INVALID_VALUE: name = "GL_INVALID_VALUE"; break;
-        case GL_INVALID_OPERATION: name = "GL_INVALID_OPERATION"; break;
-        case GL_STACK_OVERFLOW: name = "GL_STACK_OVERFLOW"; break;
-        case GL_STACK_UNDERFLOW: name = "GL_STACK_UNDERFLOW"; break;
-        case GL_OUT_OF_MEMORY: name = "GL_OUT_OF_MEMORY"; break;
-        case GL_INVALID_FRAMEBUFFER_OPERATION: name = "GL_INVALID_FRAMEBUFFER_OPERATION"; break;
-        default: break;
+void ScreenManager::StartShake(GenericPoint<float> amplitude, float interval, float duration) {
+    shakeAmplitude = amplitude;
+    shakeInterval = interval;
+    shakeCountdown = interval;
+    shakeTimeLeft = duration;
+    shaking = true;
+}
+
+namespace {
+// A new offset for one axis, in window pixels: up to amplitude × scale
+// either way of the rest position, never a modulus below 2.
+float ShakeOffset(float amplitude, float axisScale) {
+    const int modulus = static_cast<int>(std::max(2.0f, 2.0f * amplitude * axisScale));
+    // The platform's own generator, never seeded: drawing from the engine's
+    // seeded generator would shift every number the game logic draws later.
+    return static_cast<float>(static_cast<int>(axisScale * amplitude) - std::rand() % modulus);
+}
+}  // namespace
+
+void ScreenManager::UpdateShake(float dt) {
+    if (shaking) {
+        shakeCountdown -= dt;
+        shakeTimeLeft -= dt;
+        if (shakeCountdown <= 0.0f) {
+            shakeCountdown = shakeInterval;
+            shakeOffset.x = ShakeOffset(shakeAmplitude.x, scale.x);
+            shakeOffset.y = ShakeOffset(shakeAmplitude.y, scale.y);
         }
-        Console::GetInstance(true).PrintLine(std::string("GL error: ") + name);
+        if (shakeTimeLeft <= 0.0f) {
+            shaking = false;
+            shakeOffset = {0.0f, 0.0f};
+            shakeAmplitude = {0.0f, 0.0f};
+        }
+    } else {
+        shakeOffset = {0.0f, 0.0f};
     }
+    ++frameCount;
+    frameRateTimer -= dt;
+    if (frameRateTimer <= 0.0f) {
+        frameRateTimer = 10.0f;
+        framesPerSecond = static_cast<float>(frameCount);
+        frameCount = 0;
+    }
+}
+
+const char* GLErrorName(GLenum error) {
+    switch (error) {
+    case GL_INVALID_ENUM: return "GL_INVALID_ENUM";
+    case GL_INVALID_VALUE: return "GL_INVALID_VALUE";
+    case GL_INVALID_OPERATION: return "GL_INVALID_OPERATION";
+    case GL_STACK_OVERFLOW: return "GL_STACK_OVERFLOW";
+    case GL_STACK_UNDERFLOW: return "GL_STACK_UNDERFLOW";
+    case GL_OUT_OF_MEMORY: return "GL_OUT_OF_MEMORY";
+    case GL_INVALID_FRAMEBUFFER_OPERATION: return "GL_INVALID_FRAMEBUFFER_OPERATION";
+    default: return "??????";
+    }
+}
+
+void CheckGLErrors() {
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError())
+        Console::GetInstance(true).PrintLine(std::string("GL error: ") + GLErrorName(error));
 }

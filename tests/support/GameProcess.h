@@ -18,6 +18,8 @@ struct GameRun {
 
 struct GameRunOptions {
     std::vector<std::string> args;
+    // TARN_TEST_SCREENSHOT=<absolute path>: when the frame limit stops the
+    // program, it writes the screen target's last picture there as a PNG.
     std::map<std::string, std::string> env;
     // Frames to run before the program stops itself (0: no limit).
     int frames = 0;

@@ -1,0 +1,85 @@
+#include "engine/render/TargetTexture.h"
+
+#include "engine/math/GenericRect.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderState.h"
+#include "engine/render/ScreenManager.h"
+#include "engine/render/TargetObjects.h"
+
+bool TargetTexture::Generate(int w, int h) {
+    CheckGLErrors();
+    // A second Generate would otherwise leave the first objects behind with
+    // no name left to free them by.
+    FreeTexture();
+    requestedWidth = width = w;
+    requestedHeight = height = h;
+    RenderState& state = GetRenderState();
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &state.rememberedFramebuffer);
+
+    tarn::CreateTargetObjects(w, h, texture, depthBuffer, framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(state.rememberedFramebuffer));
+    state.rememberedFramebuffer = 0;
+    CheckGLErrors();
+    Clean();
+    return true;
+}
+
+bool TargetTexture::Bind() {
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &GetRenderState().rememberedFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, width, height, 0, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    return true;
+}
+
+bool TargetTexture::UnBind() {
+    RenderState& state = GetRenderState();
+    GLuint previous = static_cast<GLuint>(state.rememberedFramebuffer);
+    ScreenManager& screen = ScreenManager::GetInstance();
+    if (previous == 0 && screen.DrawsThroughTarget())
+        previous = screen.targetFramebuffer;
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+    state.rememberedFramebuffer = 0;
+    screen.ApplyViewport();
+    return true;
+}
+
+void TargetTexture::Render(GenericPoint<float> position) {
+    glLoadIdentity();
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glEnable(GL_TEXTURE_2D);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    glScalef(scale.x, scale.y, 1.0f);
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    glTranslatef(position.x + w / 2.0f, position.y + h / 2.0f, 0.0f);
+    DrawUprightTargetQuad(w, h);
+    glDisable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+bool TargetTexture::FreeTexture() {
+    // Names are forgotten as well: GL hands freed names out again, and a
+    // later free must not delete another target's objects.
+    if (framebuffer != 0)
+        glDeleteFramebuffers(1, &framebuffer);
+    if (depthBuffer != 0)
+        glDeleteRenderbuffers(1, &depthBuffer);
+    if (texture != 0)
+        glDeleteTextures(1, &texture);
+    framebuffer = depthBuffer = texture = 0;
+    return true;
+}
+
+void TargetTexture::Clean() {
+    Bind();
+    glDisable(GL_BLEND);
+    DrawSquareColor(GenericRect<float>(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)), 0, 0, 0,
+                    0, false, 0.0f);
+    glEnable(GL_BLEND);
+    UnBind();
+}

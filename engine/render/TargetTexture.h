@@ -1,0 +1,48 @@
+#pragma once
+#include <GL/glew.h>
+
+#include "engine/math/GenericPoint.h"
+
+// An off-screen render target: a framebuffer with a colour texture and a
+// depth buffer that code binds, draws into, and later draws like a picture.
+// A value class: its GL objects are released only by FreeTexture (or by the
+// next Generate), never by the destructor, since copies share them.
+class TargetTexture {
+public:
+    TargetTexture() = default;
+
+    // Makes the GL objects at that size, cleared to transparent black. A
+    // target that already holds objects frees them first.
+    bool Generate(int width, int height);
+    // Later drawing lands in the target, one unit per target pixel, y down.
+    // Binds do not nest: a second Bind overwrites the remembered binding.
+    bool Bind();
+    // Drawing goes back to the framebuffer bound before Bind (the screen
+    // target when none was), with the screen's viewport and projection.
+    bool UnBind();
+    // Draws the picture upright with its top-left corner at the position;
+    // the scale applies to the position too.
+    void Render(GenericPoint<float> position);
+    // Deletes the GL objects; the target is empty until the next Generate.
+    bool FreeTexture();
+    void SetScale(GenericPoint<float> value) { scale = value; }
+    // Clears the whole target to transparent black.
+    void Clean();
+
+    int GetWidth() const { return width; }
+    int GetHeight() const { return height; }
+    GLuint GetTexture() const { return texture; }
+    GLuint GetFramebuffer() const { return framebuffer; }
+    GLuint GetDepthBuffer() const { return depthBuffer; }
+    GenericPoint<float> GetScale() const { return scale; }
+
+private:
+    int requestedWidth = 0;
+    int requestedHeight = 0;
+    int width = 0;
+    int height = 0;
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+    GLuint depthBuffer = 0;
+    GenericPoint<float> scale{1.0f, 1.0f};
+};
