@@ -57,6 +57,6 @@ void PlainFile(benchmark::State& state) {
 }
 }  // namespace
 
-BENCHMARK(PackageEntry)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(PackageEntry)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(PlainFile)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 TARN_BENCH_RATIO("PackageEntry", "PlainFile");

@@ -3,8 +3,9 @@
 #include "engine/camera/Camera.h"
 
 GenericState::~GenericState() {
-    // The camera may follow one of this state's objects; they go with it.
+    // The camera must not keep following an object of this state.
     Camera::GetInstance().ForgetState(this);
+    poolManager.ErasePools();
     depthMap.clear();
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 #include <cstdint>
-#include <map>
-#include <vector>
 
-class GameObject;
+#include "objects/pool/DepthMap.h"
+#include "objects/pool/PoolManager.h"
+
+class Particle;
+template <typename T>
+class Basepool;
 
 // One screen or mode of the program on the game's state stack. A state owns
 // what it made: its object pools, its assets and its depth map.
@@ -28,8 +31,13 @@ public:
     bool WantsClose() const { return closeRequest; }
     uint64_t GetFrameCounter() const { return frameCounter; }
 
-    // Draw key -> objects to draw this frame; refilled every frame.
-    std::map<int32_t, std::vector<GameObject*>> depthMap;
+    // The state's particles, when it has them; the state that makes the
+    // pool deletes it.
+    Basepool<Particle>* particlePool = nullptr;
+    // Objects to draw this frame by draw key; refilled every frame.
+    DepthMap depthMap;
+    // The state's pools and, through them, every object it made.
+    PoolManager poolManager;
     bool finished = false;
     bool closeRequest = false;
     uint64_t frameCounter = 0;

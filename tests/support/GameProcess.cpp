@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "engine/io/BasePath.h"
@@ -91,6 +92,7 @@ GameRun RunGame(const GameRunOptions& options) {
 
     const auto deadline = std::chrono::steady_clock::now() + options.timeout;
     int signalsSent = 0;
+    std::optional<std::chrono::steady_clock::time_point> startedAt;
     int status = 0;
     while (true) {
         const pid_t done = waitpid(pid, &status, WNOHANG);
@@ -101,10 +103,13 @@ GameRun RunGame(const GameRunOptions& options) {
             waitpid(pid, &status, 0);
             break;
         }
-        if (options.signalAfterStart && signalsSent < options.signalCount &&
-            ReadText(outputPath).find("Tarn started in") != std::string::npos) {
-            kill(pid, options.signalAfterStart);
-            ++signalsSent;
+        if (options.signalAfterStart && signalsSent < options.signalCount) {
+            if (!startedAt && ReadText(outputPath).find("Tarn started in") != std::string::npos)
+                startedAt = std::chrono::steady_clock::now();
+            if (startedAt && std::chrono::steady_clock::now() - *startedAt >= options.signalDelay) {
+                kill(pid, options.signalAfterStart);
+                ++signalsSent;
+            }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }

@@ -1,0 +1,146 @@
+#include "objects/pool/PoolManager.h"
+
+#include "engine/log/Console.h"
+
+namespace tarn::detail {
+void LogForeignPrototype(const char* poolClass, int32_t typeNumber) {
+    PrintTaggedF("PoolManager::Create", "Refusing to copy an object of type %d into the %s pool", typeNumber,
+                 poolClass);
+}
+}  // namespace tarn::detail
+
+PoolManager::PoolManager() : objects(new GameObject*[10]()) {}
+
+PoolManager::~PoolManager() {
+    ErasePools();
+}
+
+int16_t PoolManager::Register(bool owned, std::function<int()> count, std::function<GameObject*(int)> get,
+                              std::function<void()> destroy, std::function<void(DepthMap&)> collect,
+                              std::function<void(float)> update, std::function<GameObject*(GameObject*)> spawn,
+                              std::function<int()> type) {
+    PoolEntry entry;
+    entry.count = std::move(count);
+    entry.get = std::move(get);
+    entry.spawn = std::move(spawn);
+    entry.destroy = std::move(destroy);
+    entry.type = std::move(type);
+    entry.collect = std::move(collect);
+    entry.update = std::move(update);
+    entry.owned = owned;
+    entry.index = poolCount;
+    entries.push_back(std::move(entry));
+    ++poolCount;
+    RebuildObjectList();
+    return static_cast<int16_t>(poolCount - 1);
+}
+
+std::vector<int16_t> PoolManager::AllPools() const {
+    std::vector<int16_t> all;
+    for (const PoolEntry& entry : entries)
+        all.push_back(entry.index);
+    return all;
+}
+
+int32_t PoolManager::CountLive(const std::vector<int16_t>& pools) const {
+    int32_t live = 0;
+    for (int16_t index : pools) {
+        const PoolEntry& entry = entries[static_cast<size_t>(index)];
+        for (int j = 0; j < entry.count(); ++j) {
+            GameObject* object = entry.get(j);
+            if (object && !object->IsDead())
+                ++live;
+        }
+    }
+    return live;
+}
+
+void PoolManager::FillLive(const std::vector<int16_t>& pools, GameObject** out) const {
+    int32_t at = 0;
+    for (int16_t index : pools) {
+        const PoolEntry& entry = entries[static_cast<size_t>(index)];
+        for (int j = 0; j < entry.count(); ++j) {
+            GameObject* object = entry.get(j);
+            if (object && !object->IsDead())
+                out[at++] = object;
+        }
+    }
+}
+
+void PoolManager::RebuildObjectList() {
+    const std::vector<int16_t> all = AllPools();
+    const int32_t live = CountLive(all);
+    if (live > objectCount) {
+        retired.push_back(std::move(objects));
+        objects.reset(new GameObject*[static_cast<size_t>(live) + 1]());
+    }
+    objectCount = live;
+    FillLive(all, objects.get());
+    RebuildGroups();
+}
+
+void PoolManager::RebuildGroups() {
+    for (PoolGroup& group : groups) {
+        const int32_t live = CountLive(group.pools);
+        if (live > group.objectCount) {
+            retired.push_back(std::move(group.objects));
+            group.objects.reset(new GameObject*[static_cast<size_t>(live) + 1]);
+        }
+        group.objectCount = live;
+        FillLive(group.pools, group.objects.get());
+    }
+}
+
+int32_t PoolManager::MakeGroup(std::vector<int16_t> poolIndices) {
+    PoolGroup group;
+    int32_t slots = 0;
+    for (int16_t index : poolIndices) {
+        if (index < 0 || index >= poolCount)
+            continue;
+        group.pools.push_back(index);
+        slots += entries[static_cast<size_t>(index)].count();
+    }
+    group.objects.reset(new GameObject*[static_cast<size_t>(slots) + 1]);
+    group.objectCount = slots;
+    group.id = groupCounter;
+    groups.push_back(std::move(group));
+    RebuildGroups();
+    return groupCounter++;
+}
+
+ObjectList PoolManager::GetObjects(int32_t group) const {
+    if (group == -1)
+        return {objects.get(), objectCount};
+    if (group < 0 || static_cast<size_t>(group) >= groups.size())
+        return {objects.get(), 0};
+    const PoolGroup& g = groups[static_cast<size_t>(group)];
+    return {g.objects.get(), g.objectCount};
+}
+
+void PoolManager::UpdateAll(float dt) {
+    // Registration may not happen during the walk, but spawns may: index,
+    // do not iterate, so a growing vector cannot invalidate the walk.
+    for (size_t i = 0; i < entries.size(); ++i)
+        entries[i].update(dt);
+}
+
+void PoolManager::CollectVisible(DepthMap& map) {
+    for (size_t i = 0; i < entries.size(); ++i)
+        entries[i].collect(map);
+}
+
+void PoolManager::ErasePools() {
+    if (erased)
+        return;
+    erased = true;
+    objects.reset();
+    objectCount = 0;
+    for (PoolEntry& entry : entries) {
+        if (entry.owned)
+            entry.destroy();
+    }
+    groups.clear();
+    entries.clear();
+    retired.clear();
+    poolCount = 0;
+}

@@ -1,0 +1,120 @@
+#pragma once
+// A state's registry of object pools. It drives pools of any class through
+// seven stored operations per pool, and keeps prepared object lists (every
+// live object, and the live objects of chosen pool groups) that queries read
+// instead of walking the pools.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+#include "objects/GameObject.h"
+#include "objects/pool/Basepool.h"
+#include "objects/pool/DepthMap.h"
+
+struct PoolEntry {
+    std::function<int()> count;
+    std::function<GameObject*(int)> get;
+    std::function<GameObject*(GameObject*)> spawn;
+    std::function<void()> destroy;
+    std::function<int()> type;
+    std::function<void(DepthMap&)> collect;
+    std::function<void(float)> update;
+    bool owned = false;
+    uint8_t index = 0;
+};
+
+struct PoolGroup {
+    std::unique_ptr<GameObject*[]> objects;
+    std::vector<int16_t> pools;
+    int32_t objectCount = 0;
+    int32_t id = 0;
+};
+
+// A list of objects as the manager hands it out: entries 0 .. count-1.
+struct ObjectList {
+    GameObject** objects = nullptr;
+    int32_t count = 0;
+};
+
+class PoolManager {
+public:
+    PoolManager();
+    ~PoolManager();
+    PoolManager(const PoolManager&) = delete;
+    PoolManager& operator=(const PoolManager&) = delete;
+
+    int16_t Register(bool owned, std::function<int()> count, std::function<GameObject*(int)> get,
+                     std::function<void()> destroy, std::function<void(DepthMap&)> collect,
+                     std::function<void(float)> update, std::function<GameObject*(GameObject*)> spawn,
+                     std::function<int()> type);
+    int32_t MakeGroup(std::vector<int16_t> poolIndices);
+    // Group -1 is every live object; other ids are groups MakeGroup made.
+    ObjectList GetObjects(int32_t group) const;
+    void RebuildObjectList();
+    void RebuildGroups();
+    void UpdateAll(float dt);
+    void CollectVisible(DepthMap& map);
+    void ErasePools();
+
+    template <typename T>
+    int AddPool(int capacity);
+    template <typename T>
+    GameObject* Create(T prototype);
+
+    int32_t GetPoolCount() const { return poolCount; }
+    const std::vector<PoolEntry>& GetEntries() const { return entries; }
+
+private:
+    // Counts the live objects of the pools in order and fills the array.
+    int32_t CountLive(const std::vector<int16_t>& pools) const;
+    void FillLive(const std::vector<int16_t>& pools, GameObject** out) const;
+    std::vector<int16_t> AllPools() const;
+
+    // Arrays a rebuild replaced: a walk still holding one stays valid.
+    std::vector<std::unique_ptr<GameObject*[]>> retired;
+    std::unique_ptr<GameObject*[]> objects;
+    int32_t objectCount = 0;
+    uint8_t poolCount = 0;
+    int32_t groupCounter = 0;
+    std::vector<PoolEntry> entries;
+    std::vector<PoolGroup> groups;
+    bool erased = false;
+};
+
+namespace tarn::detail {
+void LogForeignPrototype(const char* poolClass, int32_t typeNumber);
+}
+
+template <typename T>
+int PoolManager::AddPool(int capacity) {
+    auto* pool = new Basepool<T>();
+    pool->create(capacity);
+    auto spawn = [pool](GameObject* prototype) -> GameObject* {
+        // Routing is by the stamped type number: never copy a T out of an
+        // object of another class.
+        if (!prototype || typeid(*prototype) != typeid(T)) {
+            tarn::detail::LogForeignPrototype(T::kTypeName, prototype ? prototype->typeNumber : -1);
+            return nullptr;
+        }
+        T copy(*static_cast<T*>(prototype));
+        return pool->Add(copy);
+    };
+    return Register(
+        true, [pool] { return pool->count(); }, [pool](int slot) -> GameObject* { return pool->get(slot); },
+        [pool] { delete pool; }, [pool](DepthMap& map) { pool->CollectVisible(map); },
+        [pool](float dt) { pool->UpdateVisible(dt); }, spawn, [pool] { return pool->GetTypeId(); });
+}
+
+template <typename T>
+GameObject* PoolManager::Create(T prototype) {
+    for (PoolEntry& entry : entries) {
+        if (entry.type() != prototype.typeNumber)
+            continue;
+        GameObject* made = entry.spawn(&prototype);
+        RebuildObjectList();
+        return made;
+    }
+    return nullptr;
+}

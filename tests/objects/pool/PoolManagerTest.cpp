@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include <climits>
+
+#include "engine/camera/Camera.h"
+#include "objects/pool/PoolManager.h"
+#include "tests/objects/ProbeObject.h"
+
+namespace {
+std::vector<GameObject*> Listed(const PoolManager& manager, int32_t group) {
+    const ObjectList list = manager.GetObjects(group);
+    return std::vector<GameObject*>(list.objects, list.objects + list.count);
+}
+}  // namespace
+
+namespace {
+struct Unpooled : public GameObject {
+    static constexpr const char* kTypeName = "Unpooled";
+    Unpooled() { OBJ_REGISTER(); }
+};
+}  // namespace
+
+TEST(PoolManager, EmptyManager) {
+    PoolManager manager;
+    const ObjectList list = manager.GetObjects(-1);
+    EXPECT_EQ(list.count, 0);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(list.objects[i], nullptr);
+    DepthMap map;
+    manager.UpdateAll(0.1f);
+    manager.CollectVisible(map);
+    EXPECT_TRUE(map.empty());
+}
+
+TEST(PoolManager, CreateRoutesByStampedTypeAndFillsTheFirstPool) {
+    PoolManager manager;
+    const int first = manager.AddPool<Probe>(1);
+    const int second = manager.AddPool<Probe>(5);
+    const int other = manager.AddPool<OtherProbe>(2);
+    EXPECT_EQ(std::vector<int>({first, second, other}), std::vector<int>({0, 1, 2}));
+    GameObject* a = manager.Create(Probe(1, 1));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(manager.GetEntries()[0].get(0), a);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(manager.Create(Probe(2, 2)), nullptr);  // the first pool is full; the second is never used
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "[ERROR] Maximum pool reached - Probe [0:1]\n");
+    GameObject* o = manager.Create(OtherProbe(3, 3));
+    EXPECT_EQ(manager.GetEntries()[2].get(0), o);
+
+    // A prototype stamped with another class's number is refused, not copied.
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(manager.Create(Impostor(4, 4)), nullptr);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Refusing to copy"), std::string::npos);
+
+    EXPECT_EQ(manager.Create(Unpooled()), nullptr);
+}
+
+TEST(PoolManager, FlatListIsASnapshotUntilTheNextSpawn) {
+    PoolManager manager;
+    manager.AddPool<Probe>(12);
+    std::vector<GameObject*> made;
+    for (int i = 0; i < 10; ++i)
+        made.push_back(manager.Create(Probe(i, 0)));
+    ObjectList ten = manager.GetObjects(-1);
+    EXPECT_EQ(ten.count, 10);
+    made[3]->Kill();
+    EXPECT_EQ(manager.GetObjects(-1).count, 10);  // still listed, now dead
+    manager.AddPool<OtherProbe>(1);                // a registration rebuilds: 9
+    ObjectList nine = manager.GetObjects(-1);
+    EXPECT_EQ(nine.count, 9);
+    EXPECT_EQ(nine.objects, ten.objects);          // fewer: the array is kept
+    EXPECT_EQ(nine.objects[9], made[9]);           // past the count: earlier pointers
+    manager.Create(Probe(50, 0));                  // refills slot 3: 10 again
+    ObjectList again = manager.GetObjects(-1);
+    EXPECT_EQ(again.count, 10);
+    EXPECT_NE(again.objects, ten.objects);         // more than last time: a new array
+    EXPECT_EQ(ten.objects[0], made[0]);            // the old one is still readable
+}
+
+TEST(PoolManager, GroupsWithRepeatsAndUnknownIndices) {
+    PoolManager manager;
+    const int16_t a = static_cast<int16_t>(manager.AddPool<Probe>(3));
+    const int16_t b = static_cast<int16_t>(manager.AddPool<OtherProbe>(3));
+    GameObject* p = manager.Create(Probe(0, 0));
+    GameObject* q = manager.Create(OtherProbe(0, 0));
+    EXPECT_EQ(manager.MakeGroup({}), 0);
+    EXPECT_EQ(manager.MakeGroup({b, 42, a, b, -1}), 1);
+    EXPECT_EQ(manager.GetObjects(0).count, 0);
+    EXPECT_EQ(Listed(manager, 1), (std::vector<GameObject*>{q, p, q}));
+    EXPECT_EQ(Listed(manager, -1), (std::vector<GameObject*>{p, q}));
+}
+
+TEST(PoolManager, SpawnDuringUpdateIsListedAtOnce) {
+    Camera::GetInstance().Initiate(32, 64, {0, 0, 160, 144});
+    PoolManager manager;
+    manager.AddPool<Probe>(4);
+    manager.MakeGroup({0});
+    auto* spawner = static_cast<Probe*>(manager.Create(Probe(0, 0)));
+    int seen = 0;
+    bool done = false;
+    spawner->onUpdate = [&](Probe&) {
+        if (std::exchange(done, true))
+            return;
+        const ObjectList before = manager.GetObjects(0);
+        manager.Create(Probe(1, 1));
+        seen = manager.GetObjects(0).count;
+        // The array the walk held before the spawn is still valid.
+        EXPECT_EQ(before.objects[0], spawner);
+    };
+    manager.UpdateAll(0.1f);
+    EXPECT_EQ(seen, 2);
+}
+
+TEST(PoolManager, DrawOrderAcrossTheWholeKeyRange) {
+    Camera::GetInstance().Initiate(32, 64, {0, 0, 160, 144});
+    PoolManager manager;
+    manager.AddPool<Probe>(8);
+    for (int32_t key : {INT_MAX, INT_MIN, 5, INT_MIN + 1, INT_MAX - 1, INT_MIN + 2, -3}) {
+        Probe p(0, 100);
+        p.perspective = key;
+        manager.Create(p);
+    }
+    DepthMap map;
+    manager.CollectVisible(map);
+    std::vector<int32_t> keys;
+    for (const auto& [key, list] : map)
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<int32_t>{INT_MIN, INT_MIN + 1, INT_MIN + 2, -3, 5, INT_MAX - 1, INT_MAX}));
+}
+
+TEST(PoolManager, EveryObjectIsDestroyedOnceWithItsManager) {
+    Probe::counters = {};
+    {
+        PoolManager manager;
+        manager.AddPool<Probe>(3);
+        manager.AddPool<OtherProbe>(2);
+        manager.Create(Probe(1, 1));
+        manager.Create(OtherProbe(1, 1));
+    }
+    EXPECT_EQ(Probe::counters.constructed, Probe::counters.destroyed);
+    EXPECT_GT(Probe::counters.destroyed, 7);  // 4 + 3 pool objects, prototypes and copies
+}
