@@ -1,16 +1,13 @@
 #include "engine/core/ConfigManager.h"
 
 #include <SDL.h>
-#include <stb/stb_image.h>
 
-#include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include "engine/core/Game.h"
+#include "engine/image/ImageDecoder.h"
 #include "engine/io/BasePath.h"
-#include "engine/io/FileReader.h"
 #include "engine/io/ResourceManager.h"
 #include "engine/log/Console.h"
 
@@ -54,33 +51,26 @@ void ConfigManager::SetWindowIcon(const std::string& address) {
             return;
         }
     }
-    uint64_t length = 0;
-    std::unique_ptr<uint8_t[]> bytes = ReadAllFromRW(stream, length);
+    const tarn::DecodedImage image = tarn::DecodeImageStream(stream);
     SDL_RWclose(stream);
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    stbi_uc* pixels = bytes && length > 1 && length - 1 <= static_cast<uint64_t>(INT32_MAX)
-                          ? stbi_load_from_memory(bytes.get(), static_cast<int>(length - 1), &width, &height,
-                                                  &channels, 4)
-                          : nullptr;
-    bytes.reset();
-    if (!pixels) {
+    if (!image) {
         PrintTaggedF(tag, "The surface %s cannot be loaded because %s", address, SDL_GetError());
         return;
     }
     // Decoded bytes are r, g, b, a in memory: red in the lowest byte of each pixel.
+    const int width = image.width;
+    const int height = image.height;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
     if (!surface) {
         PrintTaggedF(tag, "The surface %s cannot be loaded because %s", address, SDL_GetError());
     } else {
         for (int row = 0; row < height; ++row)
-            std::memcpy(static_cast<uint8_t*>(surface->pixels) + row * surface->pitch, pixels + row * width * 4,
+            std::memcpy(static_cast<uint8_t*>(surface->pixels) + row * surface->pitch,
+                        image.pixels.get() + static_cast<size_t>(row) * width * 4,
                         static_cast<size_t>(width) * 4);
         Game* game = Game::GetInstance();
         if (game && game->GetWindow())
             SDL_SetWindowIcon(game->GetWindow(), surface);
         SDL_FreeSurface(surface);
     }
-    stbi_image_free(pixels);
 }

@@ -5,6 +5,9 @@
 GenericState::~GenericState() {
     // The camera must not keep following an object of this state.
     Camera::GetInstance().ForgetState(this);
+    // The asset tables go first; what they hold stays loaded unless the
+    // state erased it (holders of its handles keep their slots either way).
+    assetManager.DropTables();
     poolManager.ErasePools();
     depthMap.clear();
 }

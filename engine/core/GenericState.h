@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/assets/AssetMannager.h"
 #include "objects/pool/DepthMap.h"
 #include "objects/pool/PoolManager.h"
 
@@ -38,6 +39,8 @@ public:
     DepthMap depthMap;
     // The state's pools and, through them, every object it made.
     PoolManager poolManager;
+    // The textures and sounds the state loaded.
+    AssetMannager assetManager;
     bool finished = false;
     bool closeRequest = false;
     uint64_t frameCounter = 0;

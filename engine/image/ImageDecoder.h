@@ -1,0 +1,34 @@
+#pragma once
+// Image files (PNG and the other formats stb_image reads) decoded into
+// RGBA8 pixels, top row first: the one decoder behind textures and the
+// window icon.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace tarn {
+
+struct DecodedImage {
+    struct Free {
+        void operator()(uint8_t* pixels) const;
+    };
+    int width = 0;
+    int height = 0;
+    // width × height pixels of four bytes r, g, b, a; none when decoding
+    // failed.
+    std::unique_ptr<uint8_t[], Free> pixels;
+
+    explicit operator bool() const { return pixels != nullptr; }
+    // Pixel i as one 32-bit word: r in the low byte, a in the high byte.
+    uint32_t Word(size_t i) const;
+    void SetWord(size_t i, uint32_t color);
+};
+
+// Decodes an image held in memory; four channels whatever the file holds.
+DecodedImage DecodeImage(const uint8_t* bytes, uint64_t size);
+// Reads the stream from where it stands to its end and decodes it. The
+// stream stays open.
+DecodedImage DecodeImageStream(SDL_RWops* stream);
+
+}  // namespace tarn
