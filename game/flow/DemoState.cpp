@@ -2,6 +2,7 @@
 
 #include "engine/core/ConfigManager.h"
 #include "engine/core/StartFlags.h"
+#include "engine/image/ColorReplacer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderState.h"
 #include "engine/render/ScreenManager.h"
@@ -33,9 +34,42 @@ bool InstallDemoPalette() {
     return true;
 }
 
+namespace {
+constexpr const char* kHeroSheet = "engine:hero.png";
+constexpr const char* kCoinSheet = "engine:coin.png";
+
+uint32_t Grey(uint8_t level) {
+    return FormatRGBA(level, level, level, 255);
+}
+}  // namespace
+
+ColorReplacer DemoState::TwinColors() {
+    ColorReplacer colors;
+    for (int i = 0; i < 4; ++i)
+        colors.AddReplacer(Grey(kGreys[i]), Grey(kGreys[(i + 2) % 4]));
+    return colors;
+}
+
+DemoState::~DemoState() {
+    // The demo's pictures go with it, while the window is still open.
+    assetManager.Erase();
+    twinAssets.Erase();
+}
+
 void DemoState::Begin() {
-    if (CurrentPaletteShader.program == 0 && HasStartFlag(kStartScreen))
+    if (!HasStartFlag(kStartScreen))
+        return;
+    if (CurrentPaletteShader.program == 0)
         InstallDemoPalette();
+    ConfigManager::GetInstance().SetWindowIcon("engine:icon.png");
+    // Two frames a second.
+    hero = assetManager.MakeSprite(kHeroSheet, 4, 5.0f);
+    twin = Sprite(twinAssets.MakeReplacedTexture(Sprite(), kHeroSheet, TwinColors()), kHeroSheet, 4, 0.0f, 1,
+                  kTextureNearest);
+    coinSheet = assetManager.MakeSprite(kCoinSheet);
+    coinSheet.SetScale({2.0f, 2.0f});
+    coin.SetGridSize(8.0f, 8.0f);
+    coin.SetAnimation(0, 4, 1.5f);
 }
 
 void DemoState::Update(float dt) {
@@ -44,6 +78,8 @@ void DemoState::Update(float dt) {
     const float width = static_cast<float>(ConfigManager::GetInstance().GetLogicalSize().x);
     if (position > width)
         position -= width + 16.0f;
+    hero.Update(dt);
+    coin.Update(dt);
 }
 
 void DemoState::Render() {
@@ -58,6 +94,7 @@ void DemoState::Render() {
     }
     DrawLineColor({0.0f, h - 12.0f}, {w, h - 12.0f}, kGreys[0], kGreys[0], kGreys[0], 255, 2.0f);
     DrawCircleColor({w / 2.0f, 24.0f}, 12.0f, kGreys[0], kGreys[0], kGreys[0], 255, false, 24);
-    DrawSquareColor({position, h / 2.0f - 8.0f, 16.0f, 16.0f}, kGreys[3], kGreys[3], kGreys[3], 255, false, 0.0f);
-    DrawSquareColor({position, h / 2.0f - 8.0f, 16.0f, 16.0f}, kGreys[0], kGreys[0], kGreys[0], 255, true, 0.0f);
+    hero.Render(static_cast<int>(position), static_cast<int>(h / 2.0f) - 8, 0.0);
+    twin.Render(kTwinX, kTwinY, 0.0);
+    coin.Render(kCoinX, kCoinY, coinSheet, SDL_FLIP_NONE, 0.0f);
 }

@@ -1,18 +1,40 @@
 #pragma once
+#include "engine/assets/AssetMannager.h"
 #include "engine/core/GenericState.h"
+#include "engine/image/Animation.h"
+#include "engine/image/Sprite.h"
 
 // The first screen of the demo until the title screen exists: a test card
-// in the palette's four grey levels with a square moving across it.
+// in the palette's four grey levels with the hero walking across it, a
+// recoloured twin standing by and a coin spinning.
 class DemoState : public State {
 public:
+    ~DemoState() override;
     void Update(float dt) override;
     void Render() override;
-    // Installs the demo palette unless a palette program is in place.
+    // Installs the demo palette unless a palette program is in place, sets
+    // the window icon and loads the pictures.
     void Begin() override;
     void Finish() override {}
 
+    // Where the twin stands and the coin spins (logical pixels; the coin is
+    // drawn at twice its size).
+    static constexpr int kTwinX = 24;
+    static constexpr int kTwinY = 88;
+    static constexpr int kCoinX = 128;
+    static constexpr int kCoinY = 20;
+    // The twin's colours: every grey level moved to another.
+    static ColorReplacer TwinColors();
+
 private:
     float position = 0.0f;
+    Sprite hero;
+    Sprite twin;
+    Sprite coinSheet;
+    Animation coin;
+    // The twin's texture has the hero's path as key: it needs a cache of
+    // its own.
+    AssetMannager twinAssets;
 };
 
 // Until the game's start-up hook installs its palette, the demo's own
