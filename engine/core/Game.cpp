@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/audio/SoundLoader.h"
+#include "engine/audio/SoundSourcePool.h"
 #include "engine/core/Behavior.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/core/ConfigManager.h"
@@ -242,17 +244,45 @@ void Game::LogStartLines() {
 }
 
 void Game::StartAudio() {
-    Console::GetInstance(true).PrintLine("Opening audio");
-    // The OpenAL device, context, listener and source pool start here.
+    Console& console = Console::GetInstance(true);
+    console.PrintLine("Opening audio");
+    audioDevice = alcOpenDevice(nullptr);
+    if (!audioDevice) {
+        console.PrintLine("Cannot start audio");
+    } else {
+        CheckALError("on make");
+        audioContext = alcCreateContext(audioDevice, nullptr);
+        if (!audioContext || !alcMakeContextCurrent(audioContext)) {
+            CheckALError("on device");
+            console.PrintLine("Some error on audio!");
+        }
+        CheckALError("on make");
+        alListener3f(AL_POSITION, 0.0f, 0.0f, 1.0f);
+        CheckALError("on pos");
+        alListener3f(AL_VELOCITY, 0.0f, 0.0f, 0.0f);
+        CheckALError("on vel");
+        const ALfloat orientation[6] = {0.0f, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f};
+        alListenerfv(AL_ORIENTATION, orientation);
+        CheckALError("on ori");
+    }
     audio = true;
+    SoundSourcePool::GetInstance();
 }
 
 void Game::CloseAudio() {
     // The fade list empties here.
     PrintTagged("Game::Close", "Closing audio");
-    // The source pool closes here.
+    SoundSourcePool::GetInstance().Close();
     PrintTagged("Game::Close", "Closing OpenAl");
-    // The context and the device close here.
+    alcMakeContextCurrent(nullptr);
+    if (audioContext) {
+        alcDestroyContext(audioContext);
+        audioContext = nullptr;
+    }
+    if (audioDevice) {
+        alcCloseDevice(audioDevice);
+        audioDevice = nullptr;
+    }
 }
 
 void Game::Begin() {
