@@ -20,8 +20,13 @@ class CollectingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            // With repetitions the fastest one counts: the machine is shared,
+            // and a burst of other work only ever slows a run down.
+            const auto [it, added] = times.emplace(run.benchmark_name(), run.GetAdjustedRealTime());
+            if (!added && run.GetAdjustedRealTime() < it->second)
+                it->second = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }

@@ -19,6 +19,12 @@ public:
     // Compiles a script file (relative paths lie in the base folder) and
     // leaves the chunk on the stack; false with nothing pushed on failure.
     static bool LoadFile(const std::string& path);
+
+    // The native functions behind every bound closure: BaseEmpty for free
+    // functions and class constructors, Base for methods (it pushes the
+    // "__self" of argument 1 for the wrapper to take the object from).
+    static int BaseEmpty(lua_State* L);
+    static int Base(lua_State* L);
 };
 
 namespace tarn::script {
@@ -40,7 +46,7 @@ int CallLuaGlobal(const std::string& name, const Args&... args) {
         lua_pop(L, 1);
         return -1;
     }
-    CurrentFunctionName() = name;
+    SetCurrentFunctionName(name);
     const int count = PushLuaArgs(L, args...);
     return tarn::script::FinishCodedCall(L, count);
 }
@@ -58,7 +64,7 @@ int CallFromField(const std::string& field, const void* object, const Args&... a
         lua_pop(L, 1);
         return -2;
     }
-    CurrentFunctionName() = field;
+    SetCurrentFunctionName(field);
     lua_pushnumber(L, tarn::script::CurrentStateKey());
     lua_pushnumber(L, AddressNumber(object));
     lua_pushstring(L, field.c_str());
@@ -79,7 +85,7 @@ bool RunLuaGlobal(const std::string& name, const Args&... args) {
         lua_pop(L, 1);
         return false;
     }
-    CurrentFunctionName() = name;
+    SetCurrentFunctionName(name);
     const int count = PushLuaArgs(L, args...);
     if (LuaManager::Pcall(count, 0))
         return true;

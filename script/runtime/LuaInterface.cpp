@@ -6,6 +6,7 @@
 #include "engine/core/StartFlags.h"
 #include "engine/io/BasePath.h"
 #include "engine/log/Console.h"
+#include "script/binding/Registration.h"
 #include "script/runtime/BootstrapChunks.h"
 #include "script/runtime/EventScheduler.h"
 #include "script/runtime/ScriptRecords.h"
@@ -67,44 +68,12 @@ void LuaInterface::MakeSchedule() {
     lua_pop(state, 1);
 }
 
-namespace {
-
-int ConsolePrint(lua_State* L) {
-    CurrentFunctionName() = "print";
-    const char* text = lua_tostring(L, -1);
-    Console::GetInstance(true).PrintLine(text ? text : "nil");
-    return 0;
-}
-
-int ConsolePrintWhere(lua_State* L) {
-    CurrentFunctionName() = "printWhere";
-    LuaInterface::PrintWhere(L);
-    return 0;
-}
-
-}  // namespace
-
-void LuaInterface::PrintWhere(lua_State* L) {
-    lua_Debug where{};
-    // Level 1 is the Lua function that called the native one; without one
-    // (native code calling directly) the position is unknown.
-    if (lua_getstack(L, 1, &where) && lua_getinfo(L, "Sl", &where)) {
-        Console::Printf("At %s line %d %s", where.source ? where.source : "?", where.currentline,
-                        CurrentFunctionName());
-    } else {
-        Console::Printf("At %s line %d %s", "?", -1, CurrentFunctionName());
-    }
-}
-
 // Made anew after the registrations, so scripts always find print and
 // printWhere here, whatever a registrar stored under the name before.
 void LuaInterface::MakeConsole() {
-    lua_newtable(state);
-    lua_pushcclosure(state, ConsolePrint, 0);
-    lua_setfield(state, -2, "print");
-    lua_pushcclosure(state, ConsolePrintWhere, 0);
-    lua_setfield(state, -2, "printWhere");
-    lua_setfield(state, LUA_GLOBALSINDEX, "g_console");
+    CreateGlobalTable("g_console");
+    RegisterTableFunction("g_console", "print", [](const std::string& text) { Console::GetInstance(true).PrintLine(text); });
+    RegisterTableFunction("g_console", "printWhere", [] { LuaBase::PrintWhere(SharedLuaState()); });
 }
 
 void LuaInterface::RunMainScript() {
@@ -129,6 +98,8 @@ void LuaInterface::Close() {
         lua_settop(state, 0);
 
         ConsoleWriteText("Closing function references\n");
+        // The name may point into a bound function freed here.
+        SetCurrentFunctionName(CurrentFunctionName());
         ClosureList().clear();
         ConsoleWriteText("Closing saved object references\n");
         for (const auto& cleanup : ClassCleanupList())

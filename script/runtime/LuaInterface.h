@@ -13,10 +13,6 @@ public:
     void Close();
     lua_State* GetState() const { return state; }
 
-    // Where the Lua function that called into native code stands:
-    // "At <source> line <n> <current function name>".
-    static void PrintWhere(lua_State* L);
-
     LuaInterface(const LuaInterface&) = delete;
     LuaInterface& operator=(const LuaInterface&) = delete;
 

@@ -5,9 +5,21 @@ lua_State*& SharedLuaState() {
     return state;
 }
 
-std::string& CurrentFunctionName() {
+namespace {
+std::string& CopiedFunctionName() {
     static std::string name = "?";
     return name;
+}
+}  // namespace
+
+const std::string& CurrentFunctionName() {
+    const std::string* pointed = CurrentFunctionNameSlot();
+    return pointed ? *pointed : CopiedFunctionName();
+}
+
+void SetCurrentFunctionName(const std::string& name) {
+    CopiedFunctionName() = name;
+    CurrentFunctionNameSlot() = &CopiedFunctionName();
 }
 
 std::vector<std::unique_ptr<LuaCallable>>& ClosureList() {

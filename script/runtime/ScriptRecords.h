@@ -19,7 +19,19 @@ lua_State*& SharedLuaState();
 // The Lua name of the bound function (or of the Lua function that native
 // code calls) running now; "?" until the first call. Warnings and error
 // lines name it.
-std::string& CurrentFunctionName();
+const std::string& CurrentFunctionName();
+// Copies the name in.
+void SetCurrentFunctionName(const std::string& name);
+// Points at a name that outlives every call that can read it (a bound
+// function's own name, freed only when Lua closes): every bound call sets
+// the name, so this keeps that to one store.
+inline const std::string*& CurrentFunctionNameSlot() {
+    static const std::string* slot = nullptr;
+    return slot;
+}
+inline void PointCurrentFunctionName(const std::string& lastingName) {
+    CurrentFunctionNameSlot() = &lastingName;
+}
 
 // Owns every callable a registration made; freed when Lua closes, before
 // the state itself goes.

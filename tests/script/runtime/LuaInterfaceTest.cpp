@@ -140,9 +140,12 @@ TEST(LuaInterface, CloseRunsItsStepsOnceAndClearsTheSharedState) {
     ClosureList().push_back(std::make_unique<LuaCallable>([held = std::move(sentinel)](lua_State*) { return 0; }));
 
     LogCapture log;
+    lua.Run("g_console.printWhere()");
     Game::Engine().Close();
     LuaInterface::GetInstance().Close();  // a second close finds nothing to do
     const std::string text = log.Take();
+    // The name outlives the bound function that set it.
+    EXPECT_EQ(CurrentFunctionName(), "printWhere");
 
     EXPECT_EQ(SharedLuaState(), nullptr);
     EXPECT_EQ(LuaInterface::GetInstance().GetState(), nullptr);
