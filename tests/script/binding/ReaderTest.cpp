@@ -174,3 +174,22 @@ TEST(Reader, ObjectsByValue) {
     }
     EXPECT_EQ(Widget::alive, aliveBefore);
 }
+
+TEST(Reader, GetReadsTheTopAndPopsIt) {
+    ScriptHarness lua;
+    lua_State* L = lua.L();
+    lua_pushstring(L, "below");
+    lua_pushnumber(L, 3.7);
+    lua_pushnil(L);
+    LogCapture log;
+    EXPECT_EQ(LuaBase::Get<float>(L), -1.0f);
+    EXPECT_NE(log.Take().find("[LuaBase][Warning]Argument 3 is nil on "), std::string::npos);
+    EXPECT_EQ(LuaBase::Get<int32_t>(L), 3);
+    EXPECT_EQ(LuaBase::Get<std::string>(L), "below");
+    EXPECT_EQ(lua_gettop(L), 0);
+    // On an empty stack there is nothing to pop: nil, and the stack stays empty.
+    LogCapture again;
+    EXPECT_EQ(LuaBase::Get<bool>(L), false);
+    again.Take();
+    EXPECT_EQ(lua_gettop(L), 0);
+}
