@@ -19,19 +19,30 @@ std::vector<std::pair<std::string, std::string>>& Ratios() {
 class CollectingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        // A repeated benchmark is compared by its median; a single run by itself.
+        // A benchmark with a median is compared by it; otherwise by its fastest run.
         for (const Run& run : runs) {
             if (run.error_occurred)
                 continue;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Iteration && !times.count(run.benchmark_name()) &&
-                     run.repetitions <= 1)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            const std::string name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate) {
+                if (run.aggregate_name == "median") {
+                    medians[name] = run.GetAdjustedRealTime();
+                    times[name] = run.GetAdjustedRealTime();
+                }
+                continue;
+            }
+            // Without a median the fastest repetition counts: the machine is
+            // shared, and other work only ever slows a run down.
+            if (medians.count(name))
+                continue;
+            const auto [it, added] = times.emplace(name, run.GetAdjustedRealTime());
+            if (!added && run.GetAdjustedRealTime() < it->second)
+                it->second = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
+    std::map<std::string, double> medians;
 };
 }  // namespace
 

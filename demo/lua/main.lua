@@ -1,2 +1,33 @@
--- Entry script of the demo game.
-print("Kestrun demo: main.lua loaded")
+-- Entry script of the demo game: shows the script runtime at work in
+-- "console.txt" (log lines, timed events of both kinds, stopping an event).
+g_console.print("Kestrun demo: main.lua loaded")
+
+-- Runs once, about half a second after start, with its extra arguments.
+g_schedule.AddEvent(function(what, count)
+  g_console.print("Timed event: " .. what .. " after " .. count .. " units")
+end, 5, "hello", 5)
+
+-- Runs three times (count 2), one second apart.
+local ticks = 0
+g_schedule.LoopEvent(function()
+  ticks = ticks + 1
+  g_console.print("Loop event tick " .. ticks)
+end, 10, 2)
+
+-- A render-pass event that stops itself after its second call.
+local frames = 0
+local renderEvent
+renderEvent = g_schedule.LoopEvent(function()
+  frames = frames + 1
+  g_console.print("Render event call " .. frames)
+  if frames == 2 then
+    g_schedule.Stop(renderEvent)
+  end
+end, 1, -2)
+g_schedule.SetExecutionTime(renderEvent, 1)
+
+-- A broken event: its error is logged with a traceback and play goes on.
+g_schedule.AddEvent(function()
+  g_console.printWhere()
+  error("a script error inside a timed event")
+end, 2)

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/audio/SoundLoader.h"
+#include "engine/audio/SoundSourcePool.h"
 #include "engine/core/Behavior.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/core/ConfigManager.h"
@@ -20,8 +22,12 @@
 #include "engine/render/RenderState.h"
 #include "engine/render/ScreenManager.h"
 #include "engine/render/Shader.h"
+#include "engine/util/Random.h"
 #include "game/flow/GameWideState.h"
 #include "game/flow/Palette.h"
+#include "script/runtime/EventScheduler.h"
+#include "script/runtime/LuaCaller.h"
+#include "script/runtime/LuaInterface.h"
 
 namespace {
 Game gameInstance;
@@ -161,7 +167,7 @@ void Game::init() {
         StartAudio();
 
     const int64_t seed = SeedFromArguments(ConfigManager::GetInstance().GetArgs(), std::time(nullptr));
-    (void)seed;  // The random generator takes it once it exists.
+    Random::Seed(static_cast<int32_t>(seed));
 
     if (HasStartFlag(kStartThreads)) {
         Console::GetInstance(true).PrintLine("Starting threads");
@@ -170,7 +176,7 @@ void Game::init() {
     if (HasStartFlag(kStartConsoleLine))
         Console::GetInstance(true).PrintLine("Opening console graphical");
     if (HasStartFlag(kStartLua)) {
-        // The script runtime starts here.
+        LuaInterface::GetInstance().Startup();
     }
 
     currentTicks = static_cast<int32_t>(SDL_GetTicks());
@@ -242,17 +248,45 @@ void Game::LogStartLines() {
 }
 
 void Game::StartAudio() {
-    Console::GetInstance(true).PrintLine("Opening audio");
-    // The OpenAL device, context, listener and source pool start here.
+    Console& console = Console::GetInstance(true);
+    console.PrintLine("Opening audio");
+    audioDevice = alcOpenDevice(nullptr);
+    if (!audioDevice) {
+        console.PrintLine("Cannot start audio");
+    } else {
+        CheckALError("on make");
+        audioContext = alcCreateContext(audioDevice, nullptr);
+        if (!audioContext || !alcMakeContextCurrent(audioContext)) {
+            CheckALError("on device");
+            console.PrintLine("Some error on audio!");
+        }
+        CheckALError("on make");
+        alListener3f(AL_POSITION, 0.0f, 0.0f, 1.0f);
+        CheckALError("on pos");
+        alListener3f(AL_VELOCITY, 0.0f, 0.0f, 0.0f);
+        CheckALError("on vel");
+        const ALfloat orientation[6] = {0.0f, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f};
+        alListenerfv(AL_ORIENTATION, orientation);
+        CheckALError("on ori");
+    }
     audio = true;
+    SoundSourcePool::GetInstance();
 }
 
 void Game::CloseAudio() {
     // The fade list empties here.
     PrintTagged("Game::Close", "Closing audio");
-    // The source pool closes here.
+    SoundSourcePool::GetInstance().Close();
     PrintTagged("Game::Close", "Closing OpenAl");
-    // The context and the device close here.
+    alcMakeContextCurrent(nullptr);
+    if (audioContext) {
+        alcDestroyContext(audioContext);
+        audioContext = nullptr;
+    }
+    if (audioDevice) {
+        alcCloseDevice(audioDevice);
+        audioDevice = nullptr;
+    }
 }
 
 void Game::Begin() {
@@ -291,14 +325,15 @@ bool Game::ShouldQuit() {
 void Game::PushState(GenericState* state) {
     pending.push_back(state);
     if (HasStartFlag(kStartLua)) {
-        // The script runtime's "MakeState" gives the state its table here.
+        const GenericState* top = stack.empty() ? nullptr : stack.back();
+        RunLuaGlobal("MakeState", StateIdentity(state), StateIdentity(top));
     }
 }
 
 void Game::PopFinishedState() {
     GenericState* finished = stack.back();
     finished->Finish();
-    // The script runtime's "ClearInstances" drops the state's table here.
+    RunLuaGlobal("ClearInstances", StateIdentity(finished));
     stack.pop_back();
     if (!stack.empty())
         stack.back()->Resume(finished);
@@ -380,7 +415,7 @@ void Game::Update() {
     }
     if (ShouldQuit())
         return;
-    // The timed events of the update kind run here.
+    EventScheduler::GetInstance().RunUpdateEvents(dt);
     stack.back()->Update(dt);
     if (HasStartFlag(kStartScreen))
         ScreenManager::GetInstance().UpdateShake(dt);
@@ -400,7 +435,7 @@ void Game::Render() {
         Shader::Unbind();
     }
     stack.back()->Render();
-    // The timed events of the render kind run here.
+    EventScheduler::GetInstance().RunRenderEvents();
     GetBehavior().OnPostRender();
     ScreenManager& screen = ScreenManager::GetInstance();
     if (screen.DrawsThroughTarget())
@@ -451,7 +486,7 @@ void Game::Close() {
     }
     if (HasStartFlag(kStartLua)) {
         PrintTagged("Game::Close", "Closing lua");
-        // The script runtime closes here.
+        LuaInterface::GetInstance().Close();
     }
     PrintTagged("Game::Close", "Resourcefiles");
     ResourceManager::GetInstance().CloseAll();

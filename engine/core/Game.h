@@ -1,4 +1,5 @@
 #pragma once
+#include <AL/alc.h>
 #include <SDL.h>
 
 #include <atomic>
@@ -80,6 +81,8 @@ private:
     int32_t previousIntTicks = 0;
     float dt = 0.0f;
     SDL_Window* window = nullptr;
+    ALCdevice* audioDevice = nullptr;
+    ALCcontext* audioContext = nullptr;
 };
 
 // A state's identity as the scripts see it: its address as an integer.

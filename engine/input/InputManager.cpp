@@ -154,13 +154,14 @@ int InputManager::GetPressedKey() const {
 void InputManager::Rumble(float strength, int milliseconds) {
     const JoystickRecord* current = GetJoystick(0);
     if (current && current->haptic)
-        tarn::input::Haptics().rumblePlay(current->haptic, strength, static_cast<Uint32>(milliseconds));
+        // A negative length would wrap into a rumble of weeks.
+        tarn::input::Haptics().rumblePlay(current->haptic, strength,
+                                          static_cast<Uint32>(milliseconds < 0 ? 0 : milliseconds));
 }
 
 GenericPoint<float> InputManager::GetMouse() const {
     const ScreenManager& screen = ScreenManager::GetInstance();
-    // The screen shake's offset joins here once the screen manager keeps it.
-    return tarn::input::WindowToLogical(mousePosition, screen.GetLetterboxOffset(), {0.0f, 0.0f},
+    return tarn::input::WindowToLogical(mousePosition, screen.GetLetterboxOffset(), screen.GetShakeOffset(),
                                         screen.GetScale());
 }
 

@@ -5,3 +5,6 @@ int32_t savedStorage[16] = {};
 bool countGameplay = false;
 std::string levelName = "none";
 std::string palletName = "pallet:1.txt";
+int32_t creaturePoolId = 0;
+int32_t itemPoolId = 0;
+int32_t collisionPoolId = 0;

@@ -9,3 +9,9 @@ extern int32_t savedStorage[16];    // numbers scripts keep in the save; [1] is 
 extern bool countGameplay;          // play time counts into savedStorage[1]
 extern std::string levelName;       // file of the running level, for the crash report
 extern std::string palletName;      // palette file in use
+
+// The pool groups of the running level: ids the level loader gets when it
+// forms them. Queries over blocks use the collision group (-1: all pools).
+extern int32_t creaturePoolId;
+extern int32_t itemPoolId;
+extern int32_t collisionPoolId;

@@ -1,5 +1,7 @@
 #include "objects/pool/Basepool.h"
 
+#include <cstdint>
+
 namespace tarn::detail {
 
 void LogPoolFull(int32_t typeId, int32_t top, int32_t capacity) {
@@ -38,7 +40,15 @@ void LogPoolAlloc(int32_t capacity) {
 
 int32_t DepthKey(GameObject& object) {
     const int32_t perspective = object.hasPerspective();
-    return perspective != 0 ? perspective : static_cast<int32_t>(object.box.y);
+    if (perspective != 0)
+        return perspective;
+    // Truncated toward zero; a y beyond any key (or not a number) is clamped.
+    const float y = object.box.y;
+    if (!(y > -2147483520.0f))
+        return y < 0 ? INT32_MIN : 0;
+    if (!(y < 2147483520.0f))
+        return INT32_MAX;
+    return static_cast<int32_t>(y);
 }
 
 }  // namespace tarn::detail

@@ -2,6 +2,7 @@
 // A small pooled class for tests: it counts constructions and destructions,
 // and its liveness, forcing and draw key are plain fields.
 #include <functional>
+#include <vector>
 
 #include "objects/GameObject.h"
 
@@ -26,7 +27,7 @@ public:
     }
     Probe(const Probe& other) : GameObject(other), alive(other.alive), forceUpdate(other.forceUpdate),
                                 forceRender(other.forceRender), perspective(other.perspective),
-                                onUpdate(other.onUpdate), updates(other.updates) {
+                                onUpdate(other.onUpdate), updates(other.updates), touched(other.touched) {
         ++counters.constructed;
     }
     Probe& operator=(const Probe&) = default;
@@ -39,6 +40,7 @@ public:
             onUpdate(*this);
     }
     bool IsDead() override { return !alive; }
+    void NotifyCollision(GameObject* other) override { touched.push_back(other); }
     void Kill() override { alive = false; }
     bool canForceUpdate() override { return forceUpdate; }
     bool canForceRender() override { return forceRender; }
@@ -50,6 +52,7 @@ public:
     int32_t perspective = 0;
     std::function<void(Probe&)> onUpdate;
     int updates = 0;
+    std::vector<GameObject*> touched;
 };
 
 // A second class, for routing between pools.

@@ -1,0 +1,5 @@
+#include "api/engine/EngineRegistrars.h"
+
+void RegisterCollisionBindings() {
+    // Registers the g_collision table (the bindings arrive with the engine script API).
+}

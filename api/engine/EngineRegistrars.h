@@ -1,0 +1,25 @@
+#pragma once
+// The entry points that publish the engine's script API in the Lua state.
+// LuaInterface::Startup calls each once, in the order listed (the game's
+// RegisterLuaObjectBindings runs between text and collision).
+
+// Stopwatch and Timer; Stop and SetExecutionTime into the existing g_schedule.
+void RegisterTimerBindings();
+// The Sound class.
+void RegisterSoundBindings();
+// Text and CustomFont.
+void RegisterTextBindings();
+// g_collision.
+void RegisterCollisionBindings();
+// g_camera.
+void RegisterCameraBindings();
+// ColorReplacer, AssetMannager, g_assets and g_sound.
+void RegisterAssetBindings();
+// TargetTexture, Animation and Sprite.
+void RegisterSpriteBindings();
+// g_input.
+void RegisterInputBindings();
+// g_console (with Print), g_render and g_screen.
+void RegisterConsoleRenderScreenBindings();
+// g_particles.
+void RegisterParticleBindings();

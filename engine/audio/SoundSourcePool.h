@@ -1,0 +1,33 @@
+#pragma once
+#include <AL/al.h>
+
+#include <array>
+
+// The 32 OpenAL sources every sound shares. A source is free whenever it is
+// neither playing nor paused; the pool remembers which volume channel took
+// each one last, so a channel's volume reaches what plays on it.
+class SoundSourcePool {
+public:
+    static constexpr int kCount = 32;
+
+    static SoundSourcePool& GetInstance();
+
+    // A free source, its position reset, or 0 when all are busy.
+    ALuint Acquire(int channel);
+    void Close();
+
+    bool IsClosed() const { return closed; }
+    const std::array<ALuint, kCount>& GetSources() const { return sources; }
+    const std::array<int, kCount>& GetOwnerChannels() const { return ownerChannels; }
+
+    SoundSourcePool(const SoundSourcePool&) = delete;
+    SoundSourcePool& operator=(const SoundSourcePool&) = delete;
+
+private:
+    SoundSourcePool();
+    ~SoundSourcePool();
+
+    std::array<ALuint, kCount> sources{};
+    std::array<int, kCount> ownerChannels{};
+    bool closed = false;
+};

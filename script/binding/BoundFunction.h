@@ -1,0 +1,209 @@
+#pragma once
+// The wrappers that make native functions and members callable from Lua:
+// one generic path that reads each parameter by its C++ type, calls the
+// native code and pushes the result.
+//
+// A call's arguments are read at fixed stack slots. With more arguments
+// than parameters the last ones are used (the leading surplus is ignored,
+// so a table function called with a colon reads like one called with a
+// dot); with fewer, the missing parameters read as nil and take their
+// reader's default. A call never reads below its own arguments. Optional
+// trailing parameters take their registered default when the script did
+// not pass them. Argument-count mismatches are logged, never enforced.
+#include <lua.hpp>
+
+#include <functional>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "script/binding/GenericLuaReturner.h"
+#include "script/binding/LuaBase.h"
+#include "script/binding/ObjectLife.h"
+#include "script/binding/Signature.h"
+#include "script/runtime/ScriptRecords.h"
+
+namespace tarn::script {
+
+enum class WrapperKind {
+    Global,         // "[LUA][6]": a plain global function
+    TableFunction,  // "[LUA][4]", "[LUA][5]", "[LUA][4.1]": a function in a global table
+    Member,         // "[LUA][2]", "[LUA][1.1]": a method called on an object table
+};
+
+// The count warnings of the wrapper's kind, logged under its tag.
+void WarnArgumentCount(WrapperKind kind, bool hasResult, int given, int expected, int optional);
+
+// Where a call's arguments lie: the slot of the first argument, how many
+// the script gave, and how many leading surplus ones are skipped.
+struct CallFrame {
+    int first;
+    int given;
+    int skipped;
+};
+
+template <typename Params, typename Defaults>
+struct ArgumentReader {
+    static constexpr int kParams = static_cast<int>(std::tuple_size_v<Params>);
+    static constexpr int kOptional = static_cast<int>(std::tuple_size_v<Defaults>);
+    static_assert(kOptional <= kParams, "more defaults than parameters");
+
+    static CallFrame Frame(int first, int given) {
+        return CallFrame{first, given, given > kParams ? given - kParams : 0};
+    }
+
+    // The values in reverse parameter order: the last parameter is read
+    // first, so warnings come in the order a top-down reader gives them
+    // (a braced list is evaluated left to right).
+    template <typename Seq = std::make_index_sequence<kParams>>
+    struct ReversedOf;
+    template <size_t... I>
+    struct ReversedOf<std::index_sequence<I...>> {
+        using Type = std::tuple<std::tuple_element_t<kParams - 1 - I, Params>...>;
+    };
+    using Values = typename ReversedOf<>::Type;
+
+    static Values Read(lua_State* L, const CallFrame& frame, const Defaults& defaults) {
+        return ReadAll(L, frame, defaults, std::make_index_sequence<kParams>{});
+    }
+
+    // Calls fn with the values in parameter order.
+    template <typename Fn>
+    static decltype(auto) Apply(Fn&& fn, Values& values) {
+        return ApplyAll(std::forward<Fn>(fn), values, std::make_index_sequence<kParams>{});
+    }
+
+private:
+    template <size_t... I>
+    static Values ReadAll([[maybe_unused]] lua_State* L, [[maybe_unused]] const CallFrame& frame,
+                          [[maybe_unused]] const Defaults& defaults, std::index_sequence<I...>) {
+        return Values{ReadOne<kParams - 1 - I>(L, frame, defaults)...};
+    }
+
+    template <typename Fn, size_t... I>
+    static decltype(auto) ApplyAll(Fn&& fn, [[maybe_unused]] Values& values, std::index_sequence<I...>) {
+        return std::invoke(std::forward<Fn>(fn), std::get<kParams - 1 - I>(values)...);
+    }
+
+    template <size_t I>
+    static std::tuple_element_t<I, Params> ReadOne(lua_State* L, const CallFrame& frame, const Defaults& defaults) {
+        using P = std::tuple_element_t<I, Params>;
+        const int position = static_cast<int>(I) + 1;
+        if constexpr (static_cast<int>(I) >= kParams - kOptional) {
+            // The first default belongs to the first optional parameter.
+            if (frame.given < position)
+                return LuaBase::CheckDefaultType<P>(std::get<I - (kParams - kOptional)>(defaults));
+        }
+        const int index = frame.skipped + position;
+        return LuaReader<P>::Read(L, frame.first - 1 + index, index <= frame.given);
+    }
+};
+
+// A free function: a global, or a function in a global table.
+template <WrapperKind Kind, typename F, typename... Defaults>
+class FreeBinding {
+    using Sig = Signature<F>;
+    using R = std::decay_t<typename Sig::Result>;
+    using Params = typename Sig::Params;
+    using Reader = ArgumentReader<Params, std::tuple<Defaults...>>;
+
+public:
+    FreeBinding(std::string name, F body, Defaults... defaults)
+        : name(std::move(name)), body(std::move(body)), defaults(std::move(defaults)...) {}
+
+    int operator()(lua_State* L) {
+        PointCurrentFunctionName(name);
+        const int given = lua_gettop(L);
+        if (given != Reader::kParams)
+            WarnArgumentCount(Kind, !std::is_void_v<R>, given, Reader::kParams, Reader::kOptional);
+        const CallFrame frame = Reader::Frame(1, given);
+        typename Reader::Values values = Reader::Read(L, frame, defaults);
+        if constexpr (std::is_void_v<R>) {
+            Reader::Apply(body, values);
+            // A body without a result may push its own; otherwise Lua gets nil.
+            if (lua_gettop(L) <= given)
+                lua_pushnil(L);
+        } else {
+            GenericLuaReturner<R>::Ret(L, Reader::Apply(body, values));
+        }
+        return 1;
+    }
+
+private:
+    std::string name;
+    F body;
+    std::tuple<Defaults...> defaults;
+};
+
+// The callable of a member binding: a member function of T (or of a base
+// of T), or a callable that takes a T* first.
+template <typename T, typename M>
+struct MemberSignature {
+    using Sig = Signature<M>;
+    using Result = std::decay_t<typename Sig::Result>;
+    using Params = std::conditional_t<std::is_member_function_pointer_v<M>, typename Sig::Params,
+                                      typename DropFirst<typename Sig::Params>::Type>;
+};
+
+// A method called on an object table: the object is the pointer in the
+// "__self" of argument 1, which LuaCaller::Base pushed on top.
+template <typename T, typename M, typename... Defaults>
+class MemberBinding {
+    using R = typename MemberSignature<T, M>::Result;
+    using Params = typename MemberSignature<T, M>::Params;
+    using Reader = ArgumentReader<Params, std::tuple<Defaults...>>;
+
+public:
+    MemberBinding(std::string name, M member, Defaults... defaults)
+        : name(std::move(name)), member(member), defaults(std::move(defaults)...) {}
+
+    int operator()(lua_State* L) {
+        PointCurrentFunctionName(name);
+        bool selfMissing = false;
+        const int results = Call(L, selfMissing);
+        // Raised from here, where nothing that needs destroying is alive.
+        if (selfMissing) {
+            lua_pushstring(L, "[LUA]Could not call function because self reference is a nullpointer.");
+            return lua_error(L);
+        }
+        return results;
+    }
+
+private:
+    int Call(lua_State* L, bool& selfMissing) {
+        const int top = lua_gettop(L);
+        void* const* self = static_cast<void* const*>(lua_touserdata(L, top));
+        const int given = top >= 2 ? top - 2 : 0;
+        if (given != Reader::kParams)
+            WarnArgumentCount(WrapperKind::Member, !std::is_void_v<R>, given, Reader::kParams, Reader::kOptional);
+        typename Reader::Values values = Reader::Read(L, Reader::Frame(2, given), defaults);
+        // Taken after the arguments: reading them may run the collector.
+        T* object = self ? static_cast<T*>(*self) : nullptr;
+        if (object && IsGone(object))
+            object = nullptr;
+        if (!object) {
+            if constexpr (std::is_void_v<R>) {
+                selfMissing = true;
+                return 0;
+            } else {
+                GenericLuaReturner<R>::Ret(L, R{});
+                return 1;
+            }
+        }
+        auto invoke = [&](auto&... args) -> decltype(auto) { return std::invoke(member, object, args...); };
+        if constexpr (std::is_void_v<R>) {
+            Reader::Apply(invoke, values);
+            lua_pushnil(L);
+        } else {
+            GenericLuaReturner<R>::Ret(L, Reader::Apply(invoke, values));
+        }
+        return 1;
+    }
+
+    std::string name;
+    M member;
+    std::tuple<Defaults...> defaults;
+};
+
+}  // namespace tarn::script

@@ -1,0 +1,101 @@
+// The native functions behind every bound closure.
+#include "engine/log/Console.h"
+#include "script/binding/BoundFunction.h"
+#include "script/runtime/LuaCaller.h"
+
+namespace {
+
+// The wrapper held by the closure's userdata, null when there is none.
+inline LuaCallable* ClosureCallable(lua_State* L) {
+    void* cell = lua_touserdata(L, lua_upvalueindex(1));
+    return cell ? *static_cast<LuaCallable**>(cell) : nullptr;
+}
+
+// Kept out of line: every bound call passes the test, none should carry this.
+[[gnu::noinline]] int RaiseNullClosure(lua_State* L, const char* tag) {
+    PrintTaggedF(tag, "[LuaCaller][LUA]could not call closure %lld because null reference",
+                 static_cast<long long>(reinterpret_cast<intptr_t>(lua_touserdata(L, lua_upvalueindex(1)))));
+    lua_pushstring(L, "[LUA]could not call closure %d because null reference");
+    return lua_error(L);
+}
+
+}  // namespace
+
+int LuaCaller::BaseEmpty(lua_State* L) {
+    LuaCallable* callable = ClosureCallable(L);
+    if (__builtin_expect(!callable, 0))
+        return RaiseNullClosure(L, "LuaCaller::BaseEmpty");
+    return (*callable)(L);
+}
+
+int LuaCaller::Base(lua_State* L) {
+    LuaCallable* callable = ClosureCallable(L);
+    if (__builtin_expect(!callable, 0))
+        return RaiseNullClosure(L, "LuaCaller::Base");
+    // Stays on the stack while the wrapper runs: the wrapper takes the
+    // object from it.
+    lua_getfield(L, 1, "__self");
+    const bool hasSelf = lua_type(L, -1) == LUA_TUSERDATA;
+    const int results = (*callable)(L);
+    if (!hasSelf)
+        PrintTaggedF("LuaCaller::Base", "[LuaCaller][LUA]could not call function because of an deleted reference[addr %lld] %d -> %s",
+                     static_cast<long long>(reinterpret_cast<intptr_t>(lua_touserdata(L, lua_upvalueindex(1)))), 1,
+                     CurrentFunctionName());
+    return results;
+}
+
+namespace tarn::script {
+
+// Counts only reported; the call always goes on. `given` is what the
+// script passed (for members, the values after the object table).
+void WarnArgumentCount(WrapperKind kind, bool hasResult, int given, int expected, int optional) {
+    const std::string& name = CurrentFunctionName();
+    // With optional parameters the count used is at least their number.
+    const int counted = optional > 0 && given < optional ? optional : given;
+    switch (kind) {
+    case WrapperKind::Global:
+        if (given < expected)
+            PrintTaggedF("LambdaRegister", "[LUA][6]Too few arguments on function %s. Expected %d got %d", name, expected, given);
+        else if (given > expected)
+            PrintTaggedF("LambdaRegister", "[LUA][6]Too much arguments on function %s. Expected %d got %d", name, expected, given);
+        return;
+    case WrapperKind::TableFunction:
+        if (optional > 0) {
+            if (counted + optional < expected)
+                PrintTaggedF("LambdaClassRegister", "[LUA][4.1]Too few arguments on function %s. Expected %d got %d and opt %d",
+                             name, expected, counted, optional);
+            else if (counted > expected)
+                PrintTaggedF("LambdaClassRegister", "[LUA][4.1]Too much arguments on function %s. Expected %d got %d", name,
+                             expected, counted);
+        } else if (given < expected) {
+            PrintTaggedF("LambdaClassRegister", hasResult ? "[LUA][4]Too few arguments on function %s. Expected %d got %d"
+                                                          : "[LUA][5]Too few arguments on function %s. Expected %d got %d",
+                         name, expected, given);
+        } else if (given > expected) {
+            PrintTaggedF("LambdaClassRegister", hasResult ? "[LUA][4]Too much arguments on function %s. Expected %d got %d"
+                                                          : "[LUA][5]Too much arguments on function %s. Expected %d got %d",
+                         name, expected, given);
+        }
+        return;
+    case WrapperKind::Member: {
+        const char* tag = "internal_register::LambdaRegisterStackOpt";
+        const bool tooFew = counted < expected && given + optional < expected;
+        if (hasResult) {
+            if (tooFew)
+                PrintTaggedF(tag, "[LUA][2]Too few arguments on function %s. Expected %d got %d", name, expected, counted);
+            else if (counted > expected)
+                PrintTaggedF(tag, "[LUA][2]Too much arguments on function %s. Expected %d got %d and of those only %d are optional",
+                             name, expected, counted, optional);
+        } else {
+            if (tooFew)
+                PrintTaggedF(tag, "[LUA][1.1]Too few arguments on function %s. Expected %d got %d and opt %d", name, expected,
+                             counted, optional);
+            else if (counted > expected)
+                PrintTaggedF(tag, "[LUA][1.1]Too much arguments on function %s. Expected %d got %d", name, expected, counted);
+        }
+        return;
+    }
+    }
+}
+
+}  // namespace tarn::script

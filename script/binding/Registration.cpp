@@ -1,0 +1,53 @@
+#include "script/binding/Registration.h"
+
+#include "engine/log/Console.h"
+
+namespace tarn::script {
+
+void PushBoundClosure(lua_State* L, std::unique_ptr<LuaCallable> callable, lua_CFunction dispatcher) {
+    auto** cell = static_cast<LuaCallable**>(lua_newuserdata(L, sizeof(LuaCallable*)));
+    *cell = callable.get();
+    ClosureList().push_back(std::move(callable));
+    lua_pushcclosure(L, dispatcher, 1);
+}
+
+bool PushGlobalTable(lua_State* L, const std::string& name) {
+    lua_getfield(L, LUA_GLOBALSINDEX, name.c_str());
+    if (lua_istable(L, -1))
+        return true;
+    Console::GetInstance(true).PrintLine("No table " + name);
+    lua_pop(L, 1);
+    return false;
+}
+
+void PushSelfUserdata(lua_State* L, void* object) {
+    auto** cell = static_cast<void**>(lua_newuserdata(L, sizeof(void*)));
+    *cell = object;
+}
+
+void PushStateObjects(lua_State* L) {
+    lua_getfield(L, LUA_GLOBALSINDEX, "__REFS");
+    if (!lua_istable(L, -1))
+        return;  // leaves the nil
+    lua_pushnumber(L, CurrentStateKey());
+    lua_gettable(L, -2);
+    lua_remove(L, -2);
+}
+
+}  // namespace tarn::script
+
+void CreateGlobalTable(const std::string& name) {
+    lua_State* L = SharedLuaState();
+    lua_createtable(L, 0, 0);
+    lua_setfield(L, LUA_GLOBALSINDEX, name.c_str());
+}
+
+void RegisterTableConstant(const std::string& table, const std::string& name, int32_t value) {
+    lua_State* L = SharedLuaState();
+    if (!tarn::script::PushGlobalTable(L, table))
+        return;
+    lua_pushstring(L, name.c_str());
+    lua_pushnumber(L, static_cast<lua_Number>(value));
+    lua_settable(L, -3);
+    lua_pop(L, 1);
+}

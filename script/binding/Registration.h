@@ -1,0 +1,146 @@
+#pragma once
+// Registering native functions, members, classes and constants in Lua.
+// Each registration wraps the native callable once, hands the wrapper to
+// the closure list (freed when Lua closes) and stores a Lua closure over a
+// userdata holding the wrapper's address:
+//
+//   CreateGlobalTable("g_level");
+//   RegisterTableFunction("g_level", "random", [](int a, int b) { return Random::Int(a, b); });
+//   RegisterTableFunction("g_level", "SetDeadTimer", [](float t) { ... }, 30.0f);  // optional parameter
+//   RegisterTableConstant("g_controls", "TE_KEY_B", 8);
+//   RegisterClass<Timer>("Timer", factory);
+//   RegisterMethod<Timer>("Timer", "SetDuration", &Timer::SetDuration);
+//
+// Defaults of optional trailing parameters follow the body in parameter
+// order: the first default belongs to the first optional parameter.
+#include <lua.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "script/binding/BoundFunction.h"
+#include "script/binding/ObjectTables.h"
+#include "script/runtime/LuaCaller.h"
+#include "script/runtime/ScriptRecords.h"
+
+namespace tarn::script {
+// Pushes a closure of the dispatcher over a new userdata holding the
+// callable's address; the closure list takes the callable over.
+void PushBoundClosure(lua_State* L, std::unique_ptr<LuaCallable> callable, lua_CFunction dispatcher);
+// Pushes the global table `name`; false (after "No table <name>", with
+// nothing left pushed) when that global is no table.
+bool PushGlobalTable(lua_State* L, const std::string& name);
+}  // namespace tarn::script
+
+// A new empty table as the global `name`, replacing any earlier value.
+void CreateGlobalTable(const std::string& name);
+
+// An integer constant in an existing global table.
+void RegisterTableConstant(const std::string& table, const std::string& name, int32_t value);
+
+// Stores a free function in the table at `tableIndex` (of the stack as it
+// is before the call) under `name`.
+template <typename F, typename... Defaults>
+void LambdaClassRegister(lua_State* L, int tableIndex, const std::string& name, F body, Defaults... defaults) {
+    const int table = tableIndex < 0 ? lua_gettop(L) + tableIndex + 1 : tableIndex;
+    using Binding = tarn::script::FreeBinding<tarn::script::WrapperKind::TableFunction, F, Defaults...>;
+    tarn::script::PushBoundClosure(L, std::make_unique<LuaCallable>(Binding(name, std::move(body), std::move(defaults)...)),
+                                   LuaCaller::BaseEmpty);
+    lua_setfield(L, table, name.c_str());
+}
+
+// A function in the existing global table `table`.
+template <typename F, typename... Defaults>
+void RegisterTableFunction(const std::string& table, const std::string& name, F body, Defaults... defaults) {
+    lua_State* L = SharedLuaState();
+    if (!tarn::script::PushGlobalTable(L, table))
+        return;
+    LambdaClassRegister(L, -1, name, std::move(body), std::move(defaults)...);
+    lua_pop(L, 1);
+}
+
+// A plain global function.
+template <typename F>
+void LambdaRegister(const std::string& name, F body) {
+    lua_State* L = SharedLuaState();
+    using Binding = tarn::script::FreeBinding<tarn::script::WrapperKind::Global, F>;
+    tarn::script::PushBoundClosure(L, std::make_unique<LuaCallable>(Binding(name, std::move(body))), LuaCaller::BaseEmpty);
+    lua_setfield(L, LUA_GLOBALSINDEX, name.c_str());
+}
+
+// A method of the class table `className`, called as object:name(...).
+// `member` is a member function of T (a virtual one calls the object's own
+// override) or a callable taking T* first; the userdata of the object
+// table holds a T*.
+template <typename T, typename M, typename... Defaults>
+void RegisterMethod(const std::string& className, const std::string& name, M member, Defaults... defaults) {
+    lua_State* L = SharedLuaState();
+    if (!tarn::script::PushGlobalTable(L, className))
+        return;
+    using Binding = tarn::script::MemberBinding<T, M, Defaults...>;
+    tarn::script::PushBoundClosure(L, std::make_unique<LuaCallable>(Binding(name, member, std::move(defaults)...)),
+                                   LuaCaller::Base);
+    lua_setfield(L, -2, name.c_str());
+    lua_pop(L, 1);
+}
+
+// The member registrar under the name the script API uses for it.
+template <typename R, typename T, typename... Args>
+struct internal_register {
+    template <typename M, typename... Defaults>
+    static void LambdaRegisterStackOpt(const std::string& className, const std::string& name, M member,
+                                       Defaults... defaults) {
+        RegisterMethod<T>(className, name, member, std::move(defaults)...);
+    }
+};
+
+// The class table `className`: calling it runs the factory (a default
+// constructed object without one) and gives the new object's table; its
+// "__gc" is the collector when one is given, else the reference counting
+// of MasterGC, and "destroy" releases the object from script. The objects
+// scripts still own are deleted when Lua closes.
+template <typename T>
+void RegisterClass(const std::string& className, std::function<T*(lua_State*)> factory = nullptr,
+                   const LuaCallable* collector = nullptr) {
+    lua_State* L = SharedLuaState();
+    lua_newtable(L);
+    lua_pushvalue(L, -1);
+    lua_setfield(L, LUA_GLOBALSINDEX, className.c_str());
+    const int classTable = lua_gettop(L);
+    lua_newtable(L);  // the class table's own metatable
+
+    // One constructor per class, alive to the end of the process.
+    static LuaCallable constructor = [className, factory](lua_State* L) -> int {
+        T* object = factory ? factory(L) : new T();
+        if (!object) {
+            lua_pushnil(L);
+            return 1;
+        }
+        RegisterObject<T>(L, object, className, false);
+        return 1;
+    };
+    ClassCleanupList().push_back([] { MasterGC<T>::Sweep(); });
+
+    auto** cell = static_cast<LuaCallable**>(lua_newuserdata(L, sizeof(LuaCallable*)));
+    *cell = &constructor;
+    lua_pushcclosure(L, LuaCaller::BaseEmpty, 1);
+    lua_setfield(L, -2, "__call");
+    lua_setmetatable(L, classTable);
+
+    luaL_newmetatable(L, className.c_str());
+    lua_pushvalue(L, classTable);
+    lua_setfield(L, -2, "__metatable");
+    lua_pushvalue(L, classTable);
+    lua_setfield(L, -2, "__index");
+    lua_pop(L, 1);
+
+    if (collector && *collector)
+        tarn::script::PushBoundClosure(L, std::make_unique<LuaCallable>(*collector), LuaCaller::Base);
+    else
+        lua_pushcfunction(L, MasterGC<T>::GC);
+    lua_setfield(L, classTable, "__gc");
+    lua_pushcfunction(L, MasterGC<T>::Destroy);
+    lua_setfield(L, classTable, "destroy");
+    lua_pop(L, 1);
+}

@@ -1,0 +1,80 @@
+#include "script/runtime/EventScheduler.h"
+
+EventScheduler& EventScheduler::GetInstance() {
+    static EventScheduler scheduler;
+    return scheduler;
+}
+
+int64_t EventScheduler::Add(std::function<void()> callable, float delay, int32_t count) {
+    const int64_t id = ++lastId;
+    ScheduledEvent& event = events[id];
+    event.interval = delay;
+    event.remaining = delay;
+    event.repeats = count + 1;
+    event.kind = ExecOnUpdate;
+    event.callable = callable ? std::make_shared<std::function<void()>>(std::move(callable)) : nullptr;
+    return id;
+}
+
+// An event's call may add, stop, change or remove events, or clear the whole
+// table. The walk therefore goes by id (finding the next id afresh after each
+// call), never holds a reference across a call, and keeps the running
+// callable alive through its own share of it.
+void EventScheduler::RunDue(float dt, ExecTimeDef kind) {
+    for (auto it = events.begin(); it != events.end();) {
+        const int64_t id = it->first;
+        ScheduledEvent& event = it->second;
+        if (kind == ExecOnUpdate)
+            event.remaining -= dt;
+        if (event.remaining <= 0.0f && event.callable && event.kind == kind) {
+            event.remaining = event.interval;
+            if (event.MayRun()) {
+                if (event.repeats != -1)
+                    --event.repeats;
+                const std::shared_ptr<std::function<void()>> running = event.callable;
+                (*running)();
+            }
+        }
+        it = events.upper_bound(id);
+    }
+}
+
+void EventScheduler::RunUpdateEvents(float dt) {
+    RunDue(dt, ExecOnUpdate);
+}
+
+void EventScheduler::RunRenderEvents() {
+    RunDue(0.0f, ExecOnRender);
+    for (auto it = events.begin(); it != events.end(); ++it) {
+        if (it->second.IsFinished()) {
+            // Moved out first: the callable's destructor may reach back into
+            // the table (a script event releasing its references).
+            const std::shared_ptr<std::function<void()>> removed = std::move(it->second.callable);
+            events.erase(it);
+            break;
+        }
+    }
+}
+
+int32_t EventScheduler::Clear() {
+    int32_t pending = 0;
+    for (const auto& [id, event] : events)
+        if (event.remaining > 0.0f)
+            ++pending;
+    std::map<int64_t, ScheduledEvent> removed;
+    removed.swap(events);
+    return pending;
+}
+
+void EventScheduler::Stop(int64_t id) {
+    events[id].repeats = -2;
+}
+
+void EventScheduler::SetExecutionTime(int64_t id, ExecTimeDef kind) {
+    events[id].kind = kind;
+}
+
+const ScheduledEvent* EventScheduler::Find(int64_t id) const {
+    const auto it = events.find(id);
+    return it == events.end() ? nullptr : &it->second;
+}

@@ -1,0 +1,46 @@
+#include "script/runtime/LuaCaller.h"
+
+#include "engine/core/Game.h"
+#include "engine/io/BasePath.h"
+#include "engine/log/Console.h"
+
+void PushLuaArg(lua_State* L, const GenericPoint<float>& value) {
+    lua_createtable(L, 0, 2);
+    lua_pushnumber(L, static_cast<lua_Number>(value.x));
+    lua_setfield(L, -2, "x");
+    lua_pushnumber(L, static_cast<lua_Number>(value.y));
+    lua_setfield(L, -2, "y");
+}
+
+namespace tarn::script {
+
+int FinishCodedCall(lua_State* L, int count) {
+    if (!LuaManager::Pcall(count, 1)) {
+        lua_pop(L, 1);
+        return -2;
+    }
+    int code = -3;
+    if (!lua_isnil(L, -1))
+        code = lua_toboolean(L, -1) ? 1 : 0;
+    lua_pop(L, 1);
+    return code;
+}
+
+lua_Number CurrentStateKey() {
+    return static_cast<lua_Number>(StateIdentity(Game::GetCurrentState()));
+}
+
+}  // namespace tarn::script
+
+bool LuaCaller::LoadFile(const std::string& path) {
+    lua_State* L = SharedLuaState();
+    if (!L)
+        return false;
+    const std::string full = !path.empty() && path.front() == '/' ? path : GetBasePath(path);
+    if (luaL_loadfile(L, full.c_str()) == 0)
+        return true;
+    const char* message = lua_tostring(L, -1);
+    PrintTaggedF("LuaCaller::LoadFile", "[Lua error]: %s", message ? message : "");
+    lua_pop(L, 1);
+    return false;
+}

@@ -1,0 +1,94 @@
+#pragma once
+// Native code calling Lua: global functions by name, hooks stored in an
+// object's table, and script files. Every caller leaves the Lua stack as it
+// found it and answers a small result code:
+//   -1 the global is not a function (CallLuaGlobal only)
+//   -2 no Lua state, or the call failed (the error is logged by Pcall)
+//   -3 the call returned nil
+//   0 / 1 the Lua truth of the first result (0 counts as true in Lua).
+#include <lua.hpp>
+
+#include <string>
+
+#include "script/runtime/LuaArgs.h"
+#include "script/runtime/LuaManager.h"
+#include "script/runtime/ScriptRecords.h"
+
+class LuaCaller {
+public:
+    // Compiles a script file (relative paths lie in the base folder) and
+    // leaves the chunk on the stack; false with nothing pushed on failure.
+    static bool LoadFile(const std::string& path);
+
+    // The native functions behind every bound closure: BaseEmpty for free
+    // functions and class constructors, Base for methods (it pushes the
+    // "__self" of argument 1 for the wrapper to take the object from).
+    static int BaseEmpty(lua_State* L);
+    static int Base(lua_State* L);
+};
+
+namespace tarn::script {
+// After the function and count arguments are pushed: the protected call
+// with one result, turned into a result code; the stack is restored.
+int FinishCodedCall(lua_State* L, int count);
+// The key of the state on top of the game's stack, 0 when there is none.
+lua_Number CurrentStateKey();
+}  // namespace tarn::script
+
+// Calls the global function `name` with the arguments and one result.
+template <typename... Args>
+int CallLuaGlobal(const std::string& name, const Args&... args) {
+    lua_State* L = SharedLuaState();
+    if (!L)
+        return -2;
+    lua_getfield(L, LUA_GLOBALSINDEX, name.c_str());
+    if (!lua_isfunction(L, -1)) {
+        lua_pop(L, 1);
+        return -1;
+    }
+    SetCurrentFunctionName(name);
+    const int count = PushLuaArgs(L, args...);
+    return tarn::script::FinishCodedCall(L, count);
+}
+
+// Calls the hook `field` of the object's table in the current state's
+// registry, through the bootstrap function "CallFromField": the hook gets
+// (self, args...). A missing object table or hook answers 0.
+template <typename... Args>
+int CallFromField(const std::string& field, const void* object, const Args&... args) {
+    lua_State* L = SharedLuaState();
+    if (!L)
+        return -2;
+    lua_getfield(L, LUA_GLOBALSINDEX, "CallFromField");
+    if (!lua_isfunction(L, -1)) {
+        lua_pop(L, 1);
+        return -2;
+    }
+    SetCurrentFunctionName(field);
+    lua_pushnumber(L, tarn::script::CurrentStateKey());
+    lua_pushnumber(L, AddressNumber(object));
+    lua_pushstring(L, field.c_str());
+    const int count = 3 + PushLuaArgs(L, args...);
+    return tarn::script::FinishCodedCall(L, count);
+}
+
+// Calls a global for its effect only, keeping no result: the game's state
+// hooks "MakeState" and "ClearInstances". False when the global is not a
+// function, there is no state, or the call failed (logged by Pcall).
+template <typename... Args>
+bool RunLuaGlobal(const std::string& name, const Args&... args) {
+    lua_State* L = SharedLuaState();
+    if (!L)
+        return false;
+    lua_getfield(L, LUA_GLOBALSINDEX, name.c_str());
+    if (!lua_isfunction(L, -1)) {
+        lua_pop(L, 1);
+        return false;
+    }
+    SetCurrentFunctionName(name);
+    const int count = PushLuaArgs(L, args...);
+    if (LuaManager::Pcall(count, 0))
+        return true;
+    lua_pop(L, 1);
+    return false;
+}

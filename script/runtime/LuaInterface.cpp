@@ -1,0 +1,117 @@
+#include "script/runtime/LuaInterface.h"
+
+#include "api/engine/EngineRegistrars.h"
+#include "api/game/GameRegistrars.h"
+#include "engine/core/CrashHandler.h"
+#include "engine/core/StartFlags.h"
+#include "engine/io/BasePath.h"
+#include "engine/log/Console.h"
+#include "script/binding/Registration.h"
+#include "script/runtime/BootstrapChunks.h"
+#include "script/runtime/EventScheduler.h"
+#include "script/runtime/ScriptRecords.h"
+
+LuaInterface& LuaInterface::GetInstance() {
+    static LuaInterface instance;
+    return instance;
+}
+
+LuaInterface::~LuaInterface() {
+    if (state)
+        Close();
+}
+
+void LuaInterface::Startup() {
+    state = luaL_newstate();
+    if (!state) {
+        ConsoleWriteText("Cannot start lua\n");
+        return;
+    }
+    StartFlags() |= kStartLua;
+    PrintTagged("LuaInterface::Startup", "Lua started.");
+    SharedLuaState() = state;
+    luaL_openlibs(state);
+    PrintTagged("LuaInterface::Startup", "Register classes...");
+
+    lua_newtable(state);
+    lua_setfield(state, LUA_GLOBALSINDEX, "__REFS");
+    luaL_loadstring(state, kBootstrapChunk);
+    lua_pcall(state, 0, LUA_MULTRET, 0);
+    lua_settop(state, 0);
+    MakeSchedule();
+
+    RegisterTimerBindings();
+    RegisterSoundBindings();
+    RegisterTextBindings();
+    RegisterLuaObjectBindings();
+    RegisterCollisionBindings();
+    RegisterCameraBindings();
+    RegisterAssetBindings();
+    RegisterSpriteBindings();
+    RegisterInputBindings();
+    RegisterConsoleRenderScreenBindings();
+    RegisterParticleBindings();
+
+    MakeConsole();
+    RunMainScript();
+    ConsoleWriteText("a[lua] Lua started!\n");
+}
+
+void LuaInterface::MakeSchedule() {
+    lua_newtable(state);
+    lua_setfield(state, LUA_GLOBALSINDEX, "g_schedule");
+    lua_getfield(state, LUA_GLOBALSINDEX, "g_schedule");
+    lua_pushcclosure(state, ScheduleAddEvent, 0);
+    lua_setfield(state, -2, "AddEvent");
+    lua_pushcclosure(state, ScheduleLoopEvent, 0);
+    lua_setfield(state, -2, "LoopEvent");
+    lua_pop(state, 1);
+}
+
+// Made anew after the registrations, so scripts always find print and
+// printWhere here, whatever a registrar stored under the name before.
+void LuaInterface::MakeConsole() {
+    CreateGlobalTable("g_console");
+    RegisterTableFunction("g_console", "print", [](const std::string& text) { Console::GetInstance(true).PrintLine(text); });
+    RegisterTableFunction("g_console", "printWhere", [] { LuaBase::PrintWhere(SharedLuaState()); });
+}
+
+void LuaInterface::RunMainScript() {
+    const std::string path = GetBasePath("lua/main.lua");
+    int status = luaL_loadfile(state, path.c_str());
+    if (status == 0)
+        status = lua_pcall(state, 0, LUA_MULTRET, 0);
+    if (status != 0) {
+        const char* message = lua_tostring(state, -1);
+        Console::GetInstance(true).PrintLine(std::string("Lua error: ") + (message ? message : ""));
+    }
+    lua_settop(state, 0);
+}
+
+void LuaInterface::Close() {
+    // After a crash or a break signal Lua is not run at all: its state may
+    // be what failed.
+    if (state && !IsAbnormalEnd()) {
+        ConsoleWriteText("Called lua close.\n");
+        luaL_loadstring(state, kCloseChunk);
+        lua_pcall(state, 0, LUA_MULTRET, 0);
+        lua_settop(state, 0);
+
+        ConsoleWriteText("Closing function references\n");
+        // The name may point into a bound function freed here.
+        SetCurrentFunctionName(CurrentFunctionName());
+        ClosureList().clear();
+        ConsoleWriteText("Closing saved object references\n");
+        for (const auto& cleanup : ClassCleanupList())
+            if (cleanup)
+                cleanup();
+        ConsoleWriteText("Closing lua remains.\n");
+        // Timed events still holding script functions see the state gone
+        // from here on and do nothing.
+        SharedLuaState() = nullptr;
+        lua_close(state);
+    }
+    state = nullptr;
+    SharedLuaState() = nullptr;
+    ConsoleWriteText("[Close] Lua is closed.\n");
+}

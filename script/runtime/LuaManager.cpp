@@ -1,0 +1,34 @@
+#include "script/runtime/LuaManager.h"
+
+#include "engine/log/Console.h"
+#include "script/runtime/ScriptRecords.h"
+
+int LuaManager::TracebackHandler(lua_State* L) {
+    // Only strings and numbers carry a message; anything else counts as empty.
+    const char* text = lua_isstring(L, 1) ? lua_tostring(L, 1) : "";
+    lua_pushstring(L, text);
+    lua_remove(L, 1);
+    lua_getfield(L, LUA_GLOBALSINDEX, "debug");
+    lua_getfield(L, -1, "traceback");
+    lua_remove(L, -2);
+    lua_insert(L, 1);
+    lua_pushinteger(L, 1);
+    lua_call(L, 2, 1);
+    return 1;
+}
+
+bool LuaManager::Pcall(int nargs, int nresults) {
+    lua_State* L = SharedLuaState();
+    if (!L)
+        return false;
+    const int base = lua_gettop(L) - nargs;
+    lua_pushcfunction(L, TracebackHandler);
+    lua_insert(L, base);
+    const int status = lua_pcall(L, nargs, nresults, base);
+    lua_remove(L, base);
+    if (status == 0)
+        return true;
+    const char* message = lua_tostring(L, -1);
+    PrintTaggedF("LuaManager::Pcall", "Lua error:  %s -> [%s]", message ? message : "", CurrentFunctionName());
+    return false;
+}

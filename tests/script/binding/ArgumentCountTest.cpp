@@ -1,0 +1,89 @@
+// The argument-count warnings of every wrapper kind: logged, never enforced.
+#include <gtest/gtest.h>
+
+#include "tests/script/binding/BindingFixtures.h"
+
+using namespace tarn::test;
+
+TEST(ArgumentCount, WarningsPerWrapperKind) {
+    ScriptHarness lua;
+    RegisterWidget();
+    LambdaRegister("g1", [](int v) { return v; });
+    CreateGlobalTable("t");
+    RegisterTableFunction("t", "value", [](int v) { return v; });
+    RegisterTableFunction("t", "void1", [](int) {});
+    RegisterTableFunction("t", "opt", [](int v, bool) { return v; }, true);
+    RegisterTableFunction("t", "opt5", [](int, int, std::string, bool, std::string) { return 0; }, false, std::string());
+    RegisterTableFunction("t", "none", [] { return 1; });
+    lua.Run("w = Widget()");
+
+    struct Case {
+        const char* call;
+        const char* warning;  // "" for none
+    };
+    const Case cases[] = {
+        {"g1(1)", ""},
+        {"g1()", "[LambdaRegister] [LUA][6]Too few arguments on function g1. Expected 1 got 0"},
+        {"g1(1, 2)", "[LambdaRegister] [LUA][6]Too much arguments on function g1. Expected 1 got 2"},
+        {"t.value(1)", ""},
+        {"t.value()", "[LambdaClassRegister] [LUA][4]Too few arguments on function value. Expected 1 got 0"},
+        {"t.value(1, 2)", "[LambdaClassRegister] [LUA][4]Too much arguments on function value. Expected 1 got 2"},
+        {"t:value(1)", "[LUA][4]Too much arguments on function value. Expected 1 got 2"},
+        {"t.void1()", "[LUA][5]Too few arguments on function void1. Expected 1 got 0"},
+        {"t.void1(1, 2)", "[LUA][5]Too much arguments on function void1. Expected 1 got 2"},
+        {"t.none(1, 2, 3)", "[LUA][4]Too much arguments on function none. Expected 0 got 3"},
+        {"t.opt(1)", ""},
+        {"t.opt()", ""},
+        {"t.opt(1, true, 3)", "[LUA][4.1]Too much arguments on function opt. Expected 2 got 3"},
+        {"t.opt5(1, 2, 'x')", ""},
+        {"t.opt5(1, 2)", "[LUA][4.1]Too few arguments on function opt5. Expected 5 got 2 and opt 2"},
+        {"w:Get()", ""},
+        {"w:Get(1)",
+         "[internal_register::LambdaRegisterStackOpt] [LUA][2]Too much arguments on function Get. Expected 0 got 1 and "
+         "of those only 0 are optional"},
+        {"w:Is()", "[LUA][2]Too few arguments on function Is. Expected 1 got 0"},
+        {"w:Is(1, 2, 3)", "[LUA][2]Too much arguments on function Is. Expected 1 got 3 and of those only 0 are optional"},
+        {"w:Set()", "[LUA][1.1]Too few arguments on function Set. Expected 1 got 0 and opt 0"},
+        {"w:Set(1, 2)", "[LUA][1.1]Too much arguments on function Set. Expected 1 got 2"},
+        {"w:SetX(5)", ""},
+        {"w:SetX(5, true)", ""},
+        {"w:SetX()", "[LUA][1.1]Too few arguments on function SetX. Expected 2 got 1 and opt 1"},
+        {"w:SetX(1, false, 2)", "[LUA][1.1]Too much arguments on function SetX. Expected 2 got 3"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        EXPECT_EQ(TryRun(lua.L(), c.call), "") << c.call;
+        const std::string text = log.Take();
+        if (*c.warning) {
+            EXPECT_NE(text.find(std::string(c.warning) + "\n"), std::string::npos) << c.call << "\n" << text;
+            EXPECT_EQ(CountOf(text, "arguments on function"), 1u) << c.call << "\n" << text;
+        } else {
+            EXPECT_EQ(text.find("arguments on function"), std::string::npos) << c.call << "\n" << text;
+        }
+    }
+}
+
+TEST(ArgumentCount, CallsGoOnWithWhatTheReadersGive) {
+    ScriptHarness lua;
+    RegisterWidget();
+    CreateGlobalTable("t");
+    RegisterTableFunction("t", "pair", [](int a, int b) { return a * 10 + b; });
+    lua.Run("w = Widget()");
+    LogCapture log;
+    // Surplus values: the last ones count.
+    EXPECT_EQ(lua.Number("t.pair(1, 2, 3)"), 23);
+    EXPECT_EQ(lua.Number("t:pair(4, 5)"), 45);
+    EXPECT_EQ(lua.Number("w:Is(1, 2, 7) and 1 or 0"), 1);
+    lua.Run("w:Set(1, 9)");
+    EXPECT_EQ(lua.Number("w:Get()"), 9);
+    // Missing values read as nil at their own position, never below the
+    // call's arguments: the object table is not an argument.
+    EXPECT_EQ(lua.Number("t.pair(4)"), 40);
+    EXPECT_EQ(lua.Number("w:Sum()"), 0);
+    const std::string text = log.Take();
+    EXPECT_NE(text.find("[LuaBase][Warning]Argument 2 is nil on pair\n"), std::string::npos) << text;
+    const size_t last = text.find("[LuaBase][Warning]Argument 3 is nil on Sum\n");
+    ASSERT_NE(last, std::string::npos) << text;
+    EXPECT_NE(text.find("[LuaBase][Warning]Argument 2 is nil on Sum\n", last), std::string::npos) << text;
+    EXPECT_EQ(text.find("Argument 1 is nil on Sum"), std::string::npos) << text;
+}

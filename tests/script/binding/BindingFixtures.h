@@ -1,0 +1,61 @@
+#pragma once
+// Small native classes and a Lua helper for the binding tests.
+#include <string>
+
+#include "engine/log/Format.h"
+#include "script/binding/Registration.h"
+#include "tests/script/ScriptHarness.h"
+
+namespace tarn::test {
+
+struct Widget {
+    Widget() { ++alive; }
+    Widget(const Widget& other) : value(other.value), x(other.x) { ++alive; }
+    virtual ~Widget() { --alive; }
+    virtual int Get() const { return value; }
+    void Set(int v) { value = v; }
+    bool Is(int v) const { return v == value; }
+    void SetX(float v, bool add) { x = add ? x + v : v; }
+    int Sum(int a, int b) const { return a * 10 + b; }
+
+    int value = 7;
+    float x = 0.0f;
+    static inline int alive = 0;
+};
+
+struct LoudWidget : Widget {
+    int Get() const override { return 1000 + value; }
+};
+
+// Another class, to pass where a Widget is expected.
+struct Gadget {
+    int serial = 5;
+};
+
+// Calls the chunk in protected mode; answers the error text, or "" when it ran.
+inline std::string TryRun(lua_State* L, const std::string& code) {
+    if (luaL_dostring(L, code.c_str()) == 0) {
+        lua_settop(L, 0);
+        return "";
+    }
+    std::string message = lua_tostring(L, -1) ? lua_tostring(L, -1) : "?";
+    lua_settop(L, 0);
+    return message;
+}
+
+// Registers Widget (owned by scripts when made from Lua) with its methods.
+inline void RegisterWidget() {
+    RegisterClass<Widget>("Widget", [](lua_State*) {
+        auto* widget = new Widget();
+        MasterGC<Widget>::MarkOwned(widget);
+        return widget;
+    });
+    RegisterMethod<Widget>("Widget", "Get", &Widget::Get);
+    RegisterMethod<Widget>("Widget", "Set", &Widget::Set);
+    RegisterMethod<Widget>("Widget", "Is", &Widget::Is);
+    RegisterMethod<Widget>("Widget", "SetX", &Widget::SetX, false);
+    RegisterMethod<Widget>("Widget", "Sum", &Widget::Sum);
+    RegisterMethod<Widget>("Widget", "GetX", [](Widget* w) { return w->x; });
+}
+
+}  // namespace tarn::test
