@@ -1,7 +1,8 @@
 #include "engine/assets/AssetMannager.h"
 
-#include <GL/glew.h>
+#include <AL/al.h>
 
+#include "engine/audio/SoundLoader.h"
 #include "engine/image/TarnTexture.h"
 #include "engine/log/Console.h"
 
@@ -11,6 +12,26 @@ namespace {
 int32_t managerCount = 0;
 
 const char* const kMakeTexture = "AssetMannager::makeTexture";
+
+// The handle of the key, or a new one when the loader gives a record. A
+// failed load leaves the key without a handle; the next request tries
+// again.
+template <typename Record, typename Loader>
+AssetHandle<Record> FindOrMake(std::unordered_map<std::string, AssetHandle<Record>>& table, const std::string& key,
+                               Loader&& load, bool& made) {
+    made = false;
+    AssetHandle<Record>& entry = table[key];
+    if (RecordOf(entry))
+        return entry;
+    Record* record = load();
+    if (!record) {
+        entry.reset();
+        return nullptr;
+    }
+    entry = std::make_shared<AssetSlot<Record>>(record);
+    made = true;
+    return entry;
+}
 }  // namespace
 
 AssetMannager::AssetMannager() : id(++managerCount) {}
@@ -29,27 +50,9 @@ AssetMannager& AssetMannager::GetGlobal() {
     return global;
 }
 
-template <typename Loader>
-TextureHandle AssetMannager::FindOrMake(const std::string& key, Loader&& load, bool& made) {
-    made = false;
-    TextureHandle& entry = textures[key];
-    if (RecordOf(entry))
-        return entry;
-    // A failed load leaves the key without a handle; the next request tries
-    // again.
-    TarnTexture* record = load();
-    if (!record) {
-        entry.reset();
-        return nullptr;
-    }
-    entry = std::make_shared<AssetSlot<TarnTexture>>(record);
-    made = true;
-    return entry;
-}
-
 TextureHandle AssetMannager::makeTexture(TextureLoadMethod method, const std::string& path) {
     bool made = false;
-    TextureHandle handle = FindOrMake(path, [&] { return Sprite::Preload(path, method); }, made);
+    TextureHandle handle = FindOrMake(textures, path, [&] { return Sprite::Preload(path, method); }, made);
     if (made && logFlag)
         PrintTaggedF(kMakeTexture, "Made texture for [%s] no alias in  manager %d", path, id);
     return handle;
@@ -58,7 +61,7 @@ TextureHandle AssetMannager::makeTexture(TextureLoadMethod method, const std::st
 TextureHandle AssetMannager::makeTexture(TextureLoadMethod method, const std::string& path, const std::string& key) {
     const std::string& used = key.empty() ? path : key;
     bool made = false;
-    TextureHandle handle = FindOrMake(used, [&] { return Sprite::Preload(path, method); }, made);
+    TextureHandle handle = FindOrMake(textures, used, [&] { return Sprite::Preload(path, method); }, made);
     if (made && logFlag)
         PrintTaggedF(kMakeTexture, "Made texture for [%s] = [%s] in  manager %d", path, key, id);
     return handle;
@@ -69,7 +72,7 @@ TextureHandle AssetMannager::makeTexture(SDL_RWops* stream, TextureLoadMethod me
         return nullptr;
     bool made = false;
     TextureHandle handle = FindOrMake(
-        key,
+        textures, key,
         [&] {
             TarnTexture* record = Sprite::Preload(stream, method, key);
             if (!record)
@@ -85,7 +88,7 @@ TextureHandle AssetMannager::makeTexture(SDL_RWops* stream, TextureLoadMethod me
 TextureHandle AssetMannager::makeTexture(const std::string& path, const ColorReplacer& replacer,
                                          TextureLoadMethod method) {
     bool made = false;
-    TextureHandle handle = FindOrMake(path, [&] { return Sprite::Preload(path, replacer, method); }, made);
+    TextureHandle handle = FindOrMake(textures, path, [&] { return Sprite::Preload(path, replacer, method); }, made);
     if (made && logFlag)
         PrintTaggedF(kMakeTexture, "Made replace texture for [%s] no alias in  manager %d", path, id);
     return handle;
@@ -100,7 +103,24 @@ void AssetMannager::Erase() {
         handle.reset();
     }
     textures.clear();
+    for (auto& [key, handle] : sounds) {
+        SoundBuffer* record = RecordOf(handle);
+        if (!record || record->buffer == 0)
+            continue;
+        alDeleteBuffers(1, &record->buffer);
+        CheckALError("erasing assets");
+        handle->record.reset();
+        handle.reset();
+    }
     sounds.clear();
+}
+
+SoundHandle AssetMannager::makeSound(const std::string& path) {
+    bool made = false;
+    SoundHandle handle = FindOrMake(sounds, path, [&] { return PreloadSoundFile(path); }, made);
+    if (made && logFlag)
+        PrintTaggedF("AssetMannager::makeSound", "Lets alloc [%s] in %d", path, id);
+    return handle;
 }
 
 Sprite AssetMannager::MakeSprite(const std::string& path) {

@@ -39,6 +39,10 @@ public:
     // plain path form runs first decides the picture.
     TextureHandle makeTexture(const std::string& path, const ColorReplacer& replacer, TextureLoadMethod method);
 
+    // The sound buffer of the file (plain path or package address), loaded
+    // when the key has none yet; none when it cannot be loaded.
+    SoundHandle makeSound(const std::string& path);
+
     // Releases every texture and buffer and empties both tables. Holders of
     // the handles keep empty slots: they draw and play nothing.
     void Erase();
@@ -58,9 +62,6 @@ public:
     const SoundTable& GetSounds() const { return sounds; }
 
 private:
-    template <typename Loader>
-    TextureHandle FindOrMake(const std::string& key, Loader&& load, bool& made);
-
     int32_t id;
     TextureTable textures;
     SoundTable sounds;

@@ -19,9 +19,9 @@ PixelFunction Plain(uint32_t color) {
     return [color](int, int) { return color; };
 }
 
-class AssetManagerTest : public testing::Test {
+class AssetMannagerTexture : public testing::Test {
 protected:
-    AssetManagerTest() : engine(kWindowOnly) {
+    AssetMannagerTexture() : engine(kWindowOnly) {
         WritePng("red.png", 8, 8, Plain(kRed));
         WritePng("green.png", 8, 8, Plain(kGreen));
     }
@@ -46,7 +46,7 @@ TEST(AssetMannagerIds, CountFromOneAndAreNeverReused) {
     EXPECT_TRUE(second.GetSounds().empty());
 }
 
-TEST_F(AssetManagerTest, SpritesOfAPathShareOneTexturePerManager) {
+TEST_F(AssetMannagerTexture, SpritesOfAPathShareOneTexturePerManager) {
     AssetMannager assets;
     AssetMannager other;
     const Sprite a = assets.MakeSprite("red.png");
@@ -70,7 +70,7 @@ TEST_F(AssetManagerTest, SpritesOfAPathShareOneTexturePerManager) {
     EXPECT_EQ(d.GetGrid(), GenericPoint<int>(8, 8));
 }
 
-TEST_F(AssetManagerTest, LogLinesOfEachFormWhenLogging) {
+TEST_F(AssetMannagerTexture, LogLinesOfEachFormWhenLogging) {
     MountImages("pics", {{"red.png", MakePng(2, 2, Plain(kRed))}});
     AssetMannager assets;
     const int id = assets.GetId();
@@ -97,7 +97,7 @@ TEST_F(AssetManagerTest, LogLinesOfEachFormWhenLogging) {
     EXPECT_EQ(out, expected);
 }
 
-TEST_F(AssetManagerTest, KeysDecideWhichImageAPathGets) {
+TEST_F(AssetMannagerTexture, KeysDecideWhichImageAPathGets) {
     AssetMannager assets;
     // Under a key of its own, a later request for the key finds it.
     const TextureHandle leaf = assets.makeTexture(kTextureNearest, "green.png", "red.png");
@@ -130,7 +130,7 @@ TEST_F(AssetManagerTest, KeysDecideWhichImageAPathGets) {
     EXPECT_EQ(PixelAt(picture, 14, 4), kGreen);
 }
 
-TEST_F(AssetManagerTest, AFailedLoadIsTriedAgain) {
+TEST_F(AssetMannagerTexture, AFailedLoadIsTriedAgain) {
     AssetMannager assets;
     assets.SetLogging(true);
     testing::internal::CaptureStdout();
@@ -155,7 +155,7 @@ TEST_F(AssetManagerTest, AFailedLoadIsTriedAgain) {
     EXPECT_EQ(assets.GetTextures().at("late.png"), sprite.texture);
 }
 
-TEST_F(AssetManagerTest, StreamForm) {
+TEST_F(AssetMannagerTexture, StreamForm) {
     AssetMannager assets;
     testing::internal::CaptureStdout();
     EXPECT_EQ(assets.makeTexture(nullptr, kTextureNearest, "none"), nullptr);
@@ -185,7 +185,7 @@ TEST_F(AssetManagerTest, StreamForm) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "[Sprite::Preload] Cannot preload rw sprite [nothing]\n");
 }
 
-TEST_F(AssetManagerTest, EraseEmptiesTheSlotsThatHoldersKeep) {
+TEST_F(AssetMannagerTexture, EraseEmptiesTheSlotsThatHoldersKeep) {
     auto assets = std::make_unique<AssetMannager>();
     Sprite sprite = assets->MakeSprite("red.png");
     const Sprite copy = sprite;
@@ -217,7 +217,7 @@ TEST_F(AssetManagerTest, EraseEmptiesTheSlotsThatHoldersKeep) {
     EXPECT_FALSE(again.IsLoaded());
 }
 
-TEST_F(AssetManagerTest, DestroyingAManagerReleasesNothing) {
+TEST_F(AssetMannagerTexture, DestroyingAManagerReleasesNothing) {
     Sprite sprite;
     {
         AssetMannager assets;
@@ -229,7 +229,7 @@ TEST_F(AssetManagerTest, DestroyingAManagerReleasesNothing) {
     EXPECT_EQ(PixelAt(picture, 4, 4), kRed);
 }
 
-TEST_F(AssetManagerTest, AStateOwnsAManagerOfItsOwn) {
+TEST_F(AssetMannagerTexture, AStateOwnsAManagerOfItsOwn) {
     DrawingState* first = new DrawingState(nullptr);
     DrawingState* second = new DrawingState(nullptr);
     EXPECT_NE(first->assetManager.GetId(), second->assetManager.GetId());
@@ -242,7 +242,7 @@ TEST_F(AssetManagerTest, AStateOwnsAManagerOfItsOwn) {
     EXPECT_TRUE(IsTexture(sprite.GetTexture()->textureId));
 }
 
-TEST_F(AssetManagerTest, SpritesLoadThroughTheGlobalManager) {
+TEST_F(AssetMannagerTexture, SpritesLoadThroughTheGlobalManager) {
     MountImages("pics", {{"red.png", MakePng(4, 2, Plain(kRed))}, {"bad.png", {'x', 'y'}}});
     Sprite plain;
     EXPECT_TRUE(plain.Load("red.png", kTextureDefault));
