@@ -211,6 +211,9 @@ std::unique_ptr<uint8_t[]> ReadAllFromRW(SDL_RWops* stream, uint64_t& length) {
     const Sint64 streamSize = SDL_RWsize(stream);
     if (streamSize < 0)
         return nullptr;
+    // The whole stream, wherever it stood.
+    if (SDL_RWseek(stream, 0, RW_SEEK_SET) < 0)
+        return nullptr;
     const uint64_t total = static_cast<uint64_t>(streamSize);
     auto buffer = std::make_unique_for_overwrite<uint8_t[]>(total + 1);
     uint64_t done = 0;

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
 
 #include "engine/core/ConfigManager.h"
 #include "engine/io/ResourceManager.h"
+#include "tests/engine/image/ImageFixtures.h"
 #include "tests/support/TestFiles.h"
 #include "tools/kelppack/PackageWriter.h"
 
@@ -62,13 +61,8 @@ TEST(ConfigManager, WindowIconFailuresAreLogged) {
 }
 
 TEST(ConfigManager, WindowIconFromAPackageDecodes) {
-    const uint8_t pixels[4 * 4] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 0};
-    int size = 0;
-    unsigned char* png = stbi_write_png_to_mem(pixels, 8, 2, 2, 4, &size);
-    ASSERT_NE(png, nullptr);
     kelp::PackageWriter writer;
-    writer.Add("icone16.png", std::vector<uint8_t>(png, png + size));
-    STBIW_FREE(png);
+    writer.Add("icone16.png", tarn::test::MakePng(2, 2, [](int x, int y) { return (x + y) % 2 ? 0xFF0000FFu : 0xFF00FF00u; }));
     tarn::test::WriteFile("kestrun", writer.Build());
     testing::internal::CaptureStdout();
     ConfigManager::GetInstance().SetWindowIcon("kestrun:icone16.png");  // mounted on demand

@@ -78,9 +78,11 @@ TEST(FileReader, CopyDataAndReadAllFromRW) {
     EXPECT_FALSE(closed.CopyData());
 
     SDL_RWops* rw = SDL_RWFromConstMem("12345", 5);
+    SDL_RWseek(rw, 3, RW_SEEK_SET);  // wherever the stream stands: all of it
     uint64_t length = 0;
     auto all = ReadAllFromRW(rw, length);
     EXPECT_EQ(length, 6u);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(all.get())), "12345");
     EXPECT_EQ(all[5], 0);
     SDL_RWclose(rw);
     EXPECT_FALSE(ReadAllFromRW(nullptr, length));
