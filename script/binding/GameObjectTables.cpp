@@ -13,14 +13,14 @@ void WarnNoStateTable() {
 
 using namespace tarn::script;
 
-void PushGameObject(lua_State* L, GameObject* object, bool useNamedClass, const std::string& className) {
-    PushCachedObject<GameObject>(L, object, useNamedClass, className);
+void PushGameObject(lua_State* L, GameObject* object, const std::string& className) {
+    PushCachedObject<GameObject>(L, object, className);
 }
 
 void PushGameObjectVector(lua_State* L, std::vector<GameObject*> objects) {
     lua_createtable(L, static_cast<int>(objects.size()), 0);
     for (size_t i = 0; i < objects.size(); ++i) {
-        PushGameObject(L, objects[i], true, "GameObject");
+        PushGameObject(L, objects[i], "GameObject");
         lua_rawseti(L, -2, static_cast<int>(i + 1));
     }
 }
@@ -30,7 +30,7 @@ void MakeSelfTable(lua_State* L, GameObject* object) {
 }
 
 void PushLuaArg(lua_State* L, GameObject* object) {
-    PushGameObject(L, object, true, "GameObject");
+    PushGameObject(L, object, "GameObject");
 }
 
 GameObject* LuaReader<GameObject*>::Read(lua_State* L, int slot, bool present) {

@@ -41,12 +41,10 @@ bool PushBookedTable(lua_State* L, int stateTable, T* object) {
 void WarnNoStateTable();
 
 // Pushes the object's table: the one booked for it in the current state,
-// else a new one, booked there. Its metatable is the global class table
-// `className` (its "__index" set to itself); with useNamedClass false and
-// a table at stack index 1 (a constructor's class table, a method's
-// receiver), that table instead. A null object pushes nil.
+// else a new one, booked there, whose metatable is the global class table
+// `className` (its "__index" set to itself). A null object pushes nil.
 template <typename T>
-void PushCachedObject(lua_State* L, T* object, bool useNamedClass, const std::string& className) {
+void PushCachedObject(lua_State* L, T* object, const std::string& className) {
     if (!object) {
         lua_pushnil(L);
         return;
@@ -61,17 +59,14 @@ void PushCachedObject(lua_State* L, T* object, bool useNamedClass, const std::st
         return;
     }
 
-    int meta = 1;
-    if (useNamedClass || !lua_istable(L, 1)) {
-        lua_getfield(L, LUA_GLOBALSINDEX, className.c_str());  // base + 2
-        meta = base + 2;
-        // Raising here could end the program (native code pushes outside
-        // any protected call): a missing class gives nil instead.
-        if (!lua_istable(L, meta)) {
-            lua_settop(L, base);
-            lua_pushnil(L);
-            return;
-        }
+    lua_getfield(L, LUA_GLOBALSINDEX, className.c_str());
+    const int meta = base + 2;
+    // Raising here could end the program (native code pushes outside any
+    // protected call): a missing class gives nil instead.
+    if (!lua_istable(L, meta)) {
+        lua_settop(L, base);
+        lua_pushnil(L);
+        return;
     }
     lua_pushvalue(L, meta);
     lua_setfield(L, meta, "__index");
@@ -87,7 +82,7 @@ void PushCachedObject(lua_State* L, T* object, bool useNamedClass, const std::st
     lua_pushvalue(L, meta);
     lua_setmetatable(L, table);
     PushSelfUserdata(L, object);
-    lua_getfield(L, LUA_GLOBALSINDEX, className.c_str());
+    lua_pushvalue(L, meta);
     lua_setmetatable(L, -2);
     lua_setfield(L, table, "__self");
 
@@ -103,7 +98,7 @@ void PushCachedObject(lua_State* L, T* object, bool useNamedClass, const std::st
 }  // namespace tarn::script
 
 // A game object's table, pushed as class `className` ("GameObject").
-void PushGameObject(lua_State* L, GameObject* object, bool useNamedClass, const std::string& className);
+void PushGameObject(lua_State* L, GameObject* object, const std::string& className);
 // An array of the objects' tables, in list order.
 void PushGameObjectVector(lua_State* L, std::vector<GameObject*> objects);
 // The "data" proxy of a game object.
@@ -126,7 +121,7 @@ struct LuaReader<std::vector<GameObject*>> {
 
 template <>
 struct GenericLuaReturner<GameObject*> {
-    static void Ret(lua_State* L, GameObject* object) { PushGameObject(L, object, true, "GameObject"); }
+    static void Ret(lua_State* L, GameObject* object) { PushGameObject(L, object, "GameObject"); }
 };
 template <>
 struct GenericLuaReturner<std::vector<GameObject*>> {

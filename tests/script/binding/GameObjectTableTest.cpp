@@ -67,6 +67,25 @@ TEST(GameObjectTable, SameTableWhileBookedAndAFreshOneAfterClearInstances) {
     EXPECT_TRUE(MasterGC<GameObject>::References().empty());
 }
 
+TEST(GameObjectTable, WithoutAStateTableOrAClassTheProgramGoesOn) {
+    ScriptHarness lua;
+    RegisterHandOut();
+    Probe probe(4, 5);
+    handedOut = &probe;
+    lua.Run("__REFS[0] = nil");
+    LogCapture log;
+    // Pushed from native code, outside any protected call: no Lua error.
+    PushGameObject(lua.L(), &probe, "GameObject");
+    EXPECT_TRUE(lua_istable(lua.L(), -1));
+    lua_setfield(lua.L(), LUA_GLOBALSINDEX, "a");
+    EXPECT_EQ(CountOf(log.Take(), "errrrr\n"), 1u);
+    EXPECT_EQ(lua.Number("a:GetX()"), 4);
+    lua.Run("__REFS[0] = {}; GameObject = nil");
+    PushGameObject(lua.L(), &probe, "GameObject");
+    EXPECT_TRUE(lua_isnil(lua.L(), -1));
+    lua_settop(lua.L(), 0);
+}
+
 TEST(GameObjectTable, VectorsKeepTheirOrder) {
     ScriptHarness lua;
     Probe a(1, 0), b(2, 0), c(3, 0);
