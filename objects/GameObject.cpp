@@ -1,6 +1,11 @@
 #include "objects/GameObject.h"
 
-GameObject::~GameObject() = default;
+#include "script/binding/ScriptHandles.h"
+
+// Tables that scripts still hold find no object from here on.
+GameObject::~GameObject() {
+    tarn::script::ForgetScriptHandles(this);
+}
 
 void GameObject::Update(float) {}
 

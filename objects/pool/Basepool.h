@@ -11,6 +11,7 @@
 #include "objects/GameObject.h"
 #include "objects/pool/DepthMap.h"
 #include "objects/pool/ViewZones.h"
+#include "script/binding/ScriptHandles.h"
 
 // What every pool is, whatever its class: objects are told which pool took them.
 class BasepoolBase {
@@ -73,6 +74,9 @@ public:
             T& slot = items[i];
             if (!slot.IsDead())
                 continue;
+            // The slot's earlier object ends here: tables scripts kept of it
+            // must not reach the new one.
+            tarn::script::ForgetScriptHandles(static_cast<const GameObject*>(&slot));
             slot = object;
             slot.poolIndex = i;
             slot.NotifyInPool(this);

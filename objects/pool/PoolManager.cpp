@@ -144,3 +144,13 @@ void PoolManager::ErasePools() {
     retired.clear();
     poolCount = 0;
 }
+
+bool PoolManager::HoldsObject(const void* address) const {
+    for (const PoolEntry& entry : entries) {
+        const int n = entry.count();
+        for (int j = 0; j < n; ++j)
+            if (entry.get(j) == address)
+                return true;
+    }
+    return false;
+}

@@ -57,6 +57,9 @@ public:
     void UpdateAll(float dt);
     void CollectVisible(DepthMap& map);
     void ErasePools();
+    // Whether some slot of the manager's pools is the object at the address
+    // (alive or not): such an address names an object that exists.
+    bool HoldsObject(const void* address) const;
 
     template <typename T>
     int AddPool(int capacity);

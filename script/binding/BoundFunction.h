@@ -20,7 +20,7 @@
 
 #include "script/binding/GenericLuaReturner.h"
 #include "script/binding/LuaBase.h"
-#include "script/binding/ObjectLife.h"
+#include "script/binding/ScriptHandles.h"
 #include "script/binding/Signature.h"
 #include "script/runtime/ScriptRecords.h"
 
@@ -173,15 +173,12 @@ public:
 private:
     int Call(lua_State* L, bool& selfMissing) {
         const int top = lua_gettop(L);
-        void* const* self = static_cast<void* const*>(lua_touserdata(L, top));
         const int given = top >= 2 ? top - 2 : 0;
         if (given != Reader::kParams)
             WarnArgumentCount(WrapperKind::Member, !std::is_void_v<R>, given, Reader::kParams, Reader::kOptional);
         typename Reader::Values values = Reader::Read(L, Reader::Frame(2, given), defaults);
         // Taken after the arguments: reading them may run the collector.
-        T* object = self ? static_cast<T*>(*self) : nullptr;
-        if (object && IsGone(object))
-            object = nullptr;
+        T* object = SelfObject(L, top);
         if (!object) {
             if constexpr (std::is_void_v<R>) {
                 selfMissing = true;
@@ -199,6 +196,18 @@ private:
             GenericLuaReturner<R>::Ret(L, Reader::Apply(invoke, values));
         }
         return 1;
+    }
+
+    // A handle cleared because its object is gone holds null. Game objects
+    // are taken only from handles of their family, and only when they are
+    // of class T: another class's table never reaches a game object's member.
+    static T* SelfObject(lua_State* L, int index) {
+        if constexpr (std::is_base_of_v<GameObject, T>) {
+            return GameObjectAt<T>(L, index);
+        } else {
+            void* const* self = static_cast<void* const*>(lua_touserdata(L, index));
+            return self ? static_cast<T*>(*self) : nullptr;
+        }
     }
 
     std::string name;

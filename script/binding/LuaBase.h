@@ -60,9 +60,14 @@ struct LuaBase {
 
     template <typename T>
     static T Get(lua_State* L) {
+        return Get<T>(L, true);
+    }
+    // The same, leaving the value on the stack when pop is false.
+    template <typename T>
+    static T Get(lua_State* L, bool pop) {
         const int top = lua_gettop(L);
         T value = LuaReader<T>::Read(L, top, top > 0);
-        if (top > 0)
+        if (pop && top > 0)
             lua_pop(L, 1);
         return value;
     }

@@ -13,14 +13,13 @@
 #include <map>
 #include <string>
 
-#include "script/binding/ObjectLife.h"
+#include "script/binding/FieldAccess.h"
+#include "script/binding/ScriptHandles.h"
 #include "script/binding/TypeName.h"
 #include "script/runtime/LuaArgs.h"
 #include "script/runtime/LuaCaller.h"
 
 namespace tarn::script {
-// Pushes a new userdata whose first word holds the pointer.
-void PushSelfUserdata(lua_State* L, void* object);
 // Pushes __REFS[current state] (nil when either is missing).
 void PushStateObjects(lua_State* L);
 }  // namespace tarn::script
@@ -50,14 +49,13 @@ struct MasterGC {
     // new object as far as scripts know (its old owner mark is dropped).
     static void CountReference(T* object) {
         Entry& entry = EntryOf(object);
-        if (entry.count == 0) {
+        if (entry.count == 0)
             entry.owned = false;
-            tarn::script::DeletedObjects<T>().erase(object);
-        }
         ++entry.count;
     }
 
-    // One reference less; the last one deletes an owned object, once.
+    // One reference less; the last one deletes an owned object, once. A
+    // release at count 0 does nothing.
     static int64_t Release(T* object) {
         Entry& entry = EntryOf(object);
         if (entry.count == 0)
@@ -68,6 +66,7 @@ struct MasterGC {
     }
 
     // The class's "__gc": the collected "__self" releases once and forgets.
+    // A handle cleared because its object is gone releases nothing.
     static int GC(lua_State* L) {
         auto* cell = static_cast<void**>(lua_touserdata(L, 1));
         if (cell && *cell) {
@@ -106,10 +105,12 @@ struct MasterGC {
     }
 
 private:
+    // Every handle of the object is cleared with it: tables scripts still
+    // hold find no object, and their collection releases nothing more.
     static void DeleteObject(T* object, Entry& entry) {
         entry.count = 0;
         entry.owned = false;
-        tarn::script::DeletedObjects<T>().insert(object);
+        tarn::script::ForgetScriptHandles(object);
         delete object;
     }
 };
@@ -143,9 +144,7 @@ void RegisterObject(lua_State* L, T* object, const std::string& className, bool 
     lua_setfield(L, -2, "id");
     lua_pushstring(L, tarn::script::TypeName<T>().c_str());
     lua_setfield(L, -2, "type");
-    lua_createtable(L, 0, 1);
-    tarn::script::PushSelfUserdata(L, object);
-    lua_setfield(L, -2, "__self");
+    tarn::script::PushFieldProxy<T>(L, object);
     lua_setfield(L, -2, "data");
     lua_pushvalue(L, classIndex);
     lua_setmetatable(L, -2);

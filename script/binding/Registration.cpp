@@ -20,9 +20,25 @@ bool PushGlobalTable(lua_State* L, const std::string& name) {
     return false;
 }
 
-void PushSelfUserdata(lua_State* L, void* object) {
-    auto** cell = static_cast<void**>(lua_newuserdata(L, sizeof(void*)));
-    *cell = object;
+void MakeClassTable(lua_State* L, const std::string& className, LuaCallable* constructor) {
+    lua_newtable(L);
+    lua_pushvalue(L, -1);
+    lua_setfield(L, LUA_GLOBALSINDEX, className.c_str());
+    const int classTable = lua_gettop(L);
+
+    lua_newtable(L);  // the class table's own metatable
+    auto** cell = static_cast<LuaCallable**>(lua_newuserdata(L, sizeof(LuaCallable*)));
+    *cell = constructor;
+    lua_pushcclosure(L, LuaCaller::BaseEmpty, 1);
+    lua_setfield(L, -2, "__call");
+    lua_setmetatable(L, classTable);
+
+    luaL_newmetatable(L, className.c_str());
+    lua_pushvalue(L, classTable);
+    lua_setfield(L, -2, "__metatable");
+    lua_pushvalue(L, classTable);
+    lua_setfield(L, -2, "__index");
+    lua_pop(L, 1);
 }
 
 void PushStateObjects(lua_State* L) {

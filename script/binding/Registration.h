@@ -95,6 +95,29 @@ struct internal_register {
     }
 };
 
+namespace tarn::script {
+// Makes the global class table `className`: calling it runs `constructor`
+// (kept alive by the caller); a registry metatable of that name has
+// "__metatable" and "__index" set to it. Leaves the class table on top.
+void MakeClassTable(lua_State* L, const std::string& className, LuaCallable* constructor);
+
+// The constructor of a class table: runs the factory (a default
+// constructed object without one) and gives the new object's table, or
+// nil when the factory made nothing.
+template <typename T>
+LuaCallable ClassConstructor(const std::string& className, std::function<T*(lua_State*)> factory) {
+    return [className, factory](lua_State* L) -> int {
+        T* object = factory ? factory(L) : new T();
+        if (!object) {
+            lua_pushnil(L);
+            return 1;
+        }
+        RegisterObject<T>(L, object, className, false);
+        return 1;
+    };
+}
+}  // namespace tarn::script
+
 // The class table `className`: calling it runs the factory (a default
 // constructed object without one) and gives the new object's table; its
 // "__gc" is the collector when one is given, else the reference counting
@@ -104,36 +127,11 @@ template <typename T>
 void RegisterClass(const std::string& className, std::function<T*(lua_State*)> factory = nullptr,
                    const LuaCallable* collector = nullptr) {
     lua_State* L = SharedLuaState();
-    lua_newtable(L);
-    lua_pushvalue(L, -1);
-    lua_setfield(L, LUA_GLOBALSINDEX, className.c_str());
-    const int classTable = lua_gettop(L);
-    lua_newtable(L);  // the class table's own metatable
-
     // One constructor per class, alive to the end of the process.
-    static LuaCallable constructor = [className, factory](lua_State* L) -> int {
-        T* object = factory ? factory(L) : new T();
-        if (!object) {
-            lua_pushnil(L);
-            return 1;
-        }
-        RegisterObject<T>(L, object, className, false);
-        return 1;
-    };
+    static LuaCallable constructor = tarn::script::ClassConstructor<T>(className, factory);
+    tarn::script::MakeClassTable(L, className, &constructor);
+    const int classTable = lua_gettop(L);
     ClassCleanupList().push_back([] { MasterGC<T>::Sweep(); });
-
-    auto** cell = static_cast<LuaCallable**>(lua_newuserdata(L, sizeof(LuaCallable*)));
-    *cell = &constructor;
-    lua_pushcclosure(L, LuaCaller::BaseEmpty, 1);
-    lua_setfield(L, -2, "__call");
-    lua_setmetatable(L, classTable);
-
-    luaL_newmetatable(L, className.c_str());
-    lua_pushvalue(L, classTable);
-    lua_setfield(L, -2, "__metatable");
-    lua_pushvalue(L, classTable);
-    lua_setfield(L, -2, "__index");
-    lua_pop(L, 1);
 
     if (collector && *collector)
         tarn::script::PushBoundClosure(L, std::make_unique<LuaCallable>(*collector), LuaCaller::Base);
@@ -142,5 +140,21 @@ void RegisterClass(const std::string& className, std::function<T*(lua_State*)> f
     lua_setfield(L, classTable, "__gc");
     lua_pushcfunction(L, MasterGC<T>::Destroy);
     lua_setfield(L, classTable, "destroy");
+    lua_pop(L, 1);
+}
+
+// A class whose objects belong to the engine: its constructor gives tables
+// of objects that exist already (the factory finds them; when it finds
+// none the call raises the null-reference error), and nothing is released
+// or deleted from the script side (no "__gc", no "destroy", no clean-up at
+// close).
+template <typename T>
+void RegisterBorrowedClass(const std::string& className, std::function<T*(lua_State*)> factory) {
+    lua_State* L = SharedLuaState();
+    static LuaCallable constructor = [className, factory](lua_State* L) -> int {
+        RegisterObject<T>(L, factory(L), className, false);
+        return 1;
+    };
+    tarn::script::MakeClassTable(L, className, &constructor);
     lua_pop(L, 1);
 }

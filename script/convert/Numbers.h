@@ -29,6 +29,16 @@ inline int64_t NumberToInt64(double value) {
     return static_cast<int64_t>(value);
 }
 
+// Truncated toward zero; NaN and negative values give 0, values beyond the
+// range saturate. Object addresses read back from Lua come through here.
+inline uint64_t NumberToUInt64(double value) {
+    if (std::isnan(value) || value <= 0.0)
+        return 0;
+    if (value >= 18446744073709551615.0)
+        return std::numeric_limits<uint64_t>::max();
+    return static_cast<uint64_t>(value);
+}
+
 // Through a 64-bit integer, keeping its low 32 bits: -1 gives 4294967295.
 inline uint32_t NumberToUInt32(double value) {
     return static_cast<uint32_t>(static_cast<uint64_t>(NumberToInt64(value)));

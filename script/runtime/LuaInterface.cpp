@@ -7,6 +7,7 @@
 #include "engine/io/BasePath.h"
 #include "engine/log/Console.h"
 #include "script/binding/Registration.h"
+#include "script/binding/ScriptHandles.h"
 #include "script/runtime/BootstrapChunks.h"
 #include "script/runtime/EventScheduler.h"
 #include "script/runtime/ScriptRecords.h"
@@ -111,6 +112,8 @@ void LuaInterface::Close() {
         SharedLuaState() = nullptr;
         lua_close(state);
     }
+    // The handles went with the state.
+    tarn::script::ResetScriptHandles();
     state = nullptr;
     SharedLuaState() = nullptr;
     ConsoleWriteText("[Close] Lua is closed.\n");

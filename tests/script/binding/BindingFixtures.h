@@ -43,6 +43,14 @@ inline std::string TryRun(lua_State* L, const std::string& code) {
     return message;
 }
 
+// The log holds both null-userdata lines of the field, under the tags of
+// the observer (for example "TypeObserver<class GameObject,bool>").
+inline void ExpectNullFieldLines(const std::string& log, const std::string& observer, const std::string& field) {
+    const std::string tail = " where its userdata is nullptr.\n";
+    EXPECT_NE(log.find("[" + observer + "::Index] [LUA]Requesting field " + field + tail), std::string::npos) << log;
+    EXPECT_NE(log.find("[" + observer + "::Newindex] [LUA]Setting field " + field + tail), std::string::npos) << log;
+}
+
 // Registers Widget (owned by scripts when made from Lua) with its methods.
 inline void RegisterWidget() {
     RegisterClass<Widget>("Widget", [](lua_State*) {

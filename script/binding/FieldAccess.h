@@ -1,0 +1,192 @@
+#pragma once
+// Registered fields of native objects, read and written by scripts through
+// an object table's "data" proxy: obj.data.active = false.
+//
+// The proxy holds only "__self" (a handle of the object); its metatable's
+// "__index" and "__newindex" are the class's dispatchers, which look the
+// name up in the class's field tables, one per value type, in a fixed
+// order, and hand over to that type's observer. A name no table holds
+// reads nil and a write to it is dropped, silently; looking a name up
+// never adds it to a table, so scripts cannot grow them.
+#include <lua.hpp>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <type_traits>
+
+#include "engine/log/Console.h"
+#include "engine/math/GenericPoint.h"
+#include "engine/math/GenericRect.h"
+#include "script/binding/GenericLuaReturner.h"
+#include "script/binding/LuaBase.h"
+#include "script/binding/ScriptHandles.h"
+#include "script/binding/TypeName.h"
+
+namespace tarn::script {
+
+// The value types a field can have, in the order the dispatchers try them.
+using FieldTypes = std::tuple<int32_t, GenericRect<float>, GenericPoint<float>, float, std::string, bool, uint32_t>;
+
+template <typename V, typename Tuple = FieldTypes>
+struct IsFieldType;
+template <typename V, typename... Types>
+struct IsFieldType<V, std::tuple<Types...>> : std::bool_constant<(std::is_same_v<V, Types> || ...)> {};
+
+// The object behind a handle, when the handle was made for class K (game
+// objects: any game object that is a K).
+template <typename K>
+K* ObjectAt(lua_State* L, int index) {
+    if constexpr (std::is_base_of_v<GameObject, K>) {
+        return GameObjectAt<K>(L, index);
+    } else {
+        SelfHandle* handle = HandleAt(L, index);
+        return handle && handle->family == HandleFamily<K>() ? static_cast<K*>(handle->object) : nullptr;
+    }
+}
+
+// "[LUA]Requesting field ..." / "[LUA]Setting field ..." under the
+// observer's own name.
+void WarnNullField(const std::string& tag, const char* pattern, const std::string& name);
+
+}  // namespace tarn::script
+
+template <typename K, typename V>
+struct TypeObserver {
+    static_assert(tarn::script::IsFieldType<V>::value, "fields are int, float, bool, text, unsigned int, point or rect");
+
+    // Field name -> the member it exposes; filled by the class's registration.
+    static std::map<std::string, V K::*>& Fields() {
+        static std::map<std::string, V K::*> fields;
+        return fields;
+    }
+
+    static bool Has(const std::string& name) {
+        const auto& fields = Fields();
+        return fields.find(name) != fields.end();
+    }
+
+    // (proxy, name): pushes the field's value; 0 when there is none to give.
+    static int Index(lua_State* L) {
+        const std::string name = KeyName(L);
+        K* object = ProxyObject(L);
+        if (!object) {
+            tarn::script::WarnNullField(Tag("Index"), "[LUA]Requesting field %s where its userdata is nullptr.", name);
+            return 0;
+        }
+        const auto& fields = Fields();
+        const auto it = fields.find(name);
+        if (it == fields.end())
+            return 0;
+        GenericLuaReturner<V>::Ret(L, object->*(it->second));
+        return 1;
+    }
+
+    // (proxy, name, value): converts the value and stores it in the field.
+    static int Newindex(lua_State* L) {
+        const std::string name = KeyName(L);
+        V value = LuaReader<V>::Read(L, 3, lua_gettop(L) >= 3);
+        lua_settop(L, 2);
+        K* object = ProxyObject(L);
+        if (!object) {
+            tarn::script::WarnNullField(Tag("Newindex"), "[LUA]Setting field %s where its userdata is nullptr.", name);
+            return 0;
+        }
+        const auto& fields = Fields();
+        const auto it = fields.find(name);
+        if (it != fields.end())
+            object->*(it->second) = std::move(value);
+        return 0;
+    }
+
+private:
+    static std::string KeyName(lua_State* L) {
+        const char* key = lua_tostring(L, 2);
+        return key ? key : "";
+    }
+    static K* ProxyObject(lua_State* L) {
+        lua_pushstring(L, "__self");
+        lua_rawget(L, 1);
+        K* object = tarn::script::ObjectAt<K>(L, -1);
+        lua_pop(L, 1);
+        return object;
+    }
+    static const std::string& Tag(const char* operation) {
+        static const std::string prefix =
+            "TypeObserver<" + tarn::script::TypeName<K>() + "," + tarn::script::TypeName<V>() + ">::";
+        static const std::string index = prefix + "Index";
+        static const std::string newindex = prefix + "Newindex";
+        return operation[0] == 'I' ? index : newindex;
+    }
+};
+
+namespace tarn::script {
+
+// The first value type whose table holds the name runs `action`; answers
+// what it answers, or 0 when no table holds the name.
+template <typename K, typename Action, typename... Types>
+int DispatchField(const std::string& name, Action&& action, std::tuple<Types...>*) {
+    int result = 0;
+    const bool found = ((TypeObserver<K, Types>::Has(name) && (result = action.template operator()<Types>(), true)) || ...);
+    return found ? result : 0;
+}
+
+// Keys that are neither strings nor numbers name no field.
+inline bool FieldKey(lua_State* L, std::string& name) {
+    const int type = lua_type(L, 2);
+    if (type != LUA_TSTRING && type != LUA_TNUMBER)
+        return false;
+    name = lua_tostring(L, 2);
+    return true;
+}
+
+}  // namespace tarn::script
+
+// The proxy's "__index": the field's value, or nothing (nil).
+template <typename K>
+int FieldIndex(lua_State* L) {
+    std::string name;
+    if (!tarn::script::FieldKey(L, name))
+        return 0;
+    return tarn::script::DispatchField<K>(
+        name, [L]<typename V>() { return TypeObserver<K, V>::Index(L); },
+        static_cast<tarn::script::FieldTypes*>(nullptr));
+}
+
+// The proxy's "__newindex": stores into the field; other names are dropped.
+template <typename K>
+int FieldNewindex(lua_State* L) {
+    std::string name;
+    if (!tarn::script::FieldKey(L, name))
+        return 0;
+    return tarn::script::DispatchField<K>(
+        name, [L]<typename V>() { return TypeObserver<K, V>::Newindex(L); },
+        static_cast<tarn::script::FieldTypes*>(nullptr));
+}
+
+namespace tarn::script {
+
+// Pushes the "data" proxy of an object of class K.
+template <typename K>
+void PushFieldProxy(lua_State* L, K* object) {
+    lua_createtable(L, 0, 1);
+    PushSelfUserdata(L, object);
+    lua_setfield(L, -2, "__self");
+    lua_createtable(L, 0, 2);
+    lua_pushcfunction(L, FieldIndex<K>);
+    lua_setfield(L, -2, "__index");
+    lua_pushcfunction(L, FieldNewindex<K>);
+    lua_setfield(L, -2, "__newindex");
+    lua_setmetatable(L, -2);
+}
+
+}  // namespace tarn::script
+
+// Enters a field of class K (a member of K or of a base of K) under the
+// name scripts use: RegisterField<LuaObject>("active", &LuaObject::active).
+template <typename K, typename V, typename Owner>
+void RegisterField(const std::string& name, V Owner::*member) {
+    static_assert(std::is_base_of_v<Owner, K>, "the field is no member of the class");
+    TypeObserver<K, V>::Fields()[name] = static_cast<V K::*>(member);
+}

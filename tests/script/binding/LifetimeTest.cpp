@@ -1,0 +1,104 @@
+// Reference counts of objects scripts make or are handed: who deletes
+// what, and how often.
+#include <gtest/gtest.h>
+
+#include "engine/core/Game.h"
+#include "tests/script/binding/BindingFixtures.h"
+
+using namespace tarn::test;
+
+namespace {
+
+// A Widget that counts its deletions, so a second one would show.
+struct CountedWidget : Widget {
+    ~CountedWidget() override { ++deleted; }
+    static inline int deleted = 0;
+};
+
+void RegisterCountedWidget() {
+    RegisterClass<Widget>("Widget", [](lua_State*) {
+        Widget* widget = new CountedWidget();
+        MasterGC<Widget>::MarkOwned(widget);
+        return widget;
+    });
+    RegisterMethod<Widget>("Widget", "Get", &Widget::Get);
+    RegisterField<Widget>("value", &Widget::value);
+}
+
+}  // namespace
+
+TEST(Lifetime, ScriptMadeObjectIsDeletedExactlyOnce) {
+    ScriptHarness lua;
+    RegisterCountedWidget();
+    struct Case {
+        const char* script;
+        int deleted;  // after the collection
+    };
+    // Made: count 2. Each destroy and the collection of "__self" release
+    // once; the table of a deleted object releases nothing more.
+    const Case cases[] = {
+        {"local w = Widget(); w:destroy()", 1},
+        {"local w = Widget(); w:destroy(); w:destroy()", 1},
+        {"kept = Widget(); kept:destroy(); kept:destroy(); kept:destroy()", 1},
+        {"local w = Widget()", 0},  // still booked in __REFS: lives to the close
+        {"local w = Widget(); ClearInstances(0)", 0},
+    };
+    int expected = 0;
+    for (const Case& c : cases) {
+        lua.Run(c.script);
+        lua.Run("collectgarbage(); collectgarbage()");
+        expected += c.deleted;
+        EXPECT_EQ(CountedWidget::deleted, expected) << c.script;
+    }
+    // The close deletes the two that scripts still own, and no other.
+    Game::Engine().Close();
+    EXPECT_EQ(CountedWidget::deleted, expected + 2);
+}
+
+TEST(Lifetime, TablesOfADeletedScriptObjectReadNothing) {
+    ScriptHarness lua;
+    RegisterCountedWidget();
+    lua.Run("w = Widget(); d = w.data");
+    EXPECT_EQ(lua.Number("w.data.value"), 7);
+    lua.Run("w.data.value = 9");
+    EXPECT_EQ(lua.Number("w:Get()"), 9);
+    lua.Run("w:destroy(); w:destroy()");
+    EXPECT_EQ(CountedWidget::deleted, 1);
+
+    LogCapture log;
+    EXPECT_EQ(lua.Number("w:Get()"), 0);
+    EXPECT_EQ(lua.Text("tostring(d.value)"), "nil");
+    lua.Run("d.value = 3");
+    const std::string text = log.Take();
+    ExpectNullFieldLines(text, "TypeObserver<class tarn::test::Widget,int>", "value");
+    lua.Run("w = nil; d = nil; collectgarbage(); collectgarbage()");
+    Game::Engine().Close();
+    EXPECT_EQ(CountedWidget::deleted, 1);
+}
+
+TEST(Lifetime, EngineObjectsAreNeverDeletedFromScripts) {
+    ScriptHarness lua;
+    RegisterCountedWidget();
+    CreateGlobalTable("t");
+    static CountedWidget engineOwned;
+    RegisterTableFunction("t", "get", [] { RegisterObject<Widget>(SharedLuaState(), &engineOwned, "Widget", true); });
+    lua.Run("a = t.get(); b = t.get()");
+    // Two hand-overs, two tables; the later one is booked.
+    EXPECT_EQ(lua.Text("tostring(rawequal(a, b)) .. tostring(__REFS[0][a.id] == b)"), "falsetrue");
+    EXPECT_EQ(MasterGC<Widget>::EntryOf(&engineOwned).count, 2);
+    lua.Run("a:destroy(); b:destroy(); b:destroy(); a = nil; b = nil; collectgarbage(); collectgarbage()");
+    EXPECT_EQ(MasterGC<Widget>::EntryOf(&engineOwned).count, 0);
+    EXPECT_FALSE(MasterGC<Widget>::EntryOf(&engineOwned).owned);
+    Game::Engine().Close();
+    EXPECT_EQ(CountedWidget::deleted, 0);
+}
+
+TEST(Lifetime, ReleaseAtCountZeroDoesNothing) {
+    ScriptHarness lua;
+    auto* widget = new CountedWidget();
+    MasterGC<Widget>::EntryOf(widget).owned = true;
+    EXPECT_EQ(MasterGC<Widget>::Release(widget), 0);
+    EXPECT_EQ(MasterGC<Widget>::EntryOf(widget).count, 0);
+    EXPECT_EQ(CountedWidget::deleted, 0);
+    delete widget;
+}
