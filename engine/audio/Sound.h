@@ -9,7 +9,6 @@
 // copying a Sound releases nothing of OpenAL.
 #include <AL/al.h>
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
