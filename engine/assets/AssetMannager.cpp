@@ -3,6 +3,7 @@
 #include <AL/al.h>
 
 #include "engine/audio/SoundLoader.h"
+#include "engine/audio/SoundSourcePool.h"
 #include "engine/image/TarnTexture.h"
 #include "engine/log/Console.h"
 
@@ -107,6 +108,7 @@ void AssetMannager::Erase() {
         SoundBuffer* record = RecordOf(handle);
         if (!record || record->buffer == 0)
             continue;
+        SoundSourcePool::GetInstance().DetachBuffer(record->buffer);
         alDeleteBuffers(1, &record->buffer);
         CheckALError("erasing assets");
         handle->record.reset();
@@ -121,6 +123,13 @@ SoundHandle AssetMannager::makeSound(const std::string& path) {
     if (made && logFlag)
         PrintTaggedF("AssetMannager::makeSound", "Lets alloc [%s] in %d", path, id);
     return handle;
+}
+
+Sound AssetMannager::MakeSound(const std::string& path) {
+    SoundHandle handle = makeSound(path);
+    if (!RecordOf(handle))
+        return Sound();
+    return Sound(std::move(handle), path);
 }
 
 Sprite AssetMannager::MakeSprite(const std::string& path) {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/assets/AssetHandle.h"
+#include "engine/audio/Sound.h"
 #include "engine/image/ColorReplacer.h"
 #include "engine/image/Sprite.h"
 #include "engine/render/TextureLoadMethod.h"
@@ -42,6 +43,9 @@ public:
     // The sound buffer of the file (plain path or package address), loaded
     // when the key has none yet; none when it cannot be loaded.
     SoundHandle makeSound(const std::string& path);
+    // A sound on this manager's buffer of the file, or a sound without
+    // buffer when it cannot be loaded.
+    Sound MakeSound(const std::string& path);
 
     // Releases every texture and buffer and empties both tables. Holders of
     // the handles keep empty slots: they draw and play nothing.

@@ -37,6 +37,28 @@ ALuint SoundSourcePool::Acquire(int channel) {
     return 0;
 }
 
+void SoundSourcePool::SetOwnerChannel(ALuint source, int channel) {
+    if (source == 0)
+        return;
+    for (int i = 0; i < kCount; ++i)
+        if (sources[i] == source)
+            ownerChannels[i] = channel;
+}
+
+void SoundSourcePool::DetachBuffer(ALuint buffer) {
+    if (closed || buffer == 0)
+        return;
+    for (ALuint source : sources) {
+        ALint current = 0;
+        alGetSourcei(source, AL_BUFFER, &current);
+        if (static_cast<ALuint>(current) != buffer)
+            continue;
+        alSourceStop(source);
+        alSourcei(source, AL_BUFFER, 0);
+    }
+    CheckALError("detach buffer");
+}
+
 void SoundSourcePool::Close() {
     if (closed)
         return;

@@ -15,6 +15,11 @@ public:
     // A free source, its position reset, or 0 when all are busy.
     ALuint Acquire(int channel);
     void Close();
+    // A sound that changes its channel takes its source along.
+    void SetOwnerChannel(ALuint source, int channel);
+    // Stops every source that holds the buffer and takes it off: OpenAL
+    // refuses to delete a buffer a source still holds, even a stopped one.
+    void DetachBuffer(ALuint buffer);
 
     bool IsClosed() const { return closed; }
     const std::array<ALuint, kCount>& GetSources() const { return sources; }

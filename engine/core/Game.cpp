@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/audio/Sound.h"
 #include "engine/audio/SoundLoader.h"
 #include "engine/audio/SoundSourcePool.h"
 #include "engine/core/Behavior.h"
@@ -274,7 +275,8 @@ void Game::StartAudio() {
 }
 
 void Game::CloseAudio() {
-    // The fade list empties here.
+    // A fade must not reach a source after the pool deleted it.
+    Sound::ClearFades();
     PrintTagged("Game::Close", "Closing audio");
     SoundSourcePool::GetInstance().Close();
     PrintTagged("Game::Close", "Closing OpenAl");
@@ -387,9 +389,8 @@ void Game::Update() {
         dt = 0.2f;
     if (HasStartFlag(kStartInput))
         InputManager::GetInstance().Update(dt);
-    if (HasStartFlag(kStartAudio)) {
-        // The sound fades advance here.
-    }
+    if (HasStartFlag(kStartAudio))
+        Sound::UpdateFades(dt);
     if (countGameplay)
         savedStorage[1] += currentTicks - previousIntTicks;
     // A pending vsync request of the game is applied here.

@@ -3,6 +3,7 @@
 #include "engine/core/ConfigManager.h"
 #include "engine/core/StartFlags.h"
 #include "engine/image/ColorReplacer.h"
+#include "engine/io/ResourceManager.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderState.h"
 #include "engine/render/ScreenManager.h"
@@ -51,7 +52,8 @@ ColorReplacer DemoState::TwinColors() {
 }
 
 DemoState::~DemoState() {
-    // The demo's pictures go with it, while the window is still open.
+    // The demo's pictures and sounds go with it, while the window and the
+    // audio device are still open.
     assetManager.Erase();
     twinAssets.Erase();
 }
@@ -70,14 +72,28 @@ void DemoState::Begin() {
     coinSheet.SetScale({2.0f, 2.0f});
     coin.SetGridSize(8.0f, 8.0f);
     coin.SetAnimation(0, 4, 1.5f);
+
+    // Until the game's load hook mounts its packages, the demo mounts the
+    // two it plays from.
+    ResourceManager& resources = ResourceManager::GetInstance();
+    if (!resources.GetPackage("sound"))
+        resources.Load("snd.kelp", "sound");
+    if (!resources.GetPackage("bgmusic"))
+        resources.Load("bgm.kelp", "bgmusic");
+    music = assetManager.MakeSound(kTune);
+    music.SetClassType(kMusicChannel);
+    // Up to three quarters of full volume over about four seconds.
+    music.FadeIn(0.02f, 96.0f, true);
 }
 
 void DemoState::Update(float dt) {
     // dt is in tenths of a second: 40 logical pixels per second.
     position += dt * 4.0f;
     const float width = static_cast<float>(ConfigManager::GetInstance().GetLogicalSize().x);
-    if (position > width)
+    if (position > width) {
         position -= width + 16.0f;
+        Sound::PlayOnce(kWrapSound, false, 128, kEffectsChannel, {});
+    }
     hero.Update(dt);
     coin.Update(dt);
 }

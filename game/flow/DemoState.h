@@ -1,12 +1,14 @@
 #pragma once
 #include "engine/assets/AssetMannager.h"
+#include "engine/audio/Sound.h"
 #include "engine/core/GenericState.h"
 #include "engine/image/Animation.h"
 #include "engine/image/Sprite.h"
 
 // The first screen of the demo until the title screen exists: a test card
 // in the palette's four grey levels with the hero walking across it, a
-// recoloured twin standing by and a coin spinning.
+// recoloured twin standing by and a coin spinning, to a tune that fades in;
+// a blip sounds each time the hero wraps around.
 class DemoState : public State {
 public:
     ~DemoState() override;
@@ -26,12 +28,20 @@ public:
     // The twin's colours: every grey level moved to another.
     static ColorReplacer TwinColors();
 
+    // The game carries effects on channel 0 and music on channel 1.
+    static constexpr int kEffectsChannel = 0;
+    static constexpr int kMusicChannel = 1;
+    static constexpr const char* kTune = "bgmusic:theme.ogg";
+    static constexpr const char* kWrapSound = "sound:blip.wav";
+    const Sound& GetMusic() const { return music; }
+
 private:
     float position = 0.0f;
     Sprite hero;
     Sprite twin;
     Sprite coinSheet;
     Animation coin;
+    Sound music;
     // The twin's texture has the hero's path as key: it needs a cache of
     // its own.
     AssetMannager twinAssets;

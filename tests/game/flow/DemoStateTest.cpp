@@ -1,15 +1,21 @@
 // The demo's first screen in the real program: its pictures come from the
-// engine package, drawn by the project's own tool.
+// engine package, drawn by the project's own tool, and its sounds from the
+// effects and music packages that another tool of the project makes.
 #include <gtest/gtest.h>
 
 #include <stb/stb_image.h>
 
 #include <filesystem>
 
+#include "engine/audio/Sound.h"
+#include "engine/audio/SoundSourcePool.h"
+#include "engine/core/Game.h"
+#include "engine/core/StartFlags.h"
 #include "engine/image/ImageDecoder.h"
 #include "engine/io/BasePath.h"
 #include "engine/io/ResourceManager.h"
 #include "game/flow/DemoState.h"
+#include "tests/support/EngineHarness.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/TestFiles.h"
 
@@ -70,4 +76,68 @@ TEST(DemoState, ShowsTheRecolouredTwinAndTheCoin) {
     EXPECT_NE(at(DemoState::kCoinX + 7, DemoState::kCoinY + 7)[0], 0);
     EXPECT_EQ(at(DemoState::kCoinX + 20, DemoState::kCoinY + 7)[0], 0);
     stbi_image_free(pixels);
+}
+
+namespace {
+// The demo's content beside a test's base folder, as the program has it.
+void StageDemoContent() {
+    namespace fs = std::filesystem;
+    const fs::path source(tarn::test::ExecutableFolder());
+    fs::copy(source / "engine", GetBasePath("engine"), fs::copy_options::recursive);
+    for (const char* package : {"snd.kelp", "bgm.kelp"})
+        fs::copy_file(source / package, GetBasePath(package));
+}
+
+ALint SourceInt(ALuint source, ALenum what) {
+    ALint value = 0;
+    alGetSourcei(source, what, &value);
+    return value;
+}
+}  // namespace
+
+TEST(DemoState, FadesTheTuneInAndBlipsWhenTheHeroWraps) {
+    StageDemoContent();
+    tarn::test::EngineHarness engine(kStartSDL | kStartScreen | kStartAudio | kStartBaseFiles);
+    Game& game = Game::Engine();
+    auto* demo = new DemoState();
+    game.PushState(demo);
+    game.Begin();
+    engine.Steps(3);
+
+    const Sound& music = demo->GetMusic();
+    ASSERT_TRUE(music.IsOpen());
+    const ALuint source = music.GetSource();
+    ASSERT_NE(source, 0u);
+    EXPECT_EQ(SourceInt(source, AL_SOURCE_STATE), AL_PLAYING);
+    EXPECT_EQ(SourceInt(source, AL_LOOPING), AL_TRUE);
+    ALint channels = 0;
+    alGetBufferi(static_cast<ALuint>(SourceInt(source, AL_BUFFER)), AL_CHANNELS, &channels);
+    EXPECT_EQ(channels, 2);  // the stereo tune
+    const SoundSourcePool& pool = SoundSourcePool::GetInstance();
+    EXPECT_EQ(pool.GetOwnerChannels()[0], DemoState::kMusicChannel);
+    ASSERT_EQ(Sound::GetFades().size(), 1u);
+    EXPECT_FLOAT_EQ(Sound::GetFades()[0].target, 0.75f);
+
+    // A step long enough to carry the hero past the right edge.
+    demo->Update(50.0f);
+    const ALuint blip = pool.GetSources()[1];
+    EXPECT_EQ(SourceInt(blip, AL_SOURCE_STATE), AL_PLAYING);
+    ALint blipChannels = 0;
+    alGetBufferi(static_cast<ALuint>(SourceInt(blip, AL_BUFFER)), AL_CHANNELS, &blipChannels);
+    EXPECT_EQ(blipChannels, 1);
+    EXPECT_EQ(pool.GetOwnerChannels()[1], DemoState::kEffectsChannel);
+
+    // The state takes its sounds along when it goes.
+    game.Close();
+    EXPECT_TRUE(Sound::GetFades().empty());
+}
+
+TEST(DemoState, PlaysItsSoundsInTheProgramWithoutComplaint) {
+    tarn::test::GameRunOptions options;
+    options.frames = 30;
+    const auto run = tarn::test::RunGame(options);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const char* failure : {"Cannot load", "failed to open", "No buffer loaded", "Cannot play", "No source",
+                                "Cant find any source", "Invalid value", "Invalid name"})
+        EXPECT_EQ(run.console.find(failure), std::string::npos) << failure << "\n" << run.console;
 }

@@ -1,0 +1,106 @@
+// kelp-sounds OUTDIR
+// Plays the demo's sounds into OUTDIR: "blip.wav", a short rising chirp
+// (16-bit mono PCM), and "theme.ogg", a four-second tune that loops without
+// a seam (stereo Ogg Vorbis). Everything is synthesised; the notes decay to
+// silence before their end so that no sound starts or stops with a click.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tools/soundgen/SoundEncoding.h"
+
+namespace {
+
+constexpr int kRate = 22050;
+constexpr double kPi = 3.14159265358979323846;
+
+double NoteFrequency(int midi) {
+    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
+
+// Attack, exponential decay and a short release to exactly zero at the end.
+double Envelope(double t, double length, double decay) {
+    const double attack = 0.004;
+    const double release = 0.01;
+    double level = std::exp(-t * decay);
+    if (t < attack)
+        level *= t / attack;
+    if (t > length - release)
+        level *= std::max(0.0, (length - t) / release);
+    return level;
+}
+
+// A bright tone: the fundamental with a little of the second and third
+// harmonics.
+double Tone(double phase) {
+    return std::sin(phase) + 0.3 * std::sin(2.0 * phase) + 0.15 * std::sin(3.0 * phase);
+}
+
+// Adds one note into both channels at the given start, panned.
+void AddNote(std::vector<std::vector<float>>& out, double start, double length, int midi, double amplitude,
+             double decay, double left, double right) {
+    const double frequency = NoteFrequency(midi);
+    const size_t first = static_cast<size_t>(start * kRate);
+    const size_t count = static_cast<size_t>(length * kRate);
+    for (size_t i = 0; i < count && first + i < out[0].size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double value = amplitude * Envelope(t, length, decay) * Tone(2.0 * kPi * frequency * t);
+        out[0][first + i] += static_cast<float>(value * left);
+        out[1][first + i] += static_cast<float>(value * right);
+    }
+}
+
+std::vector<std::vector<float>> Theme() {
+    // Arpeggios over C, A minor, F and G, a quarter second per note, with
+    // the chord's root an octave below in the bass.
+    const int melody[16] = {76, 79, 84, 79, 81, 84, 88, 84, 77, 81, 84, 81, 79, 83, 86, 83};
+    const int bass[4] = {48, 45, 41, 43};
+    const double step = 0.25;
+    std::vector<std::vector<float>> out(2, std::vector<float>(static_cast<size_t>(16 * step * kRate), 0.0f));
+    for (int i = 0; i < 16; ++i)
+        AddNote(out, i * step, step, melody[i], 0.22, 6.0, 0.8, 0.55);
+    for (int i = 0; i < 4; ++i)
+        AddNote(out, i * 4 * step, 4 * step, bass[i], 0.3, 2.0, 0.55, 0.8);
+    return out;
+}
+
+std::vector<int16_t> Blip() {
+    const double length = 0.12;
+    const size_t count = static_cast<size_t>(length * kRate);
+    std::vector<int16_t> out(count);
+    double phase = 0.0;
+    for (size_t i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        // One octave up over the length of the chirp.
+        const double frequency = 660.0 * std::pow(2.0, t / length);
+        phase += 2.0 * kPi * frequency / kRate;
+        const double value = 0.5 * Envelope(t, length, 25.0) * (std::sin(phase) + 0.25 * std::sin(3.0 * phase));
+        out[i] = static_cast<int16_t>(std::lround(value * 32767.0));
+    }
+    return out;
+}
+
+bool Write(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: kelp-sounds OUTDIR\n");
+        return 2;
+    }
+    const std::string folder = argv[1];
+    if (!Write(folder + "/blip.wav", tarn::soundgen::EncodeWav16(Blip(), 1, kRate)) ||
+        !Write(folder + "/theme.ogg", tarn::soundgen::EncodeOgg(Theme(), kRate))) {
+        std::fprintf(stderr, "kelp-sounds: cannot write into %s\n", folder.c_str());
+        return 1;
+    }
+    return 0;
+}
