@@ -1,12 +1,17 @@
 #pragma once
+#include <memory>
+
 #include "engine/assets/AssetMannager.h"
 #include "engine/core/GenericState.h"
 #include "engine/image/Animation.h"
 #include "engine/image/Sprite.h"
+#include "engine/text/CustomFont.h"
+#include "engine/text/Text.h"
 
 // The first screen of the demo until the title screen exists: a test card
 // in the palette's four grey levels with the hero walking across it, a
-// recoloured twin standing by and a coin spinning.
+// recoloured twin standing by, a coin spinning, and a panel with a line of
+// TrueType text over a line of the bitmap font.
 class DemoState : public State {
 public:
     ~DemoState() override;
@@ -23,6 +28,17 @@ public:
     static constexpr int kTwinY = 88;
     static constexpr int kCoinX = 128;
     static constexpr int kCoinY = 20;
+    // The light panel and the two lines of text on it.
+    static constexpr int kPanelX = 44;
+    static constexpr int kPanelY = 106;
+    static constexpr int kPanelW = 112;
+    static constexpr int kPanelH = 23;
+    static constexpr int kTitleX = 48;
+    static constexpr int kTitleY = 107;
+    static constexpr int kFontLineX = 48;
+    static constexpr int kFontLineY = 121;
+    static constexpr const char* kTitle = "Tarn engine";
+    static constexpr const char* kFontLine = "BITMAP FONT: 100%; OK!";
     // The twin's colours: every grey level moved to another.
     static ColorReplacer TwinColors();
 
@@ -32,6 +48,8 @@ private:
     Sprite twin;
     Sprite coinSheet;
     Animation coin;
+    Text title;
+    std::unique_ptr<CustomFont> font;
     // The twin's texture has the hero's path as key: it needs a cache of
     // its own.
     AssetMannager twinAssets;
