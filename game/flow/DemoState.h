@@ -28,15 +28,16 @@ public:
     static constexpr int kTwinY = 88;
     static constexpr int kCoinX = 128;
     static constexpr int kCoinY = 20;
-    // The light panel and the two lines of text on it.
+    // The light panel and the two lines of text on it; the bands stay bare
+    // down to row 110.
     static constexpr int kPanelX = 44;
-    static constexpr int kPanelY = 106;
+    static constexpr int kPanelY = 111;
     static constexpr int kPanelW = 112;
-    static constexpr int kPanelH = 23;
+    static constexpr int kPanelH = 18;
     static constexpr int kTitleX = 48;
-    static constexpr int kTitleY = 107;
+    static constexpr int kTitleY = 111;
     static constexpr int kFontLineX = 48;
-    static constexpr int kFontLineY = 121;
+    static constexpr int kFontLineY = 123;
     static constexpr const char* kTitle = "Tarn engine";
     static constexpr const char* kFontLine = "BITMAP FONT: 100%; OK!";
     // The twin's colours: every grey level moved to another.
