@@ -1,6 +1,7 @@
 #include "engine/core/Behavior.h"
 
 #include "engine/render/ScreenManager.h"
+#include "engine/text/FontCache.h"
 
 DefaultBehavior& DefaultBehavior::GetInstance() {
     static DefaultBehavior instance;
@@ -12,7 +13,7 @@ bool DefaultBehavior::OnLoad() {
 }
 
 void DefaultBehavior::OnClose() {
-    // Closes the fonts of the text module's cache once text rendering exists.
+    CloseFontCache();
 }
 
 bool DefaultBehavior::OnResize(int32_t width, int32_t height) {

@@ -38,6 +38,8 @@ public:
     void RequestQuit() { quit.store(true); }
     bool IsStarted() const { return started; }
     bool IsClosed() const { return closed; }
+    // The quit flag: the loop is ending or the engine is shutting down.
+    bool IsQuitting() const { return quit.load(); }
     SDL_Window* GetWindow() const { return window; }
 
     // Milliseconds of the current and the previous frame (Step fills them).

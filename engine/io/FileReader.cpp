@@ -223,7 +223,8 @@ std::unique_ptr<uint8_t[]> ReadAllFromRW(SDL_RWops* stream, uint64_t& length) {
             break;
         done += got;
     }
-    buffer[total] = 0;
+    // A stream that reads short leaves zeros, never stale memory.
+    std::memset(buffer.get() + done, 0, total - done + 1);
     length = total + 1;
     return buffer;
 }

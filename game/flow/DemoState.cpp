@@ -38,6 +38,9 @@ bool InstallDemoPalette() {
 namespace {
 constexpr const char* kHeroSheet = "engine:hero.png";
 constexpr const char* kCoinSheet = "engine:coin.png";
+constexpr const char* kFontSheet = "engine:font.png";
+constexpr const char* kFontTable = "engine:font.kelpt";
+constexpr int kTitleSize = 9;
 
 uint32_t Grey(uint8_t level) {
     return FormatRGBA(level, level, level, 255);
@@ -84,6 +87,10 @@ void DemoState::Begin() {
     music.SetClassType(kMusicChannel);
     // Up to three quarters of full volume over about four seconds.
     music.FadeIn(0.02f, 96.0f, true);
+
+    title = Text(kTitle, kTitleSize, SDL_Color{kGreys[0], kGreys[0], kGreys[0], 255});
+    font = std::make_unique<CustomFont>(kFontTable);
+    font->SetSprite(assetManager.MakeSprite(kFontSheet));
 }
 
 void DemoState::Update(float dt) {
@@ -113,4 +120,10 @@ void DemoState::Render() {
     hero.Render(static_cast<int>(position), static_cast<int>(h / 2.0f) - 8, 0.0);
     twin.Render(kTwinX, kTwinY, 0.0);
     coin.Render(kCoinX, kCoinY, coinSheet, SDL_FLIP_NONE, 0.0f);
+    DrawSquareColor({static_cast<float>(kPanelX), static_cast<float>(kPanelY), static_cast<float>(kPanelW),
+                     static_cast<float>(kPanelH)},
+                    kGreys[3], kGreys[3], kGreys[3], 255, false, 0.0f);
+    title.Render(kTitleX, kTitleY);
+    if (font)
+        font->RenderText(kFontLine, kFontLineX, kFontLineY, 255);
 }

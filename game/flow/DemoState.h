@@ -1,14 +1,19 @@
 #pragma once
+#include <memory>
+
 #include "engine/assets/AssetMannager.h"
 #include "engine/audio/Sound.h"
 #include "engine/core/GenericState.h"
 #include "engine/image/Animation.h"
 #include "engine/image/Sprite.h"
+#include "engine/text/CustomFont.h"
+#include "engine/text/Text.h"
 
 // The first screen of the demo until the title screen exists: a test card
 // in the palette's four grey levels with the hero walking across it, a
-// recoloured twin standing by and a coin spinning, to a tune that fades in;
-// a blip sounds each time the hero wraps around.
+// recoloured twin standing by, a coin spinning and a panel with a line of
+// TrueType text over a line of the bitmap font, to a tune that fades in; a
+// blip sounds each time the hero wraps around.
 class DemoState : public State {
 public:
     ~DemoState() override;
@@ -25,6 +30,18 @@ public:
     static constexpr int kTwinY = 88;
     static constexpr int kCoinX = 128;
     static constexpr int kCoinY = 20;
+    // The light panel and the two lines of text on it; the bands stay bare
+    // down to row 110.
+    static constexpr int kPanelX = 44;
+    static constexpr int kPanelY = 111;
+    static constexpr int kPanelW = 112;
+    static constexpr int kPanelH = 18;
+    static constexpr int kTitleX = 48;
+    static constexpr int kTitleY = 111;
+    static constexpr int kFontLineX = 48;
+    static constexpr int kFontLineY = 123;
+    static constexpr const char* kTitle = "Tarn engine";
+    static constexpr const char* kFontLine = "BITMAP FONT: 100%; OK!";
     // The twin's colours: every grey level moved to another.
     static ColorReplacer TwinColors();
 
@@ -42,6 +59,8 @@ private:
     Sprite coinSheet;
     Animation coin;
     Sound music;
+    Text title;
+    std::unique_ptr<CustomFont> font;
     // The twin's texture has the hero's path as key: it needs a cache of
     // its own.
     AssetMannager twinAssets;

@@ -50,7 +50,11 @@ public:
         journal.push_back("OnLoad");
         return loadResult;
     }
-    void OnClose() override { journal.push_back("OnClose"); }
+    // Closes what the engine's own hook closes, as the game's behavior does.
+    void OnClose() override {
+        journal.push_back("OnClose");
+        DefaultBehavior::OnClose();
+    }
 
     uint32_t flags;
     Journal& journal;

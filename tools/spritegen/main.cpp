@@ -1,52 +1,22 @@
 // kelp-sprites OUTDIR
 // Draws the demo's pictures into OUTDIR as PNG files: the hero's walk
-// sheet, a spinning coin and the window icon. Everything is drawn in the
+// sheet, a spinning coin, the window icon and the bitmap font's sheet, with
+// the font's glyph table beside it. Everything is drawn in the
 // four grey levels that the palette program turns into the palette's four
 // colours, and transparency.
+#include <cstdio>
+#include <string>
+
+#include "tools/spritegen/Canvas.h"
+#include "tools/spritegen/DemoFont.h"
+// The writer's code lives here; the headers above only declare it.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
-#include <cstdint>
-#include <cstdio>
-#include <string>
-#include <vector>
+using spritegen::Art;
+using spritegen::Canvas;
 
 namespace {
-
-// '.' transparent, '0' black, '1' dark grey, '2' light grey, '3' white.
-using Art = std::vector<std::string>;
-
-struct Canvas {
-    Canvas(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h * 4, 0) {}
-
-    // Paints the art with its top-left corner at (x, y), each art pixel a
-    // block of scale × scale.
-    void Paint(const Art& art, int x, int y, int scale = 1) {
-        static const uint8_t kGreys[4] = {0, 85, 170, 255};
-        for (size_t row = 0; row < art.size(); ++row)
-            for (size_t col = 0; col < art[row].size(); ++col) {
-                const char c = art[row][col];
-                if (c < '0' || c > '3')
-                    continue;
-                for (int dy = 0; dy < scale; ++dy)
-                    for (int dx = 0; dx < scale; ++dx) {
-                        const int px = x + static_cast<int>(col) * scale + dx;
-                        const int py = y + static_cast<int>(row) * scale + dy;
-                        uint8_t* p = &pixels[(static_cast<size_t>(py) * width + px) * 4];
-                        p[0] = p[1] = p[2] = kGreys[c - '0'];
-                        p[3] = 255;
-                    }
-            }
-    }
-
-    bool Write(const std::string& path) const {
-        return stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4) != 0;
-    }
-
-    int width;
-    int height;
-    std::vector<uint8_t> pixels;
-};
 
 // The hero from the head down to the belt; the legs change per frame.
 const Art kHeroTop = {
@@ -154,12 +124,23 @@ int main(int argc, char** argv) {
     icon.Paint(kHeroTop, 0, 0, 2);
     icon.Paint(kLegs[0], 0, static_cast<int>(kHeroTop.size()) * 2, 2);
 
-    const std::pair<const Canvas*, const char*> files[] = {{&hero, "hero.png"}, {&coin, "coin.png"}, {&icon, "icon.png"}};
+    const spritegen::DemoFont font = spritegen::DrawDemoFont();
+
+    const std::pair<const Canvas*, const char*> files[] = {
+        {&hero, "hero.png"}, {&coin, "coin.png"}, {&icon, "icon.png"}, {&font.sheet, "font.png"}};
     for (const auto& [canvas, name] : files) {
         if (!canvas->Write(folder + name)) {
             std::fprintf(stderr, "kelp-sprites: cannot write %s%s\n", folder.c_str(), name);
             return 1;
         }
+    }
+    FILE* table = std::fopen((folder + "font.kelpt").c_str(), "wb");
+    bool written = table && std::fwrite(font.table.data(), 1, font.table.size(), table) == font.table.size();
+    if (table)
+        written = std::fclose(table) == 0 && written;
+    if (!written) {
+        std::fprintf(stderr, "kelp-sprites: cannot write %sfont.kelpt\n", folder.c_str());
+        return 1;
     }
     return 0;
 }

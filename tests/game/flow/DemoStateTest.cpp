@@ -1,6 +1,6 @@
-// The demo's first screen in the real program: its pictures come from the
-// engine package, drawn by the project's own tool, and its sounds from the
-// effects and music packages that another tool of the project makes.
+// The demo's first screen in the real program: its pictures and its bitmap
+// font come from the engine package, drawn by the project's own tool, and its
+// sounds from the effects and music packages that another tool makes.
 #include <gtest/gtest.h>
 
 #include <stb/stb_image.h>
@@ -14,22 +14,56 @@
 #include "engine/image/ImageDecoder.h"
 #include "engine/io/BasePath.h"
 #include "engine/io/ResourceManager.h"
+#include "engine/text/GlyphTable.h"
 #include "game/flow/DemoState.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
-// The hero sheet as packed for the demo.
-tarn::DecodedImage PackedHeroSheet() {
+// The demo's engine package, mounted under its alias.
+bool MountPackedEngine() {
     std::filesystem::copy_file(tarn::test::ExecutableFolder() + "engine/enginedata.kelp", GetBasePath("demo.kelp"));
-    if (!ResourceManager::GetInstance().Load("demo.kelp", "engine"))
-        return {};
-    SDL_RWops* stream = ResourceManager::GetInstance().GetFile("engine:hero.png");
+    return ResourceManager::GetInstance().Load("demo.kelp", "engine");
+}
+
+tarn::DecodedImage PackedImage(const std::string& address) {
+    SDL_RWops* stream = ResourceManager::GetInstance().GetFile(address);
     tarn::DecodedImage image = tarn::DecodeImageStream(stream);
     if (stream)
         SDL_RWclose(stream);
     return image;
+}
+
+// The hero sheet as packed for the demo.
+tarn::DecodedImage PackedHeroSheet() {
+    if (!MountPackedEngine())
+        return {};
+    return PackedImage("engine:hero.png");
+}
+
+// The last picture of the demo's screen target after a few frames.
+struct Screenshot {
+    int width = 0;
+    int height = 0;
+    stbi_uc* pixels = nullptr;
+    ~Screenshot() { stbi_image_free(pixels); }
+    const stbi_uc* At(int x, int y) const { return pixels + (y * width + x) * 4; }
+};
+
+void RunDemo(Screenshot& shot) {
+    const std::string path = GetBasePath("shot.png");
+    tarn::test::GameRunOptions options;
+    options.frames = 6;
+    options.env["TARN_TEST_SCREENSHOT"] = path;
+    const auto run = tarn::test::RunGame(options);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const char* failure :
+         {"cannot be loaded", "Cannot preload", "FAAAAIL", "Failed to create", "GL error", "Cannot load", "Unknow"})
+        EXPECT_EQ(run.console.find(failure), std::string::npos) << failure << "\n" << run.console;
+    int channels = 0;
+    shot.pixels = stbi_load(path.c_str(), &shot.width, &shot.height, &channels, 4);
+    ASSERT_NE(shot.pixels, nullptr);
 }
 
 bool IsDemoGrey(uint8_t level) {
@@ -48,21 +82,10 @@ TEST(DemoState, ShowsTheRecolouredTwinAndTheCoin) {
         ASSERT_TRUE(p[3] == 0 || (p[3] == 255 && p[0] == p[1] && p[1] == p[2] && IsDemoGrey(p[0]))) << i;
     }
 
-    const std::string shot = GetBasePath("shot.png");
-    tarn::test::GameRunOptions options;
-    options.frames = 6;
-    options.env["TARN_TEST_SCREENSHOT"] = shot;
-    const auto run = tarn::test::RunGame(options);
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    for (const char* failure : {"cannot be loaded", "Cannot preload", "FAAAAIL", "Failed to create", "GL error"})
-        EXPECT_EQ(run.console.find(failure), std::string::npos) << failure << "\n" << run.console;
-
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    stbi_uc* pixels = stbi_load(shot.c_str(), &width, &height, &channels, 4);
-    ASSERT_NE(pixels, nullptr);
-    const auto at = [&](int x, int y) { return pixels + (y * width + x) * 4; };
+    Screenshot shot;
+    RunDemo(shot);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto at = [&](int x, int y) { return shot.At(x, y); };
     // The twin: the hero's first frame with every grey moved, over the
     // white band where the hero is transparent.
     const ColorReplacer twin = DemoState::TwinColors();
@@ -75,7 +98,56 @@ TEST(DemoState, ShowsTheRecolouredTwinAndTheCoin) {
     // Whatever frame the coin shows, its middle is lit over the black band.
     EXPECT_NE(at(DemoState::kCoinX + 7, DemoState::kCoinY + 7)[0], 0);
     EXPECT_EQ(at(DemoState::kCoinX + 20, DemoState::kCoinY + 7)[0], 0);
-    stbi_image_free(pixels);
+}
+
+TEST(DemoState, ShowsATrueTypeLineAndABitmapLineOnThePanel) {
+    ASSERT_TRUE(MountPackedEngine());
+    const tarn::DecodedImage sheet = PackedImage("engine:font.png");
+    ASSERT_TRUE(sheet);
+    // Glyphs in the darkest grey on transparency.
+    for (size_t i = 0; i < static_cast<size_t>(sheet.width) * sheet.height; ++i)
+        ASSERT_TRUE(sheet.Word(i) == 0 || sheet.Word(i) == 0xFF000000u) << i;
+    SDL_RWops* stream = ResourceManager::GetInstance().GetFile("engine:font.kelpt");
+    ASSERT_NE(stream, nullptr);
+    uint64_t length = 0;
+    const auto table = ReadAllFromRW(stream, length);
+    SDL_RWclose(stream);
+    GlyphMap glyphs;
+    ParseGlyphTable(reinterpret_cast<const char*>(table.get()), glyphs);
+    // Every character of the line has a glyph, the escaped ones included.
+    for (const char c : std::string(DemoState::kFontLine) + "\n")
+        ASSERT_EQ(glyphs.count(static_cast<signed char>(c)), 1u) << c;
+    EXPECT_TRUE(glyphs.at('\n').newLine);
+
+    Screenshot shot;
+    RunDemo(shot);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The bitmap line: each glyph's cell of the sheet, over the white panel.
+    int pen = DemoState::kFontLineX;
+    for (const char c : std::string(DemoState::kFontLine)) {
+        const Glyph& g = glyphs.at(static_cast<signed char>(c));
+        for (int y = 0; y < g.clipH; ++y)
+            for (int x = 0; x < g.clipW; ++x) {
+                const uint8_t* source = &sheet.pixels[(static_cast<size_t>(g.clipY + y) * sheet.width + g.clipX + x) * 4];
+                const uint8_t expected = source[3] == 0 ? 255 : source[0];
+                EXPECT_EQ(shot.At(pen + x, DemoState::kFontLineY + y)[0], expected) << c << " at " << x << "," << y;
+            }
+        pen += g.advance + g.clipW;
+    }
+
+    // The TrueType line: solid black on the white panel, nothing else.
+    int black = 0;
+    for (int y = DemoState::kPanelY; y < DemoState::kFontLineY; ++y)
+        for (int x = DemoState::kPanelX; x < DemoState::kPanelX + DemoState::kPanelW; ++x) {
+            const uint8_t level = shot.At(x, y)[0];
+            ASSERT_TRUE(level == 0 || level == 255) << x << "," << y;
+            black += level == 0 ? 1 : 0;
+            if (x < DemoState::kTitleX || y < DemoState::kTitleY) {
+                EXPECT_EQ(level, 255) << x << "," << y;
+            }
+        }
+    EXPECT_GT(black, 40);
 }
 
 namespace {

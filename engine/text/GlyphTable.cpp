@@ -1,0 +1,46 @@
+#include "engine/text/GlyphTable.h"
+
+#include "engine/util/StringUtil.h"
+
+namespace {
+constexpr int kNewLineFlag = 1;
+constexpr int kOverlayFlag = 2;
+
+// One record without its separator. A record that holds nothing but line
+// breaks after its skipped first character defines no glyph.
+void ParseRecord(std::string record, GlyphMap& glyphs) {
+    record.erase(0, 1);
+    const size_t start = record.find_first_not_of("\r\n");
+    if (start == std::string::npos)
+        return;
+    record.erase(0, start);
+    const char first = record[0];
+    record.erase(0, 1);
+    signed char character = static_cast<signed char>(first);
+    if (first == '%')
+        character = static_cast<signed char>(TakeIntFromString(record, true) & 0xFF);
+
+    Glyph glyph;
+    int* const numbers[] = {&glyph.clipX,   &glyph.clipY,       &glyph.clipW,   &glyph.clipH,
+                            &glyph.advance, &glyph.lineAdvance, &glyph.offsetX, &glyph.offsetY};
+    for (int* number : numbers)
+        *number = TakeIntFromString(record, true);
+    const int flags = TakeIntFromString(record, true);
+    glyph.newLine = (flags & kNewLineFlag) != 0;
+    glyph.overlay = (flags & kOverlayFlag) != 0;
+    glyph.valid = true;
+    glyphs[character] = glyph;
+}
+}  // namespace
+
+void ParseGlyphTable(std::string text, GlyphMap& glyphs) {
+    TakeUntil("=>", text);
+    TakeUntil("<=", text);
+    std::string records = TakeUntil("=>end<=", text);
+    for (;;) {
+        std::string record = TakeUntilChar(records, ';');
+        if (record.size() <= 3)
+            break;
+        ParseRecord(std::move(record), glyphs);
+    }
+}

@@ -1,0 +1,227 @@
+#include "engine/text/Text.h"
+
+#include <GL/glew.h>
+
+#include "engine/core/Game.h"
+#include "engine/image/TarnTexture.h"
+#include "engine/io/BasePath.h"
+#include "engine/io/FileReader.h"
+#include "engine/io/ResourceManager.h"
+#include "engine/log/Console.h"
+#include "engine/text/FontCache.h"
+
+namespace {
+bool ShuttingDown() {
+    const Game* game = Game::GetInstance();
+    return game && game->IsQuitting();
+}
+
+SDL_Surface* RenderSurface(TTF_Font* font, const std::string& text, TextStyle style, SDL_Color color,
+                           SDL_Color background) {
+    switch (style) {
+    case kTextSolid: return TTF_RenderText_Solid(font, text.c_str(), color);
+    case kTextShaded: return TTF_RenderText_Shaded(font, text.c_str(), color, background);
+    case kTextBlended: return TTF_RenderText_Blended(font, text.c_str(), color);
+    }
+    SDL_SetError("Unknown text style %d", static_cast<int>(style));
+    return nullptr;
+}
+
+// The rendered surface as R, G, B, A bytes in a texture whose storage is
+// rounded up to powers of two; none when a surface or the texture cannot be
+// made.
+TarnTexture* UploadSurface(SDL_Surface* rendered, TextureLoadMethod method) {
+    SDL_Surface* converted = SDL_CreateRGBSurfaceWithFormat(0, rendered->w, rendered->h, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!converted)
+        return nullptr;
+    SDL_SetSurfaceAlphaMod(rendered, 255);
+    SDL_BlitSurface(rendered, nullptr, converted, nullptr);
+
+    GLuint id = 0;
+    // Without a GL context there is nothing to make the texture in.
+    if (SDL_GL_GetCurrentContext())
+        glGenTextures(1, &id);
+    if (id == 0) {
+        SDL_FreeSurface(converted);
+        return nullptr;
+    }
+    const int storageWidth = static_cast<int>(NextPowerOfTwo(static_cast<uint32_t>(rendered->w)));
+    const int storageHeight = static_cast<int>(NextPowerOfTwo(static_cast<uint32_t>(rendered->h)));
+    glBindTexture(GL_TEXTURE_2D, id);
+    SetTextureFilter(method);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, storageWidth, storageHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, converted->pitch / 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, rendered->w, rendered->h, GL_RGBA, GL_UNSIGNED_BYTE, converted->pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    SDL_FreeSurface(converted);
+
+    auto* texture = new TarnTexture;
+    texture->textureId = id;
+    texture->storageWidth = storageWidth;
+    texture->storageHeight = storageHeight;
+    texture->usedWidth = rendered->w;
+    texture->usedHeight = rendered->h;
+    texture->loadMethod = kTextureNearest;
+    texture->pixelFormat = GL_RGBA;
+    return texture;
+}
+}  // namespace
+
+Text::Text(const std::string& fontPath, int size, TextStyle style, const std::string& text, SDL_Color color)
+    : background{0, 0, 0, 0}, text(text), style(style), size(size), color(color), empty(false) {
+    InternalSetFont(fontPath);
+    RemakeTexture();
+}
+
+Text::Text(const std::string& text, int size, SDL_Color color) : Text(kDefaultFont, size, kTextSolid, text, color) {}
+
+Text& Text::operator=(const Text& other) {
+    text = other.text;
+    font = other.font;
+    width = other.width;
+    height = other.height;
+    working = other.working;
+    alpha = other.alpha;
+    rotation = other.rotation;
+    background = other.background;
+    size = other.size;
+    style = other.style;
+    color = other.color;
+    scaleX = other.scaleX;
+    scaleY = other.scaleY;
+    texture.reset();
+    RemakeTexture();
+    return *this;
+}
+
+void Text::InternalSetFont(const std::string& path) {
+    const std::string key = FontCacheKey(path, size);
+    FontCacheTable& cache = GetFontCache();
+    if (auto cached = cache.find(key); cached != cache.end()) {
+        font = cached->second;
+        working = true;
+        return;
+    }
+    if (IsResourceAddress(path))
+        // The font reads its stream for as long as it is open and closes it
+        // with itself.
+        font = TTF_OpenFontRW(ResourceManager::GetInstance().GetFile(path), 1, size);
+    else
+        font = TTF_OpenFont(GetBasePath(path).c_str(), size);
+    fontKey = key;
+    if (font) {
+        working = true;
+        cache[key] = font;
+    } else {
+        working = false;
+        PrintTaggedF("Text::InternalSetFont", "Cannot load font [%s] because %s", key, SDL_GetError());
+    }
+}
+
+void Text::RemakeTexture() {
+    if (!working)
+        return;
+    if (text.empty()) {
+        width = 0.0f;
+        empty = true;
+        return;
+    }
+    empty = false;
+    if (ShuttingDown())
+        return;
+    if (!font) {
+        Console::GetInstance(true).PrintLine("[TXT:RemakeTexture] there is no font");
+        return;
+    }
+    SDL_Surface* rendered = RenderSurface(font, text, style, color, background);
+    if (!rendered) {
+        Console::GetInstance(true).PrintLine(std::string("[Text:RemakeTexture] Surface not loaded ") + SDL_GetError() +
+                                             " (" + text + ")");
+        return;
+    }
+    const TextureLoadMethod method = loadMethod == kTextureDefault ? TextureLoadMethod(kTextureNearest) : loadMethod;
+    TarnTexture* made = UploadSurface(rendered, method);
+    SDL_FreeSurface(rendered);
+    if (!made)
+        return;
+    texture = TextTextureHandle(made, ReleaseTarnTexture);
+    width = static_cast<float>(made->usedWidth);
+    height = static_cast<float>(made->usedHeight);
+}
+
+void Text::Render(int x, int y, int flags) {
+    if (!working || empty)
+        return;
+    if (flags & 1)
+        x = static_cast<int>(static_cast<float>(x) - scaleX * width);
+    if (flags & 2)
+        y = static_cast<int>(static_cast<float>(y) - scaleY * height);
+    if (flags & 4)
+        x = static_cast<int>(static_cast<float>(x) - scaleX * width * 0.5f);
+    if (flags & 8)
+        y = static_cast<int>(static_cast<float>(y) - scaleY * height * 0.5f);
+    if (!font)
+        return;
+    // A texture lost to a failed remake gets two more tries.
+    for (int attempt = 0; attempt < 2 && !texture; ++attempt)
+        RemakeTexture();
+    if (!texture)
+        return;
+    const TarnTexture& record = *texture;
+    const float u = static_cast<float>(record.usedWidth) / static_cast<float>(record.storageWidth);
+    const float v = static_cast<float>(record.usedHeight) / static_cast<float>(record.storageHeight);
+    glLoadIdentity();
+    glEnable(GL_TEXTURE_2D);
+    glColor4f(1.0f, 1.0f, 1.0f, static_cast<float>(alpha) / 255.0f);
+    glTranslatef(static_cast<float>(x) + width / 2.0f, static_cast<float>(y) + height / 2.0f, 0.0f);
+    glRotatef(rotation, 0.0f, 0.0f, 1.0f);
+    glBindTexture(GL_TEXTURE_2D, record.textureId);
+    const float w = width / 2.0f;
+    const float h = height / 2.0f;
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.0f, 0.0f);
+    glVertex2f(-w, -h);
+    glTexCoord2f(u, 0.0f);
+    glVertex2f(w, -h);
+    glTexCoord2f(u, v);
+    glVertex2f(w, h);
+    glTexCoord2f(0.0f, v);
+    glVertex2f(-w, h);
+    glEnd();
+    glDisable(GL_TEXTURE_2D);
+}
+
+void Text::SetText(const std::string& value) {
+    text = value;
+    RemakeTexture();
+}
+
+void Text::SetFont(const std::string& path) {
+    InternalSetFont(path);
+    RemakeTexture();
+}
+
+void Text::SetColor(SDL_Color value) {
+    if (!working || !font)
+        return;
+    color = value;
+    RemakeTexture();
+}
+
+void Text::SetStyle(TextStyle value) {
+    if (font)
+        style = value;
+}
+
+void Text::SetAliasign(TextureLoadMethod method) {
+    loadMethod = method;
+    RemakeTexture();
+}
+
+void Text::Close() {
+    if (!texture)
+        return;
+    working = false;
+    font = nullptr;
+}
