@@ -59,6 +59,8 @@ public:
 
 private:
     friend void GameExitCleanup();
+    // The instance Game::init recorded; null before it and after exit.
+    static inline Game* recorded = nullptr;
     void Update();
     void Render();
     // Draws the screen target into the window, letterboxed and scaled.
