@@ -25,9 +25,3 @@ renderEvent = g_schedule.LoopEvent(function()
   end
 end, 1, -2)
 g_schedule.SetExecutionTime(renderEvent, 1)
-
--- A broken event: its error is logged with a traceback and play goes on.
-g_schedule.AddEvent(function()
-  g_console.printWhere()
-  error("a script error inside a timed event")
-end, 2)
