@@ -20,9 +20,10 @@ TEST(MainScriptProgram, DemoScriptWritesItsLinesAndTimedEventsRun) {
         ASSERT_NE(last, std::string::npos) << line << "\n" << log;
     }
     for (const char* line : {"Timed event: hello after 5 units", "Loop event tick 1", "Render event call 1",
-                             "Render event call 2", "[LuaManager::Pcall] Lua error:  ", "stack traceback:",
-                             "Called lua close.", "[Close] Lua is closed."})
+                             "Render event call 2", "Called lua close.", "[Close] Lua is closed."})
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    // The demo script itself runs clean.
+    EXPECT_EQ(log.find("Lua error"), std::string::npos) << log;
     // The render event stopped itself after its second call.
     EXPECT_EQ(log.find("Render event call 3"), std::string::npos) << log;
     EXPECT_NE(run.output.find(" bytes where released."), std::string::npos) << run.output;
