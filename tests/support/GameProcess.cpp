@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <thread>
 
@@ -21,7 +22,7 @@ namespace tarn::test {
 namespace fs = std::filesystem;
 
 namespace {
-std::string StageFolder(const std::vector<std::string>& omit) {
+std::string StageFolder(const std::vector<std::string>& omit, const std::map<std::string, std::string>& files) {
     static int runs = 0;
     const fs::path folder = fs::path(GetBasePath("run" + std::to_string(++runs)));
     const fs::path source(ExecutableFolder());
@@ -39,13 +40,17 @@ std::string StageFolder(const std::vector<std::string>& omit) {
     }
     for (const std::string& name : omit)
         fs::remove_all(folder / name);
+    for (const auto& [name, content] : files) {
+        fs::create_directories((folder / name).parent_path());
+        std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << content;
+    }
     return folder.string();
 }
 }  // namespace
 
 GameRun RunGame(const GameRunOptions& options) {
     GameRun run;
-    run.folder = StageFolder(options.omit);
+    run.folder = StageFolder(options.omit, options.files);
     const std::string outputPath = run.folder + "/output.txt";
 
     std::vector<std::string> envStrings;

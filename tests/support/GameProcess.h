@@ -30,6 +30,8 @@ struct GameRunOptions {
     int signalCount = 1;
     // Content to leave out of the staged folder ("engine/enginedata.kelp").
     std::vector<std::string> omit;
+    // Files to write into the staged folder (name -> content), after omit.
+    std::map<std::string, std::string> files;
     std::chrono::seconds timeout{60};
 };
 

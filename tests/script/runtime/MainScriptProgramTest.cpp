@@ -40,3 +40,17 @@ TEST(MainScriptProgram, MissingEntryScriptIsLoggedAndTheGameGoesOn) {
     EXPECT_LT(error, run.console.find("a[lua] Lua started!"));
     EXPECT_NE(run.console.find("[Game::Close] Quit game"), std::string::npos);
 }
+
+TEST(MainScriptProgram, SyntaxErrorInTheEntryScriptIsLoggedAndTheGameGoesOn) {
+    GameRunOptions options;
+    options.frames = 20;
+    options.files = {{"lua/main.lua", "g_console.print('before')\nlocal = = broken\n"}};
+    const auto run = RunGame(options);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const size_t error = run.console.find("Lua error: ");
+    ASSERT_NE(error, std::string::npos) << run.console;
+    EXPECT_NE(run.console.find("main.lua:2:", error), std::string::npos) << run.console;
+    // Nothing of a script that does not compile runs.
+    EXPECT_EQ(run.console.find("before"), std::string::npos) << run.console;
+    EXPECT_NE(run.console.find("[Game::Close] Quit game"), std::string::npos);
+}
