@@ -6,8 +6,8 @@
 #include "engine/core/Game.h"
 #include "engine/core/GenericState.h"
 #include "objects/LuaObject.h"
-#include "tests/support/PoolRunState.h"
 #include "tests/script/ScriptHarness.h"
+#include "tests/support/PoolRunState.h"
 
 namespace tarn::test {
 
