@@ -50,6 +50,7 @@ public:
     bool canForceUpdate() override { return true; }
     // Drawn by their depth, never by y.
     int32_t hasPerspective() override { return depth; }
+    // Is keeps the answer of every class: true for its own type number.
 
     // Moves on a line from the speed and stops each axis once the friction
     // has brought its speed to zero.

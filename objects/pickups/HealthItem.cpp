@@ -18,15 +18,17 @@ Sprite ItemSprite(const char* sheet, int frames, float frameTime) {
 void Jingle(const char* name) {
     Sound::PlayOnce(name, false, Sound::kMaxVolume, 0, {0.0f, 0.0f, 0.0f});
 }
-}  // namespace
 
+// The saved-storage entry that records the running level's disk as
+// collected; null when the level hides no disk. Levels 1 to 4 hide one each;
+// their flags follow the play time.
 int32_t* CurrentDiskFlag() {
-    // Levels 1 to 4 hide a disk each; their flags follow the play time.
     const int32_t index = CurrentLevelSaveIndex();
     if (index < 1 || index > 4)
         return nullptr;
     return &savedStorage[index + 1];
 }
+}  // namespace
 
 HealthItem::HealthItem() {
     OBJ_REGISTER();

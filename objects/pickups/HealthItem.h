@@ -54,7 +54,3 @@ private:
     // The player took the item: its effect and its jingle.
     void GiveTo(GameObject& player);
 };
-
-// The saved-storage entry that records the running level's disk as
-// collected; null when the level hides no disk.
-int32_t* CurrentDiskFlag();
