@@ -57,6 +57,7 @@ private:
     void Fall(float dt);
     // A small explosion, or with wide set a wide one, around the fragment.
     void BurstExplosion(bool wide);
-    // Big fragments of the middle column boom.
+    // Big fragments of column 1 boom, so a big death booms once, not once
+    // per fragment.
     void BoomCheck();
 };
