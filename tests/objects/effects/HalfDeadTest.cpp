@@ -277,3 +277,14 @@ TEST_F(HalfDeadTest, DrawnAsItsCellOfTheSheet) {
     EXPECT_EQ(big.sprite.clip.x, 32.0f);
     EXPECT_EQ(big.sprite.clip.w, 32.0f);
 }
+
+TEST(HalfDeadAlone, MadeWithoutAStateItHasNoPicture) {
+    ASSERT_EQ(Game::GetCurrentState(), nullptr);
+    HalfDead fragment(1.0f, 2.0f, {0.0f, 0.0f}, 0, 1, true, false, 0);
+    EXPECT_FALSE(fragment.IsDead());
+    EXPECT_FALSE(fragment.sprite.IsLoaded());
+    // Its final explosion finds no particle pool and is skipped.
+    fragment.life = 0.5f;
+    fragment.Update(0.5f);
+    EXPECT_TRUE(fragment.IsDead());
+}

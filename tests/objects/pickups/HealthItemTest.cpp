@@ -265,3 +265,14 @@ TEST_F(HealthItemTest, DrawnAtTheirPlaceAndDisksBob) {
     EXPECT_EQ(PixelAt(picture, 91, 61), FrameColor(0));
     EXPECT_EQ(PixelAt(picture, 91, 62), kBackground);
 }
+
+TEST(HealthItemAlone, MadeWithoutAStateItHasNoPicture) {
+    // Only levels make items; outside one nothing is loaded and nothing
+    // breaks.
+    ASSERT_EQ(Game::GetCurrentState(), nullptr);
+    HealthItem item(1.0f, 2.0f, HealthItem::kKindLife);
+    EXPECT_FALSE(item.IsDead());
+    EXPECT_FALSE(item.sprite.IsLoaded());
+    item.Update(1.0f);
+    EXPECT_FALSE(item.IsDead());
+}
