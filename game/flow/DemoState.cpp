@@ -1,5 +1,6 @@
 #include "game/flow/DemoState.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/core/ConfigManager.h"
 #include "engine/core/StartFlags.h"
 #include "engine/image/ColorReplacer.h"
@@ -8,6 +9,10 @@
 #include "engine/render/RenderState.h"
 #include "engine/render/ScreenManager.h"
 #include "game/flow/Palette.h"
+#include "objects/effects/HalfDead.h"
+#include "objects/effects/Particle.h"
+#include "objects/pickups/HealthItem.h"
+#include "objects/pool/Basepool.h"
 
 namespace {
 // The four grey levels the art is drawn in, darkest first.
@@ -54,11 +59,18 @@ ColorReplacer DemoState::TwinColors() {
     return colors;
 }
 
+DemoState::DemoState() {
+    poolManager.AddPool<HealthItem>(1);
+    particlePool = MakeParticlePool();
+}
+
 DemoState::~DemoState() {
     // The demo's pictures and sounds go with it, while the window and the
     // audio device are still open.
     assetManager.Erase();
     twinAssets.Erase();
+    delete particlePool;
+    particlePool = nullptr;
 }
 
 void DemoState::Begin() {
@@ -77,8 +89,10 @@ void DemoState::Begin() {
     coin.SetAnimation(0, 4, 1.5f);
 
     // Until the game's load hook mounts its packages, the demo mounts the
-    // two it plays from.
+    // three it draws and plays from.
     ResourceManager& resources = ResourceManager::GetInstance();
+    if (!resources.GetPackage("kestrun"))
+        resources.Load("data.kelp", "kestrun");
     if (!resources.GetPackage("sound"))
         resources.Load("snd.kelp", "sound");
     if (!resources.GetPackage("bgmusic"))
@@ -87,6 +101,12 @@ void DemoState::Begin() {
     music.SetClassType(kMusicChannel);
     // Up to three quarters of full volume over about four seconds.
     music.FadeIn(0.02f, 96.0f, true);
+
+    // The level's view of the screen: the camera rectangle at the origin
+    // and zones around it, inside which the pickup and the particles live.
+    const GenericPoint<int> size = ConfigManager::GetInstance().GetLogicalSize();
+    Camera::GetInstance().Initiate(16, 32, {0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)});
+    poolManager.Create<HealthItem>(HealthItem(kPickupX, kPickupY, 0));
 
     title = Text(kTitle, kTitleSize, SDL_Color{kGreys[0], kGreys[0], kGreys[0], 255});
     font = std::make_unique<CustomFont>(kFontTable);
@@ -100,9 +120,15 @@ void DemoState::Update(float dt) {
     if (position > width) {
         position -= width + 16.0f;
         Sound::PlayOnce(kWrapSound, false, 128, kEffectsChannel, {});
+        SpawnAnimatedParticle(kExplosionX, kExplosionY, 0.0f, 0.0f, 6, 1.0f, 0, HalfDead::kExplosion);
     }
     hero.Update(dt);
     coin.Update(dt);
+    particlePool->UpdateVisible(dt);
+    poolManager.UpdateAll(dt);
+    depthMap.clear();
+    poolManager.CollectVisible(depthMap);
+    particlePool->CollectVisible(depthMap);
 }
 
 void DemoState::Render() {
@@ -120,6 +146,9 @@ void DemoState::Render() {
     hero.Render(static_cast<int>(position), static_cast<int>(h / 2.0f) - 8, 0.0);
     twin.Render(kTwinX, kTwinY, 0.0);
     coin.Render(kCoinX, kCoinY, coinSheet, SDL_FLIP_NONE, 0.0f);
+    for (auto& [key, objects] : depthMap)
+        for (GameObject* object : objects)
+            object->Render();
     DrawSquareColor({static_cast<float>(kPanelX), static_cast<float>(kPanelY), static_cast<float>(kPanelW),
                      static_cast<float>(kPanelH)},
                     kGreys[3], kGreys[3], kGreys[3], 255, false, 0.0f);

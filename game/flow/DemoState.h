@@ -11,11 +11,14 @@
 
 // The first screen of the demo until the title screen exists: a test card
 // in the palette's four grey levels with the hero walking across it, a
-// recoloured twin standing by, a coin spinning and a panel with a line of
-// TrueType text over a line of the bitmap font, to a tune that fades in; a
-// blip sounds each time the hero wraps around.
+// recoloured twin standing by, a coin spinning, a health pickup beating and
+// a panel with a line of TrueType text over a line of the bitmap font, to a
+// tune that fades in; a blip sounds and a small explosion goes off each time
+// the hero wraps around.
 class DemoState : public State {
 public:
+    // The pickup's pool and the particles, as a level has them.
+    DemoState();
     ~DemoState() override;
     void Update(float dt) override;
     void Render() override;
@@ -30,6 +33,11 @@ public:
     static constexpr int kTwinY = 88;
     static constexpr int kCoinX = 128;
     static constexpr int kCoinY = 20;
+    // Where the pickup stands, and where the hero's explosion goes off.
+    static constexpr int kPickupX = 72;
+    static constexpr int kPickupY = 88;
+    static constexpr int kExplosionX = 144;
+    static constexpr int kExplosionY = 64;
     // The light panel and the two lines of text on it; the bands stay bare
     // down to row 110.
     static constexpr int kPanelX = 44;

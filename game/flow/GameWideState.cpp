@@ -8,3 +8,17 @@ std::string palletName = "pallet:1.txt";
 int32_t creaturePoolId = 0;
 int32_t itemPoolId = 0;
 int32_t collisionPoolId = 0;
+int32_t comboState = 0;
+GameObject* currentPlayer = nullptr;
+
+namespace {
+int32_t levelSaveIndex = 0;
+}
+
+int32_t CurrentLevelSaveIndex() {
+    return levelSaveIndex;
+}
+
+void SetCurrentLevelSaveIndex(int32_t index) {
+    levelSaveIndex = index;
+}

@@ -1,10 +1,13 @@
 // kelp-sounds OUTDIR
-// Plays the demo's sounds into OUTDIR: "blip.wav", a short rising chirp
-// (16-bit mono PCM), and "theme.ogg", a four-second tune that loops without
-// a seam (stereo Ogg Vorbis). Everything is synthesised; the notes decay to
+// Plays the demo's sounds into OUTDIR: "blip.wav", a short rising chirp,
+// "boom.wav", a small explosion, "yay1.wav", "yay3.wav" and "yay5.wav", the
+// pickups' jingles of one, three and five notes (all 16-bit mono PCM), and
+// "theme.ogg", a four-second tune that loops without a seam (stereo Ogg
+// Vorbis). Everything is synthesised; the notes decay to
 // silence before their end so that no sound starts or stops with a click.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -83,6 +86,43 @@ std::vector<int16_t> Blip() {
     return out;
 }
 
+// A low rumble of filtered noise that dies away in half a second. The noise
+// comes from a fixed generator, so every build makes the same file.
+std::vector<int16_t> Boom() {
+    const double length = 0.5;
+    const size_t count = static_cast<size_t>(length * kRate);
+    std::vector<int16_t> out(count);
+    uint32_t state = 12345u;
+    double low = 0.0;
+    for (size_t i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        state = state * 1664525u + 1013904223u;
+        const double noise = static_cast<double>(state >> 8) / static_cast<double>(1u << 24) * 2.0 - 1.0;
+        // One-pole low-pass, closing as the boom fades.
+        low += (0.25 - 0.2 * t / length) * (noise - low);
+        const double thump = std::sin(2.0 * kPi * (70.0 - 40.0 * t) * t);
+        const double value = Envelope(t, length, 7.0) * (0.8 * low + 0.4 * thump);
+        out[i] = static_cast<int16_t>(std::lround(std::clamp(value, -1.0, 1.0) * 32767.0));
+    }
+    return out;
+}
+
+// A jingle of the first `notes` notes of a rising major arpeggio, each a
+// tenth of a second, the last one held.
+std::vector<int16_t> Yay(int notes) {
+    const int scale[5] = {72, 76, 79, 84, 88};
+    const double step = 0.1;
+    const double last = 0.3;
+    const double length = step * (notes - 1) + last;
+    std::vector<std::vector<float>> mix(2, std::vector<float>(static_cast<size_t>(length * kRate), 0.0f));
+    for (int i = 0; i < notes; ++i)
+        AddNote(mix, i * step, i + 1 == notes ? last : step, scale[i], 0.35, i + 1 == notes ? 5.0 : 12.0, 1.0, 0.0);
+    std::vector<int16_t> out(mix[0].size());
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = static_cast<int16_t>(std::lround(std::clamp(static_cast<double>(mix[0][i]), -1.0, 1.0) * 32767.0));
+    return out;
+}
+
 bool Write(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream file(path, std::ios::binary);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -97,7 +137,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
-    if (!Write(folder + "/blip.wav", tarn::soundgen::EncodeWav16(Blip(), 1, kRate)) ||
+    using tarn::soundgen::EncodeWav16;
+    if (!Write(folder + "/blip.wav", EncodeWav16(Blip(), 1, kRate)) ||
+        !Write(folder + "/boom.wav", EncodeWav16(Boom(), 1, kRate)) ||
+        !Write(folder + "/yay1.wav", EncodeWav16(Yay(1), 1, kRate)) ||
+        !Write(folder + "/yay3.wav", EncodeWav16(Yay(3), 1, kRate)) ||
+        !Write(folder + "/yay5.wav", EncodeWav16(Yay(5), 1, kRate)) ||
         !Write(folder + "/theme.ogg", tarn::soundgen::EncodeOgg(Theme(), kRate))) {
         std::fprintf(stderr, "kelp-sounds: cannot write into %s\n", folder.c_str());
         return 1;

@@ -17,21 +17,38 @@ struct Canvas {
     // Paints the art with its top-left corner at (x, y), each art pixel a
     // block of scale × scale.
     void Paint(const Art& art, int x, int y, int scale = 1) {
-        static const uint8_t kGreys[4] = {0, 85, 170, 255};
         for (size_t row = 0; row < art.size(); ++row)
             for (size_t col = 0; col < art[row].size(); ++col) {
                 const char c = art[row][col];
                 if (c < '0' || c > '3')
                     continue;
                 for (int dy = 0; dy < scale; ++dy)
-                    for (int dx = 0; dx < scale; ++dx) {
-                        const int px = x + static_cast<int>(col) * scale + dx;
-                        const int py = y + static_cast<int>(row) * scale + dy;
-                        uint8_t* p = &pixels[(static_cast<size_t>(py) * width + px) * 4];
-                        p[0] = p[1] = p[2] = kGreys[c - '0'];
-                        p[3] = 255;
-                    }
+                    for (int dx = 0; dx < scale; ++dx)
+                        Set(x + static_cast<int>(col) * scale + dx, y + static_cast<int>(row) * scale + dy, c - '0');
             }
+    }
+
+    // Paints one pixel in grey level 0 (black) to 3 (white); pixels outside
+    // the picture are left alone.
+    void Set(int x, int y, int level) {
+        static const uint8_t kGreys[4] = {0, 85, 170, 255};
+        if (x < 0 || y < 0 || x >= width || y >= height || level < 0 || level > 3)
+            return;
+        uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
+        p[0] = p[1] = p[2] = kGreys[level];
+        p[3] = 255;
+    }
+
+    bool IsPainted(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height)
+            return false;
+        return pixels[(static_cast<size_t>(y) * width + x) * 4 + 3] != 0;
+    }
+
+    void FillRect(int x, int y, int w, int h, int level) {
+        for (int dy = 0; dy < h; ++dy)
+            for (int dx = 0; dx < w; ++dx)
+                Set(x + dx, y + dy, level);
     }
 
     bool Write(const std::string& path) const {

@@ -7,24 +7,13 @@
 #include "engine/core/GenericState.h"
 #include "objects/LuaObject.h"
 #include "tests/script/ScriptHarness.h"
+#include "tests/support/PoolRunState.h"
 
 namespace tarn::test {
 
-class PoolState : public State {
+class PoolState : public PoolRunState {
 public:
     explicit PoolState(int capacity) { poolManager.AddPool<LuaObject>(capacity); }
-    void Update(float dt) override {
-        poolManager.UpdateAll(dt);
-        depthMap.clear();
-        poolManager.CollectVisible(depthMap);
-    }
-    void Render() override {
-        for (auto& [key, objects] : depthMap)
-            for (GameObject* object : objects)
-                object->Render();
-    }
-    void Begin() override {}
-    void Finish() override {}
 
     LuaObject* Slot(int index) { return static_cast<LuaObject*>(poolManager.GetEntries()[0].get(index)); }
 };

@@ -16,6 +16,10 @@
 #include "engine/io/ResourceManager.h"
 #include "engine/text/GlyphTable.h"
 #include "game/flow/DemoState.h"
+#include "objects/effects/HalfDead.h"
+#include "objects/effects/Particle.h"
+#include "objects/pickups/HealthItem.h"
+#include "objects/pool/Basepool.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/TestFiles.h"
@@ -156,7 +160,7 @@ void StageDemoContent() {
     namespace fs = std::filesystem;
     const fs::path source(tarn::test::ExecutableFolder());
     fs::copy(source / "engine", GetBasePath("engine"), fs::copy_options::recursive);
-    for (const char* package : {"snd.kelp", "bgm.kelp"})
+    for (const char* package : {"snd.kelp", "bgm.kelp", "data.kelp"})
         fs::copy_file(source / package, GetBasePath(package));
 }
 
@@ -198,6 +202,21 @@ TEST(DemoState, FadesTheTuneInAndBlipsWhenTheHeroWraps) {
     alGetBufferi(static_cast<ALuint>(SourceInt(blip, AL_BUFFER)), AL_CHANNELS, &blipChannels);
     EXPECT_EQ(blipChannels, 1);
     EXPECT_EQ(pool.GetOwnerChannels()[1], DemoState::kEffectsChannel);
+    // ... and a small explosion goes off where the hero left.
+    ASSERT_NE(demo->particlePool, nullptr);
+    Particle* explosion = demo->particlePool->get(0);
+    ASSERT_FALSE(explosion->IsDead());
+    EXPECT_EQ(explosion->box.x, static_cast<float>(DemoState::kExplosionX));
+    EXPECT_EQ(explosion->box.y, static_cast<float>(DemoState::kExplosionY));
+    EXPECT_EQ(explosion->sprite.name, HalfDead::kExplosion);
+    EXPECT_TRUE(explosion->sprite.IsLoaded());
+    // The pickup beats on where it stands: there is no player to take it.
+    const PoolEntry& pickups = demo->poolManager.GetEntries().at(0);
+    auto* pickup = static_cast<HealthItem*>(pickups.get(0));
+    ASSERT_FALSE(pickup->IsDead());
+    EXPECT_EQ(pickup->box.x, static_cast<float>(DemoState::kPickupX));
+    EXPECT_EQ(pickup->sprite.name, HealthItem::kRefillSheet);
+    EXPECT_TRUE(pickup->sprite.IsLoaded());
 
     // The state takes its sounds along when it goes.
     game.Close();
@@ -212,4 +231,45 @@ TEST(DemoState, PlaysItsSoundsInTheProgramWithoutComplaint) {
     for (const char* failure : {"Cannot load", "failed to open", "No buffer loaded", "Cannot play", "No source",
                                 "Cant find any source", "Invalid value", "Invalid name"})
         EXPECT_EQ(run.console.find(failure), std::string::npos) << failure << "\n" << run.console;
+}
+
+TEST(DemoState, TheGamePackageHoldsTheEffectAndItemSheets) {
+    namespace fs = std::filesystem;
+    fs::copy_file(fs::path(tarn::test::ExecutableFolder()) / "data.kelp", GetBasePath("data.kelp"));
+    fs::copy_file(fs::path(tarn::test::ExecutableFolder()) / "snd.kelp", GetBasePath("snd.kelp"));
+    ResourceManager& resources = ResourceManager::GetInstance();
+    ASSERT_TRUE(resources.Load("data.kelp", "kestrun"));
+    ASSERT_TRUE(resources.Load("snd.kelp", "sound"));
+    struct Sheet {
+        const char* address;
+        int width;
+        int height;
+    };
+    // Explosion and pickups: frames of 16 × 16 across; fragments: three
+    // columns of 16 (or 32) by rows of 32.
+    const Sheet sheets[] = {
+        {HalfDead::kExplosion, 96, 16},      {HalfDead::kSheet, 48, 64},
+        {HalfDead::kBigSheet, 96, 64},       {HealthItem::kDiskSheet, 96, 16},
+        {HealthItem::kLifeSheet, 64, 16},    {HealthItem::kRefillSheet, 64, 16},
+    };
+    for (const Sheet& sheet : sheets) {
+        SCOPED_TRACE(sheet.address);
+        const tarn::DecodedImage image = PackedImage(sheet.address);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image.width, sheet.width);
+        EXPECT_EQ(image.height, sheet.height);
+        size_t painted = 0;
+        for (size_t i = 0; i < static_cast<size_t>(image.width) * image.height; ++i) {
+            const uint8_t* p = &image.pixels[i * 4];
+            ASSERT_TRUE(p[3] == 0 || (p[3] == 255 && p[0] == p[1] && p[1] == p[2] && IsDemoGrey(p[0]))) << i;
+            painted += p[3] == 255;
+        }
+        EXPECT_GT(painted, static_cast<size_t>(image.width) * image.height / 8);
+    }
+    for (const char* sound : {HalfDead::kBoom, HealthItem::kDiskSound, HealthItem::kLifeSound, HealthItem::kRefillSound}) {
+        SDL_RWops* stream = resources.GetFile(sound);
+        EXPECT_NE(stream, nullptr) << sound;
+        if (stream)
+            SDL_RWclose(stream);
+    }
 }
