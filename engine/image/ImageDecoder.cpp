@@ -1,5 +1,6 @@
 #include "engine/image/ImageDecoder.h"
 
+#include <GL/glew.h>
 #include <stb/stb_image.h>
 
 #include <climits>
@@ -26,14 +27,42 @@ void DecodedImage::SetWord(size_t i, uint32_t color) {
     p[3] = static_cast<uint8_t>(color >> 24);
 }
 
+int MaxImageSide() {
+    // Asking SDL for the context before video is up would overwrite its
+    // error text, which the callers' failure lines print.
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_GL_GetCurrentContext()) {
+        GLint side = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+        if (side > 0)
+            return side;
+    }
+    return kMaxImageSideWithoutContext;
+}
+
+namespace {
+bool FitsBounds(int width, int height) {
+    const int side = MaxImageSide();
+    return width > 0 && height > 0 && width <= side && height <= side &&
+           static_cast<uint64_t>(width) * static_cast<uint64_t>(height) <= kMaxImagePixels;
+}
+}  // namespace
+
 DecodedImage DecodeImage(const uint8_t* bytes, uint64_t size) {
     DecodedImage image;
     // The decoder counts bytes in an int.
     if (!bytes || size == 0 || size > static_cast<uint64_t>(INT_MAX))
         return image;
+    // The header alone says how much the decoder would allocate and fill.
+    int width = 0;
+    int height = 0;
     int channels = 0;
+    if (!stbi_info_from_memory(bytes, static_cast<int>(size), &width, &height, &channels) ||
+        !FitsBounds(width, height))
+        return image;
     image.pixels.reset(
         stbi_load_from_memory(bytes, static_cast<int>(size), &image.width, &image.height, &channels, 4));
+    if (image.pixels && (image.width != width || image.height != height))
+        image.pixels.reset();
     if (!image.pixels)
         image.width = image.height = 0;
     return image;
