@@ -6,10 +6,13 @@
 #include "fuzz/FuzzHarness.h"
 
 int FuzzImage(const uint8_t* data, size_t size) {
-    SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
-    tarn::fuzz::Check(stream != nullptr, "a stream over the input");
+    // No bytes, no stream: SDL makes none over nothing, as an empty package
+    // entry opens none.
+    SDL_RWops* stream = size == 0 ? nullptr : SDL_RWFromConstMem(data, static_cast<int>(size));
+    tarn::fuzz::Check(size == 0 || stream != nullptr, "a stream over the input");
     const tarn::DecodedImage image = tarn::DecodeImageStream(stream);
-    SDL_RWclose(stream);
+    if (stream)
+        SDL_RWclose(stream);
     if (!image) {
         tarn::fuzz::Check(image.width == 0 && image.height == 0, "a failed image has no size");
         return 0;

@@ -33,10 +33,13 @@ bool IsPlayableFormat(int format) {
 int FuzzSound(const uint8_t* data, size_t size) {
     tarn::fuzz::Check(OpenSoundOnce(), "an OpenAL device opens");
     ConfigManager::GetInstance().SetSoundAvailable(true);
-    SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
-    tarn::fuzz::Check(stream != nullptr, "a stream over the input");
+    // No bytes, no stream: SDL makes none over nothing, as an empty package
+    // entry opens none.
+    SDL_RWops* stream = size == 0 ? nullptr : SDL_RWFromConstMem(data, static_cast<int>(size));
+    tarn::fuzz::Check(size == 0 || stream != nullptr, "a stream over the input");
     const std::unique_ptr<SoundBuffer> sound(PreloadSoundStream(stream, "fuzzed"));
-    SDL_RWclose(stream);
+    if (stream)
+        SDL_RWclose(stream);
     if (!sound)
         return 0;
     tarn::fuzz::Check(IsPlayableFormat(sound->format), "a decoded sound has a format OpenAL plays");
