@@ -4,6 +4,7 @@
 #include <stb/stb_image.h>
 
 #include <climits>
+#include <cstring>
 
 #include "engine/io/FileReader.h"
 
@@ -40,6 +41,29 @@ int MaxImageSide() {
 }
 
 namespace {
+uint64_t ReadBigEndian32(const uint8_t* p) {
+    return uint64_t{p[0]} << 24 | uint64_t{p[1]} << 16 | uint64_t{p[2]} << 8 | p[3];
+}
+
+// Every chunk up to the end marker lies inside the file. The decoder sizes
+// its buffer for the picture data from a chunk's stated length before it
+// reads the chunk, so a tiny file stating gigabytes would otherwise have
+// them allocated.
+bool ChunksFitFile(const uint8_t* bytes, uint64_t size) {
+    constexpr uint64_t kSignature = 8;
+    constexpr uint64_t kFrame = 12;  // length, type and check of a chunk
+    uint64_t at = kSignature;
+    while (at + kFrame <= size) {
+        const uint64_t end = at + kFrame + ReadBigEndian32(bytes + at);
+        if (end > size)
+            return false;
+        if (std::memcmp(bytes + at + 4, "IEND", 4) == 0)
+            return true;
+        at = end;
+    }
+    return false;
+}
+
 bool FitsBounds(int width, int height) {
     const int side = MaxImageSide();
     return width > 0 && height > 0 && width <= side && height <= side &&
@@ -57,7 +81,7 @@ DecodedImage DecodeImage(const uint8_t* bytes, uint64_t size) {
     int height = 0;
     int channels = 0;
     if (!stbi_info_from_memory(bytes, static_cast<int>(size), &width, &height, &channels) ||
-        !FitsBounds(width, height))
+        !FitsBounds(width, height) || !ChunksFitFile(bytes, size))
         return image;
     image.pixels.reset(
         stbi_load_from_memory(bytes, static_cast<int>(size), &image.width, &image.height, &channels, 4));

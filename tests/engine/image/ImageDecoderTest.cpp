@@ -73,6 +73,14 @@ std::vector<uint8_t> MakeBlankPng(uint32_t width, uint32_t height) {
     return png;
 }
 
+// The PNG with the length of the chunk after the header replaced.
+std::vector<uint8_t> WithFirstChunkLength(std::vector<uint8_t> png, uint32_t length) {
+    constexpr size_t kAfterHeader = 8 + 12 + 13;
+    for (int i = 0; i < 4; ++i)
+        png[kAfterHeader + i] = static_cast<uint8_t>(length >> (24 - 8 * i));
+    return png;
+}
+
 void Append(void* context, void* data, int size) {
     auto* out = static_cast<std::vector<uint8_t>*>(context);
     out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
@@ -133,6 +141,9 @@ TEST(ImageDecoder, RefusesOtherFormatsAndSizesNoTextureHolds) {
         {"more pixels than the bound", MakeBlankPng(tarn::kMaxImageSideWithoutContext,
                                                      tarn::kMaxImagePixels / tarn::kMaxImageSideWithoutContext + 1)},
         {"PNG cut after its header", std::vector<uint8_t>(blank.begin(), blank.begin() + 33)},
+        // Refused before the decoder allocates the 2 GB the chunk states.
+        {"PNG chunk longer than the file", WithFirstChunkLength(blank, 0x74000000)},
+        {"PNG without its end chunk", std::vector<uint8_t>(blank.begin(), blank.end() - 12)},
     };
     for (const Case& c : cases) {
         const tarn::DecodedImage image = DecodeImage(c.bytes.data(), c.bytes.size());
