@@ -5,7 +5,8 @@
 // the saved inputs of tests/fixtures/fuzz/<name>/ through the same code.
 //
 // A new harness is one file here, ending with TARN_FUZZ_HARNESS, plus one
-// tarn_fuzzer line in fuzz/CMakeLists.txt.
+// tarn_fuzzer line in fuzz/CMakeLists.txt; the replay test wants a few
+// inputs for it in tests/fixtures/fuzz/<name>/.
 #include <cstddef>
 #include <cstdint>
 #include <string>
