@@ -52,6 +52,8 @@ TileAnimation ParseRecord(std::string_view line) {
 }  // namespace
 
 void GameMap::LoadTileConfig(const std::string& path) {
+    tileAnimations.clear();
+    animatedCells.clear();
     FileReader reader;
     if (reader.Open(path, true) && reader.LoadToMemory()) {
         const auto* data = reinterpret_cast<const char*>(reader.GetMemory());
