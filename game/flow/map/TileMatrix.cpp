@@ -35,16 +35,12 @@ void ReportAllocationFailure(const std::exception& failure) {
 }  // namespace tilegrid
 
 TileMatrix::TileMatrix(int depth, int height, int width) {
-    try {
-        cells.resize(static_cast<size_t>(depth) * static_cast<size_t>(height) * static_cast<size_t>(width));
-        this->depth = depth;
-        this->height = height;
-        this->width = width;
-        cellCount = cells.size();
-    } catch (const std::exception& failure) {
-        cells = {};
-        tilegrid::ReportAllocationFailure(failure);
-    }
+    if (!tilegrid::Allocate(cells, static_cast<size_t>(depth) * static_cast<size_t>(height) * static_cast<size_t>(width)))
+        return;
+    this->depth = depth;
+    this->height = height;
+    this->width = width;
+    cellCount = cells.size();
 }
 
 TileCell* TileMatrix::At(int layer, int row, int column) {

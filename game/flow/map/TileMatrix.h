@@ -41,6 +41,20 @@ bool CheckAxis(int axis, int size, int index);
 int Truncate(float value);
 // Logs a failed grid allocation.
 void ReportAllocationFailure(const std::exception& failure);
+
+// Gives the grid `count` cells as T makes them. A grid that cannot be had
+// is logged and left without cells: the game goes on without that map.
+template <typename T>
+bool Allocate(std::vector<T>& cells, size_t count) {
+    try {
+        cells.resize(count);
+        return true;
+    } catch (const std::exception& failure) {
+        cells = {};
+        ReportAllocationFailure(failure);
+        return false;
+    }
+}
 }  // namespace tilegrid
 
 class TileMatrix {
@@ -72,15 +86,11 @@ public:
     TileGrid() = default;
     // height x width cells as T makes them; on failure logged, no cells.
     TileGrid(int height, int width) {
-        try {
-            cells.resize(static_cast<size_t>(height) * static_cast<size_t>(width));
-            this->height = height;
-            this->width = width;
-            cellCount = cells.size();
-        } catch (const std::exception& failure) {
-            cells = {};
-            tilegrid::ReportAllocationFailure(failure);
-        }
+        if (!tilegrid::Allocate(cells, static_cast<size_t>(height) * static_cast<size_t>(width)))
+            return;
+        this->height = height;
+        this->width = width;
+        cellCount = cells.size();
     }
 
     int64_t PlaneIndex(int row, int column) const { return static_cast<int64_t>(row) * width + column; }

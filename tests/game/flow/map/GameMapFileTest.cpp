@@ -380,3 +380,16 @@ TEST(GameMapFile, PackedDemoMapLoads) {
     ASSERT_EQ(map.tileAnimations.size(), 2u);
     EXPECT_EQ(map.animatedCells.size(), 9u);
 }
+
+TEST(GameMapFile, GridThatCannotBeHadIsLoggedAndLeftEmpty) {
+    std::vector<CollisionCell> cells(3);
+    testing::internal::CaptureStdout();
+    // More cells than a vector can ever hold: refused before any memory is asked for.
+    EXPECT_FALSE(tilegrid::Allocate(cells, SIZE_MAX / 2));
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(log.rfind("Allocation failed: ", 0), 0u) << log;
+    EXPECT_EQ(log.back(), '\n');
+    EXPECT_TRUE(cells.empty());
+    EXPECT_TRUE(tilegrid::Allocate(cells, 5));
+    EXPECT_EQ(cells.size(), 5u);
+}
