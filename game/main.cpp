@@ -8,11 +8,15 @@
 #include "engine/core/StartFlags.h"
 #include "engine/render/ScreenCapture.h"
 #include "game/flow/DemoState.h"
+#include "game/flow/GameWideState.h"
 
 int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i)
         ConfigManager::GetInstance().AddArg(argv[i]);
 
+    // Before start-up installs the crash handler, so that any crash report
+    // names the game's situation.
+    RegisterGameWideCrashValues();
     Game& game = Game::Engine();
     Game::SetBehavior(&DefaultBehavior::GetInstance());
     game.init();
