@@ -75,10 +75,12 @@ constexpr const char kReportFile[] = "crashreport.log";
 constexpr const char kSavedLine[] = "Crash report saved to file crashreport.log\n";
 constexpr const char kFailedLine[] = "Failed to save crash report!\n";
 constexpr int kMaxFrames = 64;
-// How long the process that shows the message box may wait for the
-// allocator or the standard streams before it gives up: the crash may have
-// left their locks taken for good.
+// How long a step after the report may wait for the allocator or the
+// standard streams, and how long the message box may stay: a box that never
+// appears because the window connection was left mid-request must not keep
+// the crashed process alive.
 constexpr unsigned kLockWaitSeconds = 2;
+constexpr unsigned kMessageBoxSeconds = 120;
 
 // Everything the handler needs is set aside when it is installed: its own
 // stack (a stack overflow can still be reported), the report's storage and
@@ -138,10 +140,12 @@ bool SaveReport(const CrashText& report) {
     _exit(128 + signal);
 }
 
-// The steps that need the allocator, run in a child process once the report
-// is on disk. If the crash left a lock taken, the child hangs on it until
-// its alarm ends it; the crashed process only waits for the child.
-[[noreturn]] void ShowAndCopyReport(const CrashText& report) {
+// The steps that need the allocator or the window system run in child
+// processes once the report is on disk, each under an alarm: the crash may
+// have left a lock taken for good (the allocator's, the standard streams',
+// the window connection's), and a child that hangs on one is ended instead
+// of the crashed process waiting forever.
+void PrepareChild() {
     struct sigaction byDefault {};
     byDefault.sa_handler = SIG_DFL;
     sigemptyset(&byDefault.sa_mask);
@@ -152,32 +156,39 @@ bool SaveReport(const CrashText& report) {
     sigemptyset(&alarmOnly);
     sigaddset(&alarmOnly, SIGALRM);
     sigprocmask(SIG_UNBLOCK, &alarmOnly, nullptr);
-
-    alarm(kLockWaitSeconds);
-    const std::string text(report.View());
-    alarm(0);
-    if (dialogsAllowed) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "BAMBOOZLE!",
-                                 "The game crashed and the dog is a sad boy.\nNot a good boy anymore.\n"
-                                 "A crash report has been saved to crashreport.log and on console.txt at the game folder.",
-                                 nullptr);
-    }
-    alarm(kLockWaitSeconds);
-    Console::GetInstance(true).WriteRaw(text);
-    Console::GetInstance(true).CloseFile();
-    std::fflush(stdout);
-    _exit(0);
 }
 
-void FinishOutsideTheHandler(const CrashText& report) {
+void RunInChild(void (*step)(const CrashText&), const CrashText& report) {
     const pid_t child = _Fork();
-    if (child == 0)
-        ShowAndCopyReport(report);
+    if (child == 0) {
+        PrepareChild();
+        step(report);
+        _exit(0);
+    }
     if (child < 0)
         return;
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
+}
+
+void ShowMessageBox(const CrashText&) {
+    // The box allocates: find out first, under a short alarm, whether the
+    // allocator still works (the text is copied to the heap on purpose).
+    alarm(kLockWaitSeconds);
+    const std::string message =
+        "The game crashed and the dog is a sad boy.\nNot a good boy anymore.\n"
+        "A crash report has been saved to crashreport.log and on console.txt at the game folder.";
+    alarm(kMessageBoxSeconds);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "BAMBOOZLE!", message.c_str(), nullptr);
+}
+
+void CopyReportToLog(const CrashText& report) {
+    alarm(kLockWaitSeconds);
+    Console& console = Console::GetInstance(true);
+    console.WriteRaw(std::string(report.View()));
+    console.CloseFile();
+    std::fflush(stdout);
 }
 
 void CrashHandler(int signal, siginfo_t* info, void* context) {
@@ -212,7 +223,9 @@ void CrashHandler(int signal, siginfo_t* info, void* context) {
     report.Append("\n");
 
     WriteAll(STDOUT_FILENO, SaveReport(report) ? kSavedLine : kFailedLine);
-    FinishOutsideTheHandler(report);
+    if (dialogsAllowed)
+        RunInChild(ShowMessageBox, report);
+    RunInChild(CopyReportToLog, report);
     EndWithSignal(signal);
 }
 }  // namespace
