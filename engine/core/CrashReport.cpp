@@ -7,7 +7,6 @@
 #include <atomic>
 
 #include "engine/core/BuildInfo.h"
-#include "engine/core/CrashReportValues.h"
 #include "engine/core/CrashText.h"
 
 namespace {
@@ -39,6 +38,17 @@ constexpr NamedCode kExceptionNames[] = {
     {0xC0000096, "Privileged instruction"},
     {0xC00000FD, "Stack overflow"},
 };
+
+CrashReportValues gameValues;
+
+// A text value longer than this is cut: a damaged string must not flood the report.
+constexpr size_t kMaxValueLength = 512;
+
+// data() and size() only read the string's own fields.
+void AppendValue(CrashText& text, const std::string* value) {
+    if (value)
+        text.Append({value->data(), value->size() < kMaxValueLength ? value->size() : kMaxValueLength});
+}
 
 char fixedLines[256];
 std::atomic<size_t> fixedLength{0};
@@ -104,6 +114,10 @@ bool ParseHex(std::string_view digits, uint64_t& value) {
 }
 }  // namespace
 
+void SetCrashReportValues(const CrashReportValues& values) {
+    gameValues = values;
+}
+
 void PrepareCrashReport() {
     FormatFixedLines();
     // The first backtrace loads the unwinder and the first symbol lookup
@@ -133,7 +147,11 @@ void WriteCrashReportHeader(CrashText& text, uint32_t code, uintptr_t address) {
     if (fixedLength.load(std::memory_order_acquire) == 0)
         FormatFixedLines();
     text.Append({fixedLines, fixedLength.load(std::memory_order_acquire)});
-    WriteCrashReportValues(text);
+    text.Append("pallete: ");
+    AppendValue(text, gameValues.palette);
+    text.Append("\nlevel: ");
+    AppendValue(text, gameValues.level);
+    text.Append("\nPlayerId: ").AppendDecimal(gameValues.playerId ? *gameValues.playerId : 0).Append("\n");
     text.Append("exception: ").Append(ExceptionName(code)).Append(" (0x").AppendHex(code, 8).Append(")\n");
     text.Append("exception address: 0x").AppendHex(address, 8).Append("\n");
     text.Append("  backtrace:\n");

@@ -1,7 +1,5 @@
 #include "game/flow/GameWideState.h"
 
-#include "engine/core/CrashReportValues.h"
-
 int32_t playerId = 1;
 int32_t savedStorage[16] = {};
 bool countGameplay = false;
@@ -23,10 +21,4 @@ int32_t CurrentLevelSaveIndex() {
 
 void SetCurrentLevelSaveIndex(int32_t index) {
     levelSaveIndex = index;
-}
-
-void RegisterGameWideCrashValues() {
-    RegisterCrashReportText("pallete", &palletName);
-    RegisterCrashReportText("level", &levelName);
-    RegisterCrashReportInt("PlayerId", &playerId);
 }

@@ -32,7 +32,3 @@ extern GameObject* currentPlayer;
 // sets it; 0 while no level has.
 int32_t CurrentLevelSaveIndex();
 void SetCurrentLevelSaveIndex(int32_t index);
-
-// Lets the crash report name the palette, the level and the player id; the
-// program calls it once at start-up.
-void RegisterGameWideCrashValues();

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Game.h"
-#include "game/flow/GameWideState.h"
+#include "objects/PlayContext.h"
 #include "objects/GameObject.h"
 #include "objects/collision/RectGeometry.h"
 #include "objects/pool/PoolManager.h"
@@ -247,11 +247,11 @@ bool CheckCollision(GameObject* excluded, bool solidOnly, GenericRect<float> rec
 }
 
 bool TouchesSolidBlock(GameObject* excluded, PoolManager& pools, GenericRect<float> rect) {
-    return CheckCollision(excluded, true, rect, GroupList(pools, collisionPoolId));
+    return CheckCollision(excluded, true, rect, GroupList(pools, GetPlayContext().CollisionGroup()));
 }
 
 GameObject* FindSolidOverlap(GameObject* object, PoolManager& pools) {
-    for (GameObject* o : GroupList(pools, collisionPoolId)) {
+    for (GameObject* o : GroupList(pools, GetPlayContext().CollisionGroup())) {
         if (Candidate(o, object, true) && RectsOverlap(object->box, o->box))
             return o;
     }

@@ -10,7 +10,6 @@
 
 #include "engine/core/BuildInfo.h"
 #include "engine/core/CrashReport.h"
-#include "engine/core/CrashReportValues.h"
 #include "engine/core/CrashText.h"
 
 namespace {
@@ -68,47 +67,29 @@ TEST(CrashText, DropsWhatDoesNotFit) {
     EXPECT_TRUE(text.Truncated());
 }
 
-TEST(CrashReport, HeaderNamesTheExceptionAndTheGameValuesInTheirOrder) {
-    ClearCrashReportValues();
+TEST(CrashReport, HeaderNamesTheExceptionAndTheGameValues) {
     std::string palette = "pallet:1.txt";
     std::string level = "none";
     int32_t player = 1;
-    ASSERT_TRUE(RegisterCrashReportText("pallete", &palette));
-    ASSERT_TRUE(RegisterCrashReportText("level", &level));
-    ASSERT_TRUE(RegisterCrashReportInt("PlayerId", &player));
-
+    SetCrashReportValues({&palette, &level, &player});
     EXPECT_EQ(Header(0xC0000005, 0x1234),
               std::string("== application crashed\nbuild date: ") + BuildDate() +
                   "\npallete: pallet:1.txt\nlevel: none\nPlayerId: 1\n"
                   "exception: Access violation (0xc0000005)\nexception address: 0x00001234\n  backtrace:\n");
 
-    // The values are read when the report is written, not when registered.
+    // The values are read when the report is written, not when they are set.
     level = std::string(600, 'x');
     player = -2;
     const std::string later = Header(0x12345678, 0x123456789A);
-    EXPECT_NE(later.find("level: " + std::string(512, 'x') + "\nPlayerId: -2\n"), std::string::npos);
+    EXPECT_NE(later.find("\nlevel: " + std::string(512, 'x') + "\nPlayerId: -2\n"), std::string::npos);
     EXPECT_NE(later.find("exception: Unknown exception (0x12345678)\nexception address: 0x123456789a\n"),
               std::string::npos);
     EXPECT_STREQ(ExceptionName(0xC00000FD), "Stack overflow");
     EXPECT_STREQ(ExceptionName(0xC0000094), "Integer divide by zero");
-    ClearCrashReportValues();
-}
 
-TEST(CrashReport, RegistryReplacesALabelAndRefusesWhenFull) {
-    ClearCrashReportValues();
-    static const std::string labels[17] = {"a", "b", "c", "d", "e", "f", "g", "h", "i",
-                                           "j", "k", "l", "m", "n", "o", "p", "q"};
-    int32_t values[17] = {};
-    for (int i = 0; i < 16; ++i)
-        ASSERT_TRUE(RegisterCrashReportInt(labels[i].c_str(), &values[i]));
-    EXPECT_FALSE(RegisterCrashReportInt(labels[16].c_str(), &values[16]));
-    int32_t replaced = 42;
-    EXPECT_TRUE(RegisterCrashReportInt("c", &replaced));
-    const std::string header = Header(0, 0);
-    EXPECT_NE(header.find("b: 0\nc: 42\nd: 0\n"), std::string::npos) << header;
-    EXPECT_EQ(header.find("q: "), std::string::npos);
-    ClearCrashReportValues();
-    EXPECT_EQ(Header(0, 0).find("a: "), std::string::npos);
+    // Nothing set: the lines stay, empty.
+    SetCrashReportValues({});
+    EXPECT_NE(Header(0xC0000005, 0).find("\npallete: \nlevel: \nPlayerId: 0\nexception: "), std::string::npos);
 }
 
 TEST(CrashReport, FrameLinesFollowTheReportsLayout) {
