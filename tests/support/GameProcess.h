@@ -14,6 +14,7 @@ struct GameRun {
     std::string output;    // standard output and standard error
     std::string console;   // the log file "console.txt"
     std::string folder;    // where it ran
+    bool timedOut = false; // it did not end in time and was killed
 };
 
 struct GameRunOptions {
@@ -38,5 +39,11 @@ struct GameRunOptions {
 // Copies the program and the demo content into a new folder under the
 // test's base folder, then runs it there.
 GameRun RunGame(const GameRunOptions& options);
+
+// Runs any program (path and arguments) in an existing folder with the
+// test's environment, standard output and error into "output.txt" there;
+// kills it when it runs past the timeout.
+GameRun RunProgram(const std::vector<std::string>& command, const std::string& folder,
+                   std::chrono::seconds timeout);
 
 }  // namespace tarn::test

@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include "tests/support/GameProcess.h"
+#include "tests/support/TestFiles.h"
 
 using tarn::test::GameRunOptions;
 using tarn::test::RunGame;
@@ -55,4 +56,23 @@ TEST(GameProgram, MissingUiPackageIsOnlyLogged) {
     const auto run = RunGame(options);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.console.find("[Game::init] engine/ui.kelp missing!!!"), std::string::npos);
+}
+
+TEST(GameProgram, CrashReportNamesTheGamesSituation) {
+    GameRunOptions options;
+    options.signalAfterStart = SIGSEGV;
+    options.signalDelay = std::chrono::milliseconds(500);
+    const auto run = RunGame(options);
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_EQ(run.signal, SIGSEGV) << run.output;
+    const std::string report = tarn::test::ReadText(run.folder + "/crashreport.log");
+    EXPECT_EQ(report.rfind("== application crashed\nbuild date: ", 0), 0u) << report;
+    EXPECT_NE(report.find("\npallete: pallet:1.txt\nlevel: none\nPlayerId: 1\n"
+                          "exception: Access violation (0xc0000005)\n"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("  backtrace:\n    0: "), std::string::npos) << report;
+    EXPECT_NE(run.output.find("Crash report saved to file crashreport.log"), std::string::npos) << run.output;
+    // The copy in the log comes after the report is on disk.
+    EXPECT_NE(run.console.find(report.substr(0, report.find("  backtrace:"))), std::string::npos) << run.console;
 }

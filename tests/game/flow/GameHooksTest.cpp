@@ -1,6 +1,8 @@
 // What the game tells the layers below it once its hooks are installed.
 #include <gtest/gtest.h>
 
+#include "engine/core/CrashReport.h"
+#include "engine/core/CrashText.h"
 #include "engine/input/SettingsStore.h"
 #include "game/actors/ComboStatus.h"
 #include "game/flow/GameSettings.h"
@@ -51,4 +53,19 @@ TEST(GameHooks, ControlsKeepTheirBindingsInTheSettings) {
     GameSettings::SetString("gp_method01", "joystick0-hat0");
     EXPECT_EQ(store.GetString("gp_method01", ""), "joystick0-hat0");
     EXPECT_EQ(store.GetInt("missing", -5), -5);
+}
+
+TEST(GameHooks, CrashReportNamesThePaletteLevelAndPlayerAsTheyAreAtTheCrash) {
+    const std::string savedLevel = levelName;
+    levelName = "levels/forest.xml";
+    playerId = 2;
+    char storage[1024];
+    CrashText text(storage);
+    WriteCrashReportHeader(text, 0xC0000005, 0);
+    const std::string header(text.View());
+    EXPECT_NE(header.find("\npallete: pallet:1.txt\nlevel: levels/forest.xml\nPlayerId: 2\nexception: "),
+              std::string::npos)
+        << header;
+    levelName = savedLevel;
+    playerId = 1;
 }
