@@ -210,6 +210,7 @@ void Game::StartAudio() {
     Console& console = Console::GetInstance(true);
     console.PrintLine("Opening audio");
     audioDevice = alcOpenDevice(nullptr);
+    bool playable = false;
     if (!audioDevice) {
         console.PrintLine("Cannot start audio");
     } else {
@@ -218,6 +219,8 @@ void Game::StartAudio() {
         if (!audioContext || !alcMakeContextCurrent(audioContext)) {
             CheckALError("on device");
             console.PrintLine("Some error on audio!");
+        } else {
+            playable = true;
         }
         CheckALError("on make");
         alListener3f(AL_POSITION, 0.0f, 0.0f, 1.0f);
@@ -229,6 +232,11 @@ void Game::StartAudio() {
         CheckALError("on ori");
     }
     audio = true;
+    // Without a device and a current context every OpenAL call fails: sound
+    // is then not available, so each sound operation quietly does nothing
+    // instead of logging its errors on every call.
+    if (!playable)
+        ConfigManager::GetInstance().SetSoundAvailable(false);
     SoundSourcePool::GetInstance();
 }
 
