@@ -32,7 +32,7 @@
 #include "script/runtime/LuaInterface.h"
 
 // Runs at exit: a program that ends without Game::Close (exit(1) during
-// start-up) still closes in order. States still queued are not deleted.
+// start-up) still closes in order, and so deletes every state it owns.
 void GameExitCleanup() {
     if (Game::recorded && !Game::recorded->closed)
         Game::recorded->Close();
@@ -265,6 +265,12 @@ void Game::Close() {
         top->Finish();
         delete top;
         stack.pop_back();
+    }
+    // States pushed but never moved onto the stack are owned all the same:
+    // they are deleted without any call, having never begun.
+    while (!pending.empty()) {
+        delete pending.front();
+        pending.pop_front();
     }
     quit = true;
     if (started)

@@ -80,7 +80,7 @@ TEST(GameLoop, PopComesBeforeAPendingPush) {
     EXPECT_EQ(engine.Steps(1), (Journal{"Z.Pause(B)"}));
 }
 
-TEST(GameLoop, CloseFinishesAndDeletesTopFirstAndDropsPending) {
+TEST(GameLoop, CloseFinishesAndDeletesTopFirstThenDeletesPending) {
     Engine engine(0);
     Game& game = Game::Engine();
     game.PushState(engine.Make("A"));
@@ -89,13 +89,15 @@ TEST(GameLoop, CloseFinishesAndDeletesTopFirstAndDropsPending) {
     engine.Steps(1);
     game.PushState(engine.Make("C"));
     engine.Steps(1);
-    RecordingState* pending = engine.Make("D");
-    game.PushState(pending);
+    game.PushState(engine.Make("D"));
+    game.PushState(engine.Make("E"));
     engine.journal.clear();
     game.Close();
-    EXPECT_EQ(engine.journal, (Journal{"C.Finish", "C.~", "B.Finish", "B.~", "A.Finish", "A.~", "OnClose"}));
+    // Pending states never began: they are deleted in queue order, unasked.
+    EXPECT_EQ(engine.journal,
+              (Journal{"C.Finish", "C.~", "B.Finish", "B.~", "A.Finish", "A.~", "D.~", "E.~", "OnClose"}));
+    EXPECT_TRUE(game.GetPending().empty());
     EXPECT_TRUE(game.ShouldQuit());
-    delete pending;
 }
 
 TEST(GameLoop, QuitRules) {
