@@ -4,7 +4,10 @@
 
 #include "engine/core/Game.h"
 #include "engine/core/StartFlags.h"
+#include "engine/io/BasePath.h"
+#include "engine/log/Console.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/TestFiles.h"
 
 using tarn::test::Journal;
 using tarn::test::RecordingState;
@@ -169,6 +172,21 @@ TEST(GameLoop, FrameCounterCountsSteps) {
     EXPECT_EQ(Game::GetFrameCounter(), 2u);
     engine.Steps(3);
     EXPECT_EQ(Game::GetFrameCounter(), 5u);
+}
+
+TEST(GameLoop, EachStepHandsThePreviousFramesLinesToTheLogFile) {
+    Engine engine(0);
+    Game& game = Game::Engine();
+    game.PushState(engine.Make("A"));
+    game.Begin();
+    const std::string logPath = GetBasePath("console.txt");
+    for (int frame = 0; frame < 3; ++frame) {
+        const std::string line = "line of frame " + std::to_string(frame);
+        Console::GetInstance(true).PrintLine(line);
+        engine.Steps(1);
+        // Read while the file is still open, as a person following it would.
+        EXPECT_NE(tarn::test::ReadText(logPath).find(line + "\r\n"), std::string::npos) << line;
+    }
 }
 
 TEST(GameLoopDeathTest, SecondInstanceEndsWithCodeOne) {
