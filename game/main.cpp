@@ -2,17 +2,32 @@
 // engine's start-up, frame loop and shut-down.
 #include <cstdlib>
 
+#include "api/engine/EngineRegistrars.h"
+#include "api/game/GameRegistrars.h"
 #include "engine/core/Behavior.h"
 #include "engine/core/ConfigManager.h"
 #include "engine/core/Game.h"
 #include "engine/core/StartFlags.h"
 #include "engine/render/ScreenCapture.h"
 #include "game/flow/DemoState.h"
+#include "game/flow/GameHooks.h"
+#include "script/runtime/LuaScriptHost.h"
+
+namespace {
+// Every layer reaches the ones above it only through what is installed here.
+void InstallLayers() {
+    InstallLuaScriptHost();
+    InstallEngineScriptApi();
+    InstallGameLuaStartApi();
+    InstallGameHooks();
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i)
         ConfigManager::GetInstance().AddArg(argv[i]);
 
+    InstallLayers();
     Game& game = Game::Engine();
     Game::SetBehavior(&DefaultBehavior::GetInstance());
     game.init();

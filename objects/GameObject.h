@@ -9,6 +9,7 @@
 #include "engine/math/GenericPoint.h"
 #include "engine/math/GenericRect.h"
 #include "objects/TypeRegistry.h"
+#include "script/binding/ScriptHandles.h"
 
 class BasepoolBase;
 
@@ -82,3 +83,10 @@ public:
 // Stamps the concrete class's type number; every pooled class's
 // constructors start with it.
 #define OBJ_REGISTER() (typeNumber = TypeId<std::remove_cvref_t<decltype(*this)>>())
+
+// Scripts may pass any game object where another is expected: every class
+// derived from GameObject shares its script handle family.
+template <typename T>
+struct tarn::script::FamilyRoot<T, std::enable_if_t<std::is_base_of_v<GameObject, T>>> {
+    using type = GameObject;
+};

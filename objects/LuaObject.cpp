@@ -1,6 +1,6 @@
 #include "objects/LuaObject.h"
 
-#include "script/binding/GameObjectTables.h"
+#include "objects/binding/GameObjectTables.h"
 #include "script/runtime/LuaCaller.h"
 
 LuaObject::LuaObject() {

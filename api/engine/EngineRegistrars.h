@@ -1,7 +1,11 @@
 #pragma once
 // The entry points that publish the engine's script API in the Lua state.
-// LuaInterface::Startup calls each once, in the order listed (the game's
-// RegisterLuaObjectBindings runs between text and collision).
+// InstallEngineScriptApi hands them to the Lua start-up, which calls each
+// once in its fixed order (the game's LuaObject bindings run between text
+// and collision).
+
+// Call before the engine starts.
+void InstallEngineScriptApi();
 
 // Stopwatch and Timer; Stop and SetExecutionTime into the existing g_schedule.
 void RegisterTimerBindings();

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "objects/GameObject.h"
-#include "script/binding/GameObjectTables.h"
+#include "objects/binding/GameObjectTables.h"
 #include "script/binding/Registration.h"
 
 namespace tarn::api {

@@ -4,8 +4,10 @@
 #include "engine/core/GenericState.h"
 #include "objects/LuaObject.h"
 #include "objects/TypeRegistry.h"
-#include "script/binding/GameObjectTables.h"
+#include "objects/pool/StateObjects.h"
+#include "objects/binding/GameObjectTables.h"
 #include "script/binding/Registration.h"
+#include "script/runtime/ScriptRegistrars.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ LuaObject* MakeLuaObject(lua_State* L) {
     prototype.box.x = static_cast<float>(x);
     prototype.box.y = static_cast<float>(y);
     prototype.active = true;
-    return static_cast<LuaObject*>(state->poolManager.Create<LuaObject>(prototype));
+    return static_cast<LuaObject*>(ObjectsOf(*state).poolManager.Create<LuaObject>(prototype));
 }
 
 // GameObject(ref): the object whose reference number scripts got from
@@ -42,7 +44,7 @@ GameObject* FindGameObject(lua_State* L) {
     if (!address)
         return nullptr;
     for (GenericState* state : Game::Engine().GetStack())
-        if (state->poolManager.HoldsObject(address))
+        if (ObjectsOf(*state).poolManager.HoldsObject(address))
             return reinterpret_cast<GameObject*>(static_cast<uintptr_t>(ref));
     return nullptr;
 }
@@ -54,7 +56,7 @@ std::vector<GameObject*> LiveObjects(int32_t group) {
     GenericState* state = Game::GetCurrentState();
     if (!state)
         return live;
-    const ObjectList list = state->poolManager.GetObjects(group);
+    const ObjectList list = ObjectsOf(*state).poolManager.GetObjects(group);
     for (int32_t i = 0; i < list.count; ++i)
         if (list.objects[i] && !list.objects[i]->IsDead())
             live.push_back(list.objects[i]);
@@ -105,4 +107,8 @@ void RegisterLuaObjectBindings() {
     LambdaRegister("Typeof", [](const std::string& name) { return TypeRegistry::GetInstance().NumberOf(name); });
     LambdaRegister("Typename", [](int32_t number) { return TypeRegistry::GetInstance().NameOf(number); });
     RegisterTableFunction("g_state", "GetObjectFromPool", LiveObjects);
+}
+
+void InstallGameLuaStartApi() {
+    AddScriptRegistrar(RegistrarSlot::LuaObject, RegisterLuaObjectBindings);
 }

@@ -17,8 +17,6 @@
 #include "engine/math/GenericPoint.h"
 #include "engine/math/GenericRect.h"
 
-class GameObject;
-
 // One gain fade the frame loop advances. Rates are gain per time step unit.
 struct FadeRecord {
     float gain = 0.0f;
@@ -119,8 +117,3 @@ private:
     SoundHandle handle;
 };
 
-// Plays the file once at the object, placed by the object's offset from the
-// camera centre divided by the divisor; nothing when the object lies
-// outside the area (an empty area means the camera's update zone).
-void PlaySoundAtObject(GameObject* object, const std::string& name, float divisor, float pitch,
-                       GenericRect<float> area);

@@ -16,7 +16,6 @@
 #include "engine/core/BuildInfo.h"
 #include "engine/core/Game.h"
 #include "engine/log/Console.h"
-#include "game/flow/GameWideState.h"
 
 namespace {
 std::atomic<bool> abnormalEnd{false};
@@ -220,12 +219,24 @@ const char* ExceptionName(uint32_t code) {
     return "Unknown exception";
 }
 
+namespace {
+CrashReportValues reportValues;
+const std::string& TextOrEmpty(const std::string* text) {
+    static const std::string empty;
+    return text ? *text : empty;
+}
+}  // namespace
+
+void SetCrashReportValues(const CrashReportValues& values) {
+    reportValues = values;
+}
+
 std::string CrashReportHeader(uint32_t code, uintptr_t address) {
     std::string report = "== application crashed\n";
     report += Format("build date: %s\n", BuildDate());
-    report += Format("pallete: %s\n", palletName);
-    report += Format("level: %s\n", levelName);
-    report += Format("PlayerId: %d\n", playerId);
+    report += Format("pallete: %s\n", TextOrEmpty(reportValues.palette));
+    report += Format("level: %s\n", TextOrEmpty(reportValues.level));
+    report += Format("PlayerId: %d\n", reportValues.playerId ? *reportValues.playerId : 0);
     report += FormatC("exception: %s (0x%08lx)\n", ExceptionName(code), static_cast<unsigned long>(code));
     report += FormatC("exception address: 0x%08lx\n", static_cast<unsigned long>(address));
     report += "  backtrace:\n";

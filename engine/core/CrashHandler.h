@@ -20,6 +20,15 @@ void FlushSignalLines();
 // message box and end the process.
 void InstallCrashHandler();
 
+// What the game shows of itself in a crash report: it points these at its
+// own values at start-up. Unset values print empty (0 for the player).
+struct CrashReportValues {
+    const std::string* palette = nullptr;
+    const std::string* level = nullptr;
+    const int32_t* playerId = nullptr;
+};
+void SetCrashReportValues(const CrashReportValues& values);
+
 // The platform's exception name for a code, "Unknown exception" otherwise.
 const char* ExceptionName(uint32_t code);
 // The report's lines up to and including "  backtrace:".

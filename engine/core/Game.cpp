@@ -14,21 +14,18 @@
 #include "engine/core/ConfigManager.h"
 #include "engine/core/CrashHandler.h"
 #include "engine/core/GenericState.h"
+#include "engine/core/ScriptHost.h"
 #include "engine/core/StartFlags.h"
 #include "engine/core/ThreadPool.h"
 #include "engine/input/InputManager.h"
 #include "engine/io/ResourceManager.h"
 #include "engine/log/Console.h"
+#include "engine/render/PaletteProgram.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderState.h"
 #include "engine/render/ScreenManager.h"
 #include "engine/render/Shader.h"
 #include "engine/util/Random.h"
-#include "game/flow/GameWideState.h"
-#include "game/flow/Palette.h"
-#include "script/runtime/EventScheduler.h"
-#include "script/runtime/LuaCaller.h"
-#include "script/runtime/LuaInterface.h"
 
 namespace {
 Game gameInstance;
@@ -60,6 +57,11 @@ GenericState* Game::GetCurrentState() {
     if (!Game::recorded || Game::recorded->stack.empty())
         return nullptr;
     return Game::recorded->stack.back();
+}
+
+void Game::SetPlayTimeCounter(const bool* counting, int32_t* total) {
+    playTimeCounting = counting;
+    playTimeTotal = total;
 }
 
 void Game::SetBehavior(DefaultBehavior* behavior) {
@@ -107,16 +109,18 @@ bool Game::ShouldQuit() {
 
 void Game::PushState(GenericState* state) {
     pending.push_back(state);
-    if (HasStartFlag(kStartLua)) {
+    ScriptHost* scripts = GetScriptHost();
+    if (scripts && HasStartFlag(kStartLua)) {
         const GenericState* top = stack.empty() ? nullptr : stack.back();
-        RunLuaGlobal("MakeState", StateIdentity(state), StateIdentity(top));
+        scripts->StatePushed(state, top);
     }
 }
 
 void Game::PopFinishedState() {
     GenericState* finished = stack.back();
     finished->Finish();
-    RunLuaGlobal("ClearInstances", StateIdentity(finished));
+    if (ScriptHost* scripts = GetScriptHost())
+        scripts->StatePopped(finished);
     stack.pop_back();
     if (!stack.empty())
         stack.back()->Resume(finished);
@@ -175,8 +179,8 @@ void Game::Update() {
         InputManager::GetInstance().Update(dt);
     if (HasStartFlag(kStartAudio))
         Sound::UpdateFades(dt);
-    if (countGameplay)
-        savedStorage[1] += currentTicks - previousIntTicks;
+    if (playTimeCounting && *playTimeCounting && playTimeTotal)
+        *playTimeTotal += currentTicks - previousIntTicks;
     // A pending vsync request of the game is applied here.
     if (HasStartFlag(kStartScreen)) {
         ScreenManager& screen = ScreenManager::GetInstance();
@@ -200,7 +204,8 @@ void Game::Update() {
     }
     if (ShouldQuit())
         return;
-    EventScheduler::GetInstance().RunUpdateEvents(dt);
+    if (ScriptHost* scripts = GetScriptHost())
+        scripts->RunUpdateEvents(dt);
     stack.back()->Update(dt);
     if (HasStartFlag(kStartScreen))
         ScreenManager::GetInstance().UpdateShake(dt);
@@ -220,7 +225,8 @@ void Game::Render() {
         Shader::Unbind();
     }
     stack.back()->Render();
-    EventScheduler::GetInstance().RunRenderEvents();
+    if (ScriptHost* scripts = GetScriptHost())
+        scripts->RunRenderEvents();
     GetBehavior().OnPostRender();
     ScreenManager& screen = ScreenManager::GetInstance();
     if (screen.DrawsThroughTarget())

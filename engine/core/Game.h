@@ -23,6 +23,10 @@ public:
     // The frame counter that prefixes every log line; 0 before start-up.
     static uint64_t GetFrameCounter();
 
+    // The game's play-time counter: while *counting is true, each frame's
+    // milliseconds are added to *total. Null pointers: nothing counts.
+    static void SetPlayTimeCounter(const bool* counting, int32_t* total);
+
     // The behavior the engine calls; the game installs its own before init.
     static void SetBehavior(DefaultBehavior* behavior);
     static DefaultBehavior& GetBehavior();
@@ -61,6 +65,8 @@ private:
     friend void GameExitCleanup();
     // The instance Game::init recorded; null before it and after exit.
     static inline Game* recorded = nullptr;
+    static inline const bool* playTimeCounting = nullptr;
+    static inline int32_t* playTimeTotal = nullptr;
     void Update();
     void Render();
     // Draws the screen target into the window, letterboxed and scaled.

@@ -15,6 +15,7 @@
 #include "engine/core/ConfigManager.h"
 #include "engine/core/CrashHandler.h"
 #include "engine/core/GenericState.h"
+#include "engine/core/ScriptHost.h"
 #include "engine/core/StartFlags.h"
 #include "engine/core/ThreadPool.h"
 #include "engine/input/InputManager.h"
@@ -25,11 +26,6 @@
 #include "engine/render/ScreenManager.h"
 #include "engine/render/Shader.h"
 #include "engine/util/Random.h"
-#include "game/flow/GameWideState.h"
-#include "game/flow/Palette.h"
-#include "script/runtime/EventScheduler.h"
-#include "script/runtime/LuaCaller.h"
-#include "script/runtime/LuaInterface.h"
 
 // Runs at exit: a program that ends without Game::Close (exit(1) during
 // start-up) still closes in order, and so deletes every state it owns.
@@ -135,7 +131,8 @@ void Game::init() {
     if (HasStartFlag(kStartConsoleLine))
         Console::GetInstance(true).PrintLine("Opening console graphical");
     if (HasStartFlag(kStartLua)) {
-        LuaInterface::GetInstance().Startup();
+        if (ScriptHost* scripts = GetScriptHost())
+            scripts->Startup();
     }
 
     currentTicks = static_cast<int32_t>(SDL_GetTicks());
@@ -281,7 +278,8 @@ void Game::Close() {
     }
     if (HasStartFlag(kStartLua)) {
         PrintTagged("Game::Close", "Closing lua");
-        LuaInterface::GetInstance().Close();
+        if (ScriptHost* scripts = GetScriptHost())
+            scripts->Close();
     }
     PrintTagged("Game::Close", "Resourcefiles");
     ResourceManager::GetInstance().CloseAll();

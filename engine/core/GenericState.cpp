@@ -8,8 +8,7 @@ GenericState::~GenericState() {
     // The asset tables go first; what they hold stays loaded unless the
     // state erased it (holders of its handles keep their slots either way).
     assetManager.DropTables();
-    poolManager.ErasePools();
-    depthMap.clear();
+    objectModel.reset();
 }
 
 bool GenericState::Signal(int32_t, int32_t, int32_t, int32_t) {

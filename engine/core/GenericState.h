@@ -1,16 +1,19 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "engine/assets/AssetMannager.h"
-#include "objects/pool/DepthMap.h"
-#include "objects/pool/PoolManager.h"
 
-class Particle;
-template <typename T>
-class Basepool;
+// What a layer above the engine keeps for each state: the object model keeps
+// a state's pools and depth map here. The state owns it.
+class StateAttachment {
+public:
+    virtual ~StateAttachment() = default;
+};
 
 // One screen or mode of the program on the game's state stack. A state owns
-// what it made: its object pools, its assets and its depth map.
+// what it made: its object pools (through its attachment), its assets and
+// its depth map.
 class GenericState {
 public:
     GenericState() = default;
@@ -32,13 +35,9 @@ public:
     bool WantsClose() const { return closeRequest; }
     uint64_t GetFrameCounter() const { return frameCounter; }
 
-    // The state's particles, when it has them; the state that makes the
-    // pool deletes it.
-    Basepool<Particle>* particlePool = nullptr;
-    // Objects to draw this frame by draw key; refilled every frame.
-    DepthMap depthMap;
-    // The state's pools and, through them, every object it made.
-    PoolManager poolManager;
+    // Made on first use by the object model; it goes right after the asset
+    // tables when the state is deleted.
+    std::unique_ptr<StateAttachment> objectModel;
     // The textures and sounds the state loaded.
     AssetMannager assetManager;
     bool finished = false;

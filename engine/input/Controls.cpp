@@ -7,7 +7,7 @@
 
 #include "engine/input/InputManager.h"
 #include "engine/log/Console.h"
-#include "game/flow/GameSettings.h"
+#include "engine/input/SettingsStore.h"
 
 namespace {
 
@@ -149,7 +149,7 @@ bool ControlMap::LoadFromSettings(bool keyboard) {
         const int action = SlotAction(slot, keyboard);
         if (keyboard) {
             const std::string key = SlotKey("kb_input%.2d", slot);
-            const int32_t keycode = GameSettings::GetInt(key, -1);
+            const int32_t keycode = GetSettingsStore().GetInt(key, -1);
             if (keycode == -1) {
                 ConsoleWriteText("AAAAAAAAAAAAAAAAAAAAAAAA failed to get ");
                 ConsoleWriteText(key.c_str());
@@ -162,8 +162,8 @@ bool ControlMap::LoadFromSettings(bool keyboard) {
         } else {
             // Used as they read: a missing code (-1) matches no input, a
             // missing method makes a keyboard binding.
-            const std::string method = GameSettings::GetString(SlotKey("gp_method%.2d", slot), "");
-            const int32_t code = GameSettings::GetInt(SlotKey("gp_key%.2d", slot), -1);
+            const std::string method = GetSettingsStore().GetString(SlotKey("gp_method%.2d", slot), "");
+            const int32_t code = GetSettingsStore().GetInt(SlotKey("gp_key%.2d", slot), -1);
             AddBinding(action, ControlBinding(method, code, 0));
         }
     }
@@ -178,14 +178,14 @@ bool ControlMap::LoadFromSettings(bool keyboard) {
 void ControlMap::SetKeyboardDefaults() {
     RemoveDeviceBindings(kDeviceKeyboard);
     for (int slot = 1; slot <= kSettingSlots; ++slot)
-        GameSettings::SetInt(SlotKey("kb_input%.2d", slot), kDefaultKeys[slot - 1]);
+        GetSettingsStore().SetInt(SlotKey("kb_input%.2d", slot), kDefaultKeys[slot - 1]);
 }
 
 void ControlMap::SetGamepadDefaults() {
     RemoveDeviceBindings(kDeviceController);
     for (int slot = 1; slot <= kSettingSlots; ++slot) {
-        GameSettings::SetString(SlotKey("gp_method%.2d", slot), kDefaultPad[slot - 1].method);
-        GameSettings::SetInt(SlotKey("gp_key%.2d", slot), kDefaultPad[slot - 1].code);
+        GetSettingsStore().SetString(SlotKey("gp_method%.2d", slot), kDefaultPad[slot - 1].method);
+        GetSettingsStore().SetInt(SlotKey("gp_key%.2d", slot), kDefaultPad[slot - 1].code);
     }
 }
 
@@ -193,7 +193,7 @@ bool ControlMap::ResetToDefaults() {
     Clear();
     SetKeyboardDefaults();
     SetGamepadDefaults();
-    GameSettings::Save();
+    GetSettingsStore().Save();
     LoadFromSettings(true);
     return LoadFromSettings(false);
 }

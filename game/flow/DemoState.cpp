@@ -8,7 +8,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderState.h"
 #include "engine/render/ScreenManager.h"
-#include "game/flow/Palette.h"
+#include "engine/render/PaletteProgram.h"
 #include "objects/effects/HalfDead.h"
 #include "objects/effects/Particle.h"
 #include "objects/pickups/HealthItem.h"
@@ -60,8 +60,8 @@ ColorReplacer DemoState::TwinColors() {
 }
 
 DemoState::DemoState() {
-    poolManager.AddPool<HealthItem>(1);
-    particlePool = MakeParticlePool();
+    objects.poolManager.AddPool<HealthItem>(1);
+    objects.particlePool = MakeParticlePool();
 }
 
 DemoState::~DemoState() {
@@ -69,8 +69,8 @@ DemoState::~DemoState() {
     // audio device are still open.
     assetManager.Erase();
     twinAssets.Erase();
-    delete particlePool;
-    particlePool = nullptr;
+    delete objects.particlePool;
+    objects.particlePool = nullptr;
 }
 
 void DemoState::Begin() {
@@ -106,7 +106,7 @@ void DemoState::Begin() {
     // and zones around it, inside which the pickup and the particles live.
     const GenericPoint<int> size = ConfigManager::GetInstance().GetLogicalSize();
     Camera::GetInstance().Initiate(16, 32, {0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)});
-    poolManager.Create<HealthItem>(HealthItem(kPickupX, kPickupY, 0));
+    objects.poolManager.Create<HealthItem>(HealthItem(kPickupX, kPickupY, 0));
 
     title = Text(kTitle, kTitleSize, SDL_Color{kGreys[0], kGreys[0], kGreys[0], 255});
     font = std::make_unique<CustomFont>(kFontTable);
@@ -124,11 +124,11 @@ void DemoState::Update(float dt) {
     }
     hero.Update(dt);
     coin.Update(dt);
-    particlePool->UpdateVisible(dt);
-    poolManager.UpdateAll(dt);
-    depthMap.clear();
-    poolManager.CollectVisible(depthMap);
-    particlePool->CollectVisible(depthMap);
+    objects.particlePool->UpdateVisible(dt);
+    objects.poolManager.UpdateAll(dt);
+    objects.depthMap.clear();
+    objects.poolManager.CollectVisible(objects.depthMap);
+    objects.particlePool->CollectVisible(objects.depthMap);
 }
 
 void DemoState::Render() {
@@ -146,8 +146,8 @@ void DemoState::Render() {
     hero.Render(static_cast<int>(position), static_cast<int>(h / 2.0f) - 8, 0.0);
     twin.Render(kTwinX, kTwinY, 0.0);
     coin.Render(kCoinX, kCoinY, coinSheet, SDL_FLIP_NONE, 0.0f);
-    for (auto& [key, objects] : depthMap)
-        for (GameObject* object : objects)
+    for (auto& [key, drawn] : objects.depthMap)
+        for (GameObject* object : drawn)
             object->Render();
     DrawSquareColor({static_cast<float>(kPanelX), static_cast<float>(kPanelY), static_cast<float>(kPanelW),
                      static_cast<float>(kPanelH)},

@@ -4,6 +4,7 @@
 #include "engine/assets/AssetMannager.h"
 #include "engine/audio/Sound.h"
 #include "engine/core/GenericState.h"
+#include "objects/pool/StateObjects.h"
 #include "engine/image/Animation.h"
 #include "engine/image/Sprite.h"
 #include "engine/text/CustomFont.h"
@@ -59,6 +60,8 @@ public:
     static constexpr const char* kTune = "bgmusic:theme.ogg";
     static constexpr const char* kWrapSound = "sound:blip.wav";
     const Sound& GetMusic() const { return music; }
+    // The pickup's pool and the particles.
+    StateObjects& objects = ObjectsOf(*this);
 
 private:
     float position = 0.0f;

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "engine/core/Game.h"
-#include "game/flow/GameWideState.h"
+#include "objects/PlayContext.h"
 #include "objects/GameObject.h"
 #include "objects/collision/RectGeometry.h"
 #include "objects/pool/PoolManager.h"
@@ -257,13 +257,13 @@ bool CheckCollision(GameObject* excluded, bool solidOnly, GenericRect<float> rec
 }
 
 bool TouchesSolidBlock(GameObject* excluded, PoolManager& pools, GenericRect<float> rect) {
-    return AnyOverlap(excluded, true, rect, GroupList(pools, collisionPoolId));
+    return AnyOverlap(excluded, true, rect, GroupList(pools, GetPlayContext().CollisionGroup()));
 }
 
 GameObject* FindSolidOverlap(GameObject* object, PoolManager& pools) {
     if (!object)
         return nullptr;
-    for (GameObject* o : GroupList(pools, collisionPoolId)) {
+    for (GameObject* o : GroupList(pools, GetPlayContext().CollisionGroup())) {
         if (Candidate(o, object, true) && RectsOverlap(object->box, o->box))
             return o;
     }

@@ -7,6 +7,7 @@
 #include "engine/core/Game.h"
 #include "engine/core/GenericState.h"
 #include "engine/util/Random.h"
+#include "objects/ObjectSound.h"
 #include "objects/effects/Particle.h"
 
 namespace {

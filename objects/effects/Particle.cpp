@@ -9,9 +9,9 @@
 #include "engine/core/GenericState.h"
 #include "engine/image/TarnTexture.h"
 #include "engine/log/Console.h"
-#include "game/actors/ComboStatus.h"
-#include "game/flow/GameWideState.h"
+#include "objects/PlayContext.h"
 #include "objects/pool/Basepool.h"
+#include "objects/pool/StateObjects.h"
 
 Particle::Particle() {
     OBJ_REGISTER();
@@ -103,7 +103,7 @@ void Particle::CountFrames(float dt) {
 
 void Particle::Update(float dt) {
     // Some combos freeze the effects on screen with everything else.
-    if (comboState != 0 && comboStatus.pauseParticles)
+    if (GetPlayContext().ParticlesFrozen())
         return;
     if (hasSprite)
         sprite.Update(dt);
@@ -186,7 +186,7 @@ Particle* AddParticle(Basepool<Particle>& pool, const Particle& particle, float 
 // elsewhere the spawners make nothing.
 GenericState* ParticleState() {
     GenericState* state = Game::GetCurrentState();
-    return state && state->particlePool ? state : nullptr;
+    return state && ObjectsOf(*state).particlePool ? state : nullptr;
 }
 }  // namespace
 
@@ -198,7 +198,7 @@ Particle* SpawnAnimatedParticle(int32_t x, int32_t y, float vx, float vy, int32_
     Sprite sprite = state->assetManager.MakeSprite(image, frames, frameTime);
     const Particle particle =
         BuildParticle(x, y, std::move(sprite), loops, static_cast<float>(frames) * frameTime);
-    return AddParticle(*state->particlePool, particle, vx, vy);
+    return AddParticle(*ObjectsOf(*state).particlePool, particle, vx, vy);
 }
 
 Particle* SpawnStaticParticle(int32_t x, int32_t y, float vx, float vy, std::string image, int32_t clipX,
@@ -216,5 +216,5 @@ Particle* SpawnStaticParticle(int32_t x, int32_t y, float vx, float vy, std::str
     if (clipW > 0 && clipH > 0)
         sprite.SetClip(clipX, clipY, clipW, clipH);
     const Particle particle = BuildParticle(x, y, std::move(sprite), 0, 0.0f);
-    return AddParticle(*state->particlePool, particle, vx, vy);
+    return AddParticle(*ObjectsOf(*state).particlePool, particle, vx, vy);
 }

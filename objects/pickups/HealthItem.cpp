@@ -6,7 +6,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Game.h"
 #include "engine/core/GenericState.h"
-#include "game/flow/GameWideState.h"
+#include "objects/PlayContext.h"
 #include "objects/collision/RectGeometry.h"
 
 namespace {
@@ -23,10 +23,10 @@ void Jingle(const char* name) {
 // collected; null when the level hides no disk. Levels 1 to 4 hide one each;
 // their flags follow the play time.
 int32_t* CurrentDiskFlag() {
-    const int32_t index = CurrentLevelSaveIndex();
+    const int32_t index = GetPlayContext().LevelSaveIndex();
     if (index < 1 || index > 4)
         return nullptr;
-    return &savedStorage[index + 1];
+    return GetPlayContext().SavedValue(index + 1);
 }
 }  // namespace
 
@@ -71,9 +71,10 @@ void HealthItem::Update(float dt) {
         sprite.ResetAnimation(false);
         sprite.SetRepeatTimes(1);
     }
-    if (currentPlayer && RectsOverlapRotated(currentPlayer->box, box, 0.0f, 0.0f)) {
+    GameObject* hero = GetPlayContext().Hero();
+    if (hero && RectsOverlapRotated(hero->box, box, 0.0f, 0.0f)) {
         taken = true;
-        GiveTo(*currentPlayer);
+        GiveTo(*hero);
     }
 }
 

@@ -198,17 +198,11 @@ private:
         return 1;
     }
 
-    // A handle cleared because its object is gone holds null. Game objects
-    // are taken only from handles of their family, and only when they are
-    // of class T: another class's table never reaches a game object's member.
-    static T* SelfObject(lua_State* L, int index) {
-        if constexpr (std::is_base_of_v<GameObject, T>) {
-            return GameObjectAt<T>(L, index);
-        } else {
-            void* const* self = static_cast<void* const*>(lua_touserdata(L, index));
-            return self ? static_cast<T*>(*self) : nullptr;
-        }
-    }
+    // A handle cleared because its object is gone holds null. Objects are
+    // taken only from handles of their class family, and only when they are
+    // of class T: another class's table, a forged "__self" or a plain
+    // userdata never reaches a member.
+    static T* SelfObject(lua_State* L, int index) { return ObjectAt<T>(L, index); }
 
     std::string name;
     M member;

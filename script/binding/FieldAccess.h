@@ -34,18 +34,6 @@ struct IsFieldType;
 template <typename V, typename... Types>
 struct IsFieldType<V, std::tuple<Types...>> : std::bool_constant<(std::is_same_v<V, Types> || ...)> {};
 
-// The object behind a handle, when the handle was made for class K (game
-// objects: any game object that is a K).
-template <typename K>
-K* ObjectAt(lua_State* L, int index) {
-    if constexpr (std::is_base_of_v<GameObject, K>) {
-        return GameObjectAt<K>(L, index);
-    } else {
-        SelfHandle* handle = HandleAt(L, index);
-        return handle && handle->family == HandleFamily<K>() ? static_cast<K*>(handle->object) : nullptr;
-    }
-}
-
 // "[LUA]Requesting field ..." / "[LUA]Setting field ..." under the
 // observer's own name.
 void WarnNullField(const std::string& tag, const char* pattern, const std::string& name);

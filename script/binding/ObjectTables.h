@@ -70,7 +70,7 @@ struct MasterGC {
     static int GC(lua_State* L) {
         auto* cell = static_cast<void**>(lua_touserdata(L, 1));
         if (cell && *cell) {
-            Release(static_cast<T*>(*cell));
+            Release(FromCell(*cell));
             *cell = nullptr;
         }
         return 0;
@@ -85,7 +85,7 @@ struct MasterGC {
         lua_pop(L, 1);
         if (!cell || !*cell)
             return 0;
-        T* object = static_cast<T*>(*cell);
+        T* object = FromCell(*cell);
         Release(object);
         tarn::script::PushStateObjects(L);
         if (lua_istable(L, -1)) {
@@ -105,6 +105,9 @@ struct MasterGC {
     }
 
 private:
+    // Handles hold their object as a pointer to its family's root class.
+    static T* FromCell(void* cell) { return static_cast<T*>(static_cast<tarn::script::FamilyRootOf<T>*>(cell)); }
+
     // Every handle of the object is cleared with it: tables scripts still
     // hold find no object, and their collection releases nothing more.
     static void DeleteObject(T* object, Entry& entry) {

@@ -33,11 +33,6 @@ void PushRegistryTable(lua_State* L, const char* key, const char* mode) {
 
 }  // namespace
 
-const void* GameObjectFamily() {
-    static const char tag = 0;
-    return &tag;
-}
-
 std::unordered_set<const void*>& HandledAddresses() {
     static std::unordered_set<const void*> addresses;
     return addresses;

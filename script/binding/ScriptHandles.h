@@ -13,8 +13,6 @@
 #include <type_traits>
 #include <unordered_set>
 
-#include "objects/GameObject.h"
-
 struct lua_State;
 
 namespace tarn::script {
@@ -24,50 +22,55 @@ struct SelfHandle {
     const void* family;
 };
 
-// Game objects of every class share one family: scripts pass any of them
-// where a GameObject is expected. Every other class is a family of its own.
-const void* GameObjectFamily();
+// Classes that scripts may pass for one another form a family under a root
+// class (every game object is a GameObject). A handle holds its object as a
+// pointer to the root, so every reader of the family takes it back the same
+// way, narrowing to the class it wants. A class is its own root unless its
+// hierarchy names one by specialising FamilyRoot beside the root's
+// declaration, so that every user of the hierarchy sees it.
+template <typename T, typename = void>
+struct FamilyRoot {
+    using type = T;
+};
+template <typename T>
+using FamilyRootOf = typename FamilyRoot<std::remove_cv_t<T>>::type;
+
+template <typename Root>
+const void* FamilyTag() {
+    static const char tag = 0;
+    return &tag;
+}
 template <typename T>
 const void* HandleFamily() {
-    if constexpr (std::is_base_of_v<GameObject, T>) {
-        return GameObjectFamily();
-    } else {
-        static const char tag = 0;
-        return &tag;
-    }
+    return FamilyTag<FamilyRootOf<T>>();
 }
 
 // Pushes a new handle for the object and records it.
 void PushSelfHandle(lua_State* L, void* object, const void* family);
 template <typename T>
 void PushSelfUserdata(lua_State* L, T* object) {
-    // A game object's handle holds its GameObject address, whatever class
-    // pushed it, so every reader of the family takes it back the same way.
-    if constexpr (std::is_base_of_v<GameObject, T>)
-        PushSelfHandle(L, static_cast<GameObject*>(object), GameObjectFamily());
-    else
-        PushSelfHandle(L, object, HandleFamily<T>());
+    PushSelfHandle(L, static_cast<FamilyRootOf<T>*>(object), HandleFamily<T>());
 }
 
 // The handle at a stack index: null when the value is no handle of this
 // kind (a plain userdata of another make has no family).
 SelfHandle* HandleAt(lua_State* L, int index);
 
-// The game object a handle holds: null when there is none, when the handle
-// was cleared, or when it belongs to another class family (a Sprite's or a
-// Timer's table is never read as a game object). T narrows the answer to
-// one class; a game object of another class gives null.
+// The object a handle holds: null when the value is no handle, when the
+// handle was cleared, or when it belongs to another class family (a
+// Sprite's table is never read as a Timer, nor as a game object). Within a
+// family T narrows the answer; an object of another class gives null.
 template <typename T>
-T* GameObjectAt(lua_State* L, int index) {
-    static_assert(std::is_base_of_v<GameObject, T>);
+T* ObjectAt(lua_State* L, int index) {
+    using Root = FamilyRootOf<T>;
     SelfHandle* handle = HandleAt(L, index);
-    if (!handle || !handle->object || handle->family != GameObjectFamily())
+    if (!handle || !handle->object || handle->family != HandleFamily<T>())
         return nullptr;
-    auto* object = static_cast<GameObject*>(handle->object);
-    if constexpr (std::is_same_v<T, GameObject>)
-        return object;
+    auto* root = static_cast<Root*>(handle->object);
+    if constexpr (std::is_same_v<std::remove_cv_t<T>, Root>)
+        return root;
     else
-        return dynamic_cast<T*>(object);
+        return dynamic_cast<T*>(root);
 }
 
 // Addresses that handles were made for (a superset: Lua may have collected

@@ -37,7 +37,7 @@ inline void PushLuaArg(lua_State* L, const char* value) {
 }
 void PushLuaArg(lua_State* L, const GenericPoint<float>& value);
 // Objects are pushed as their object tables by overloads of their own (see
-// script/binding/GameObjectTables.h); without one in sight a pointer must
+// objects/binding/GameObjectTables.h); without one in sight a pointer must
 // not fall through to the flag overload.
 template <typename T>
 void PushLuaArg(lua_State* L, T* object) = delete;

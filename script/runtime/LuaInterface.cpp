@@ -1,7 +1,5 @@
 #include "script/runtime/LuaInterface.h"
 
-#include "api/engine/EngineRegistrars.h"
-#include "api/game/GameRegistrars.h"
 #include "engine/core/CrashHandler.h"
 #include "engine/core/StartFlags.h"
 #include "engine/io/BasePath.h"
@@ -11,6 +9,7 @@
 #include "script/runtime/BootstrapChunks.h"
 #include "script/runtime/EventScheduler.h"
 #include "script/runtime/ScriptRecords.h"
+#include "script/runtime/ScriptRegistrars.h"
 
 LuaInterface& LuaInterface::GetInstance() {
     static LuaInterface instance;
@@ -41,17 +40,7 @@ void LuaInterface::Startup() {
     lua_settop(state, 0);
     MakeSchedule();
 
-    RegisterTimerBindings();
-    RegisterSoundBindings();
-    RegisterTextBindings();
-    RegisterLuaObjectBindings();
-    RegisterCollisionBindings();
-    RegisterCameraBindings();
-    RegisterAssetBindings();
-    RegisterSpriteBindings();
-    RegisterInputBindings();
-    RegisterConsoleRenderScreenBindings();
-    RegisterParticleBindings();
+    RunScriptRegistrars();
 
     MakeConsole();
     RunMainScript();

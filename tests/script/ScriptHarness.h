@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/StartFlags.h"
+#include "script/runtime/LuaScriptHost.h"
 #include "script/runtime/ScriptRecords.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/TestFiles.h"
@@ -40,6 +41,7 @@ inline size_t CountOf(const std::string& text, const std::string& part) {
 struct ScriptHarness {
     // A null script leaves "lua/main.lua" out.
     static uint32_t WriteMain(const char* mainScript, uint32_t flags) {
+        InstallLuaScriptHost();
         if (mainScript)
             WriteText("lua/main.lua", mainScript);
         return flags;

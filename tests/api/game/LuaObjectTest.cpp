@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "api/game/GameObjectMethods.h"
-#include "script/binding/GameObjectTables.h"
+#include "objects/binding/GameObjectTables.h"
 #include "script/runtime/LuaCaller.h"
 #include "tests/api/game/PoolState.h"
 #include "tests/objects/ProbeObject.h"

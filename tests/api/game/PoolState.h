@@ -7,7 +7,7 @@
 #include "engine/core/GenericState.h"
 #include "objects/LuaObject.h"
 #include "tests/script/ScriptHarness.h"
-#include "tests/support/PoolRunState.h"
+#include "tests/objects/PoolRunState.h"
 
 namespace tarn::test {
 

@@ -5,6 +5,7 @@
 #include "engine/assets/AssetMannager.h"
 #include "engine/core/StartFlags.h"
 #include "engine/io/BasePath.h"
+#include "engine/log/Console.h"
 #include "tests/engine/image/ImageFixtures.h"
 #include "tests/support/EngineHarness.h"
 

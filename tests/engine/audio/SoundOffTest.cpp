@@ -9,7 +9,6 @@
 #include "engine/audio/Sound.h"
 #include "engine/core/ConfigManager.h"
 #include "engine/core/StartFlags.h"
-#include "objects/GameObject.h"
 #include "tests/engine/audio/SoundTestSupport.h"
 #include "tests/support/EngineHarness.h"
 
@@ -52,8 +51,6 @@ void ExerciseEverything() {
     EXPECT_EQ(Sound::PlayOnce("long.wav", true, 128, 0, {}), -1);
     EXPECT_EQ(Sound::PlayOnce("long.wav", false, 128, 0, {}), -1);
     EXPECT_EQ(Sound::PlayOncePitched("long.wav", 1.0f, 128, 0, {}), -1);
-    GameObject object;
-    PlaySoundAtObject(&object, "long.wav", 100.0f, 1.0f, {0, 0, 100, 100});
     Sound::UpdateFades(0.2f);
     EXPECT_TRUE(Sound::GetFades().empty());
     Sound::ClearFades();

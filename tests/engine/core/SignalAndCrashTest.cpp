@@ -52,12 +52,18 @@ TEST(Signals, BreakSetsTheAbnormalEndFlag) {
 }
 
 TEST(CrashReport, HeaderNamesTheExceptionAndUnknownCodes) {
+    const std::string palette = "pallet:1.txt";
+    const std::string level = "none";
+    const int32_t player = 1;
+    SetCrashReportValues({&palette, &level, &player});
     const std::string known = CrashReportHeader(0xC0000005, 0x1234);
     EXPECT_EQ(known.rfind("== application crashed\nbuild date: ", 0), 0u);
     EXPECT_NE(known.find("pallete: pallet:1.txt\nlevel: none\nPlayerId: 1\n"), std::string::npos);
     EXPECT_NE(known.find("exception: Access violation (0xc0000005)\nexception address: 0x00001234\n  backtrace:\n"),
               std::string::npos);
     EXPECT_NE(CrashReportHeader(0x12345678, 0).find("exception: Unknown exception (0x12345678)"), std::string::npos);
+    SetCrashReportValues({});
+    EXPECT_NE(CrashReportHeader(0xC0000005, 0).find("pallete: \nlevel: \nPlayerId: 0\n"), std::string::npos);
     EXPECT_STREQ(ExceptionName(0xC00000FD), "Stack overflow");
     EXPECT_STREQ(ExceptionName(0xC0000094), "Integer divide by zero");
 }

@@ -10,11 +10,10 @@
 #include "engine/core/StartFlags.h"
 #include "engine/io/BasePath.h"
 #include "engine/io/ResourceManager.h"
+#include "engine/render/PaletteProgram.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderState.h"
 #include "engine/render/ScreenManager.h"
-#include "game/flow/DemoState.h"
-#include "game/flow/Palette.h"
 #include "tests/support/DrawingState.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/TestFiles.h"
@@ -44,6 +43,19 @@ void DoubleTheWindow() {
     screen.OnWindowResized();
 }
 
+// The palette program of the engine package with four distinct colours.
+bool InstallTestPalette() {
+    static const float colors[4][4] = {
+        {0.1f, 0.2f, 0.3f, 1.0f}, {0.9f, 0.1f, 0.1f, 1.0f}, {0.1f, 0.8f, 0.2f, 1.0f}, {1.0f, 1.0f, 0.6f, 1.0f}};
+    if (!CurrentPaletteShader.Load("engine:vertex.glvs", "engine:palette.glfs"))
+        return false;
+    for (int i = 0; i < 4; ++i)
+        for (int c = 0; c < 4; ++c)
+            ShaderColors[i][c] = colors[i][c];
+    ScreenManager::GetInstance().SetProgram(GetCurrentShader());
+    return true;
+}
+
 void ExpectColor(const uint8_t* pixel, const float* color, const char* what) {
     for (int c = 0; c < 3; ++c)
         EXPECT_NEAR(pixel[c], std::lround(color[c] * 255.0f), 1) << what << " channel " << c;
@@ -53,7 +65,7 @@ void ExpectColor(const uint8_t* pixel, const float* color, const char* what) {
 TEST(ScreenFrame, PaletteProgramRecoloursTheGreysOnTheWayToTheWindow) {
     EngineHarness engine(kWindowOnly);
     MountDemoPackage();
-    ASSERT_TRUE(InstallDemoPalette());
+    ASSERT_TRUE(InstallTestPalette());
     EXPECT_EQ(ScreenManager::GetInstance().GetScreenShader().program, CurrentPaletteShader.program);
     DoubleTheWindow();
     tarn::test::RunFrames(new DrawingState(DrawBands), 1);

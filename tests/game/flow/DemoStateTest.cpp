@@ -203,15 +203,15 @@ TEST(DemoState, FadesTheTuneInAndBlipsWhenTheHeroWraps) {
     EXPECT_EQ(blipChannels, 1);
     EXPECT_EQ(pool.GetOwnerChannels()[1], DemoState::kEffectsChannel);
     // ... and a small explosion goes off where the hero left.
-    ASSERT_NE(demo->particlePool, nullptr);
-    Particle* explosion = demo->particlePool->get(0);
+    ASSERT_NE(demo->objects.particlePool, nullptr);
+    Particle* explosion = demo->objects.particlePool->get(0);
     ASSERT_FALSE(explosion->IsDead());
     EXPECT_EQ(explosion->box.x, static_cast<float>(DemoState::kExplosionX));
     EXPECT_EQ(explosion->box.y, static_cast<float>(DemoState::kExplosionY));
     EXPECT_EQ(explosion->sprite.name, HalfDead::kExplosion);
     EXPECT_TRUE(explosion->sprite.IsLoaded());
     // The pickup beats on where it stands: there is no player to take it.
-    const PoolEntry& pickups = demo->poolManager.GetEntries().at(0);
+    const PoolEntry& pickups = demo->objects.poolManager.GetEntries().at(0);
     auto* pickup = static_cast<HealthItem*>(pickups.get(0));
     ASSERT_FALSE(pickup->IsDead());
     EXPECT_EQ(pickup->box.x, static_cast<float>(DemoState::kPickupX));

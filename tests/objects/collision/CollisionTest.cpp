@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "objects/collision/Collision.h"
+#include "tests/objects/FakePlayContext.h"
 #include "tests/objects/collision/CollisionWorld.h"
 
 using World = tarn::test::CollisionWorld;
@@ -111,7 +112,7 @@ struct BlockWorld {
     BlockWorld() {
         blockPool = manager.AddPool<Probe>(8);
         creaturePool = manager.AddPool<OtherProbe>(4);
-        collisionPoolId = manager.MakeGroup({static_cast<int16_t>(blockPool)});
+        play.group = manager.MakeGroup({static_cast<int16_t>(blockPool)});
     }
     Probe* Block(GenericRect<float> box, bool solid = true) {
         Probe p(box.x, box.y);
@@ -125,6 +126,7 @@ struct BlockWorld {
         p.solid = true;
         return static_cast<Probe*>(manager.Create(p));
     }
+    tarn::test::FakePlayContext play;
     PoolManager manager;
     int blockPool = 0;
     int creaturePool = 0;
@@ -207,7 +209,8 @@ TEST(Collision, AdjustCollisionStopsAtTheFirstListedContact) {
 TEST(Collision, NoObjectMeansNoContact) {
     World world;
     Probe* block = world.Add({0, 0, 8, 8});
-    collisionPoolId = -1;
+    tarn::test::FakePlayContext play;
+    play.group = -1;
     float vx = 3, vy = 4;
     EXPECT_EQ(Collision::StopAtContact(vx, vy, 0.1f, nullptr, world.manager, -1, true), -1);
     EXPECT_EQ(Collision::AdjustCollision(vx, vy, 0.1f, nullptr, {block}, true), -1);

@@ -1,7 +1,5 @@
 #pragma once
-// A pool manager with one pool of probes for the collision queries; the
-// collision group is the block group the queries over "the blocks" read.
-#include "game/flow/GameWideState.h"
+// A pool manager with one pool of probes for the collision queries.
 #include "objects/pool/PoolManager.h"
 #include "tests/objects/ProbeObject.h"
 

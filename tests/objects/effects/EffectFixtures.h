@@ -18,7 +18,7 @@
 #include "objects/effects/Particle.h"
 #include "objects/pool/Basepool.h"
 #include "tests/engine/image/ImageFixtures.h"
-#include "tests/support/PoolRunState.h"
+#include "tests/objects/PoolRunState.h"
 #include "tests/support/SoundFixtures.h"
 #include "tests/support/TestFiles.h"
 #include "tools/kelppack/PackageWriter.h"

@@ -5,10 +5,10 @@
 
 #include "engine/core/StartFlags.h"
 #include "game/actors/ComboStatus.h"
-#include "game/flow/GameWideState.h"
+#include "tests/objects/FakePlayContext.h"
 #include "tests/objects/effects/EffectFixtures.h"
 #include "tests/support/EngineHarness.h"
-#include "tests/support/PoolRunState.h"
+#include "tests/objects/PoolRunState.h"
 
 using namespace tarn::test;
 
@@ -226,12 +226,10 @@ TEST_F(ParticleSpawn, FrameListsAreDrawnAtTheViewPosition) {
 TEST_F(ParticleSpawn, DrawingGoesOnWhileACombosFreezesParticles) {
     Particle* particle = SpawnStaticParticle(10, 10, 5.0f, 0.0f, "white.png", 0, 0, 0, 0);
     ASSERT_NE(particle, nullptr);
-    comboState = 4;
-    comboStatus.pauseParticles = true;
+    FakePlayContext play;
+    play.frozen = true;
     state->Update(1.0f);
     EXPECT_EQ(particle->box.x, 10.0f);
     const tarn::Picture picture = DrawFrame([&] { state->Render(); });
     EXPECT_EQ(PixelAt(picture, 10, 10), kWhite);
-    comboState = 0;
-    comboStatus.pauseParticles = false;
 }

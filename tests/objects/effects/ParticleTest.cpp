@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "game/actors/ComboStatus.h"
-#include "game/flow/GameWideState.h"
+#include "tests/objects/FakePlayContext.h"
 #include "objects/effects/Particle.h"
 
 namespace {
@@ -262,16 +262,10 @@ TEST(Particle, SpinAndGrowAreScaledByTime) {
 }
 
 TEST(Particle, CombosThatPauseParticlesFreezeThem) {
-    struct Case {
-        int32_t state;
-        bool pause;
-        bool frozen;
-    };
-    const Case cases[] = {{3, true, true}, {0, true, false}, {3, false, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.state);
-        comboState = c.state;
-        comboStatus.pauseParticles = c.pause;
+    tarn::test::FakePlayContext play;
+    for (const bool frozen : {true, false}) {
+        SCOPED_TRACE(frozen);
+        play.frozen = frozen;
         Particle particle;
         particle.sprite = Frames(4, 1.0f);
         particle.hasSprite = true;
@@ -282,7 +276,7 @@ TEST(Particle, CombosThatPauseParticlesFreezeThem) {
         particle.mode = kParticleLine;
         particle.velocity = {1.0f, 0.0f};
         particle.Update(1.0f);
-        if (c.frozen) {
+        if (frozen) {
             EXPECT_EQ(particle.box.x, 0.0f);
             EXPECT_EQ(particle.alpha, 255.0f);
             EXPECT_EQ(particle.frame, 0);
@@ -295,8 +289,6 @@ TEST(Particle, CombosThatPauseParticlesFreezeThem) {
             EXPECT_EQ(particle.sprite.currentFrame.x, 1);
         }
     }
-    comboState = 0;
-    comboStatus.pauseParticles = false;
 }
 
 TEST(Particle, CopiesCarryEveryPart) {

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/core/StartFlags.h"
-#include "game/flow/GameWideState.h"
 #include "objects/pickups/HealthItem.h"
+#include "tests/objects/FakePlayContext.h"
 #include "tests/objects/effects/EffectFixtures.h"
 #include "tests/support/EngineHarness.h"
 
@@ -24,24 +24,19 @@ protected:
         state->poolManager.AddPool<HealthItem>(40);
         Enter(state);
     }
-    ~HealthItemTest() override {
-        currentPlayer = nullptr;
-        SetCurrentLevelSaveIndex(0);
-        for (int32_t& entry : savedStorage)
-            entry = 0;
-    }
     HealthItem* Pooled(const HealthItem& prototype) {
         return static_cast<HealthItem*>(state->poolManager.Create<HealthItem>(prototype));
     }
     ALuint Buffer(const char* name) { return BufferOf(*state, name); }
 
+    FakePlayContext play;
     EngineHarness engine;
     EffectState* state = new EffectState();
 };
 }  // namespace
 
 TEST_F(HealthItemTest, KindsGiveTheirItems) {
-    SetCurrentLevelSaveIndex(3);
+    play.saveIndex = 3;
     struct Case {
         int32_t kind;
         bool disk;
@@ -104,9 +99,9 @@ TEST_F(HealthItemTest, ALevelsDiskIsShownUntilItIsCollected) {
                           {0, 0, false}, {5, 0, false}, {-1, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saveIndex);
-        SetCurrentLevelSaveIndex(c.saveIndex);
+        play.saveIndex = c.saveIndex;
         if (c.saveIndex >= 1 && c.saveIndex <= 4)
-            savedStorage[c.saveIndex + 1] = c.flag;
+            play.saved[c.saveIndex + 1] = c.flag;
         HealthItem disk(0.0f, 0.0f, HealthItem::kKindDisk);
         EXPECT_EQ(disk.IsDead(), !c.shown);
         // A disk that is not shown takes no slot.
@@ -115,21 +110,21 @@ TEST_F(HealthItemTest, ALevelsDiskIsShownUntilItIsCollected) {
         EXPECT_EQ(pooled->IsDead(), !c.shown);
         if (c.shown)
             pooled->Kill();
-        for (int32_t& entry : savedStorage)
+        for (int32_t& entry : play.saved)
             entry = 0;
     }
 }
 
 TEST_F(HealthItemTest, TakingTheDiskCollectsIt) {
-    SetCurrentLevelSaveIndex(3);
+    play.saveIndex = 3;
     HealthItem* disk = Pooled(HealthItem(32.0f, 48.0f, HealthItem::kKindDisk));
     ASSERT_NE(disk, nullptr);
     EXPECT_EQ(disk->box.y, -2.0f);
     PlayerDouble player({30.0f, 0.0f, 8.0f, 8.0f});
-    currentPlayer = &player;
+    play.hero = &player;
     state->Update(0.5f);
     EXPECT_TRUE(disk->IsDead());
-    EXPECT_EQ(savedStorage[4], 1);
+    EXPECT_EQ(play.saved[4], 1);
     EXPECT_TRUE(player.gifts.empty());
     EXPECT_EQ(PlayingBuffers(), std::vector<ALuint>{Buffer(HealthItem::kDiskSound)});
     EXPECT_NE(Buffer(HealthItem::kDiskSound), 0u);
@@ -152,7 +147,7 @@ TEST_F(HealthItemTest, TwoItemsTouchedInOneFrameAreBothTaken) {
         }
     } recorder({20.0f, 20.0f, 8.0f, 8.0f});
     recorder.counts = &playingAtGift;
-    currentPlayer = &recorder;
+    play.hero = &recorder;
     state->Update(0.5f);
     EXPECT_TRUE(refill->IsDead());
     EXPECT_TRUE(life->IsDead());
@@ -178,7 +173,7 @@ TEST_F(HealthItemTest, TouchingEdgesIsEnough) {
     const Case cases[] = {{16.0f, 0.0f, true}, {0.0f, 16.0f, true}, {-16.0f, -16.0f, true},
                           {16.5f, 0.0f, false}, {0.0f, -16.25f, false}};
     PlayerDouble player({0.0f, 0.0f, 16.0f, 16.0f});
-    currentPlayer = &player;
+    play.hero = &player;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
         HealthItem item(c.x, c.y, HealthItem::kKindLife);
@@ -190,7 +185,7 @@ TEST_F(HealthItemTest, TouchingEdgesIsEnough) {
 TEST_F(HealthItemTest, WithoutAPlayerItemsOnlyAnimate) {
     HealthItem* item = Pooled(HealthItem(0.0f, 0.0f, 0));
     ASSERT_NE(item, nullptr);
-    currentPlayer = nullptr;
+    play.hero = nullptr;
     for (int i = 0; i < 4; ++i)
         state->Update(0.5f);
     EXPECT_FALSE(item->IsDead());
@@ -202,7 +197,7 @@ TEST_F(HealthItemTest, OutsideTheUpdateZoneNothingHappens) {
     HealthItem* item = Pooled(HealthItem(500.0f, 0.0f, 0));
     ASSERT_NE(item, nullptr);
     PlayerDouble player({500.0f, 0.0f, 16.0f, 16.0f});
-    currentPlayer = &player;
+    play.hero = &player;
     Camera::GetInstance().updateZone = {0, 0, 160, 144};
     state->Update(0.5f);
     EXPECT_FALSE(item->IsDead());
@@ -210,7 +205,7 @@ TEST_F(HealthItemTest, OutsideTheUpdateZoneNothingHappens) {
 }
 
 TEST_F(HealthItemTest, TheDiskSparklesEveryFifteenUnits) {
-    SetCurrentLevelSaveIndex(1);
+    play.saveIndex = 1;
     HealthItem disk(0.0f, 0.0f, HealthItem::kKindDisk);
     // Its first update restarts the animation and sets the timer.
     disk.sprite.loopCount = 1;
@@ -241,7 +236,7 @@ TEST_F(HealthItemTest, TheDiskSparklesEveryFifteenUnits) {
 }
 
 TEST_F(HealthItemTest, DrawnAtTheirPlaceAndDisksBob) {
-    SetCurrentLevelSaveIndex(2);
+    play.saveIndex = 2;
     HealthItem refill(32.0f, 48.0f, 0);
     HealthItem disk(80.0f, 48.0f, HealthItem::kKindDisk);
     EXPECT_EQ(disk.box.y, -2.0f);

@@ -147,23 +147,6 @@ TEST(EventScheduler, ScriptEventsTakeDelayCountAndArguments) {
     EXPECT_EQ(lua.Text("table.concat(calls, ' ')"), "now ab L L L L");
 }
 
-TEST(EventScheduler, ScriptStopAndSetExecutionTime) {
-    ScriptHarness lua(R"(
-        count = 0
-        local function f() count = count + 1 end
-        stopped = g_schedule.LoopEvent(f, 0, -2)
-        g_schedule.Stop(stopped)
-        rendered = g_schedule.AddEvent(function() renderedRan = true end, 0)
-        g_schedule.SetExecutionTime(rendered, 1)
-    )");
-    Events().RunUpdateEvents(0.1f);
-    EXPECT_EQ(lua.Number("count"), 0);
-    EXPECT_EQ(lua.Text("tostring(renderedRan)"), "nil");
-    Events().RunRenderEvents();
-    EXPECT_EQ(lua.Text("tostring(renderedRan)"), "true");
-    EXPECT_EQ(Events().Find(static_cast<int64_t>(lua.Number("stopped"))), nullptr);
-}
-
 TEST(EventScheduler, ScriptFunctionsReportBadArguments) {
     ScriptHarness lua;
     struct Case {

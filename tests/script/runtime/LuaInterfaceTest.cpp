@@ -76,7 +76,8 @@ TEST(LuaInterface, GlobalsAfterStartup) {
         scheduleKeys = keys(g_schedule)
         consoleKeys = keys(g_console)
     )");
-    EXPECT_EQ(lua.Text("scheduleKeys"), "AddEvent,LoopEvent,SetExecutionTime,Stop");
+    // The script APIs add to these; only the runtime's own are here.
+    EXPECT_EQ(lua.Text("scheduleKeys"), "AddEvent,LoopEvent");
     EXPECT_EQ(lua.Text("consoleKeys"), "print,printWhere");
     for (const char* name : {"New", "CallFromField", "CallOnField", "MakeState", "ClearInstances"})
         EXPECT_EQ(lua.Text(std::string("type(") + name + ")"), "function") << name;

@@ -1,4 +1,4 @@
-#include "script/binding/GameObjectTables.h"
+#include "objects/binding/GameObjectTables.h"
 
 #include "engine/log/Console.h"
 #include "script/runtime/ScriptRecords.h"
@@ -54,7 +54,7 @@ GameObject* LuaReader<GameObject*>::Read(lua_State* L, int slot, bool present) {
     lua_pop(L, 1);
     // A Sprite's or a Timer's table holds no game object: refused, never
     // read as one.
-    if (!handle || handle->family != GameObjectFamily()) {
+    if (!handle || handle->family != HandleFamily<GameObject>()) {
         WarnTypeBase(TypeName<GameObject>(), view);
         return nullptr;
     }

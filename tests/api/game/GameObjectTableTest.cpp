@@ -6,7 +6,7 @@
 #include <new>
 
 #include "objects/pool/PoolManager.h"
-#include "script/binding/GameObjectTables.h"
+#include "objects/binding/GameObjectTables.h"
 #include "tests/objects/ProbeObject.h"
 #include "tests/script/binding/BindingFixtures.h"
 

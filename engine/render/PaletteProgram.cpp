@@ -1,4 +1,4 @@
-#include "game/flow/Palette.h"
+#include "engine/render/PaletteProgram.h"
 
 Shader CurrentPaletteShader;
 float ShaderColors[4][4] = {};

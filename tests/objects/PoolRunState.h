@@ -4,6 +4,7 @@
 // the order of the draw keys.
 #include "engine/core/GenericState.h"
 #include "objects/GameObject.h"
+#include "objects/pool/StateObjects.h"
 
 namespace tarn::test {
 
@@ -21,6 +22,12 @@ public:
     }
     void Begin() override {}
     void Finish() override {}
+
+    // The state's objects, under the names tests use.
+    StateObjects& objects = ObjectsOf(*this);
+    PoolManager& poolManager = objects.poolManager;
+    DepthMap& depthMap = objects.depthMap;
+    Basepool<Particle>*& particlePool = objects.particlePool;
 };
 
 }  // namespace tarn::test

@@ -1,3 +1,4 @@
+// The controls keep their bindings in the game's settings file.
 #include <gtest/gtest.h>
 
 #include <SDL.h>

@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+#include "engine/math/GenericRect.h"
+
+class GameObject;
+
+// Plays the file once at the object, placed by the object's offset from the
+// camera centre divided by the divisor; nothing when the object lies
+// outside the area (an empty area means the camera's update zone).
+void PlaySoundAtObject(GameObject* object, const std::string& name, float divisor, float pitch,
+                       GenericRect<float> area);
