@@ -77,13 +77,16 @@ TEST(GameProgram, AKilledRunKeepsItsLogUpToTheLastFrame) {
     options.files["lua/main.lua"] =
         "local n = 0\n"
         "g_schedule.LoopEvent(function() n = n + 1; g_console.print('tick ' .. n) end, 0, -2)\n";
+    // Killed as soon as the 30th frame's line shows on standard output.
     options.signalAfterStart = SIGKILL;
+    options.signalAfterText = "tick 30\n";
+    options.signalDelay = std::chrono::milliseconds(0);
     const auto run = RunGame(options);
     ASSERT_EQ(run.signal, SIGKILL) << run.output;
     // Standard output is line-buffered in these runs: it holds every tick
     // that was written before the kill.
     const std::vector<int> printed = Ticks(run.output);
-    ASSERT_GT(printed.size(), 20u) << run.output;
+    ASSERT_GE(printed.size(), 30u) << run.output;
     const std::vector<int> logged = Ticks(run.console);
     // The file holds the start-up and every frame but at most the one the
     // kill interrupted.
