@@ -77,13 +77,14 @@ void PushCachedObject(lua_State* L, T* object, const std::string& className) {
     lua_setfield(L, table, "id");
     lua_pushstring(L, TypeName<T>().c_str());
     lua_setfield(L, table, "type");
-    PushFieldProxy<T>(L, object);
-    lua_setfield(L, table, "data");
     lua_pushvalue(L, meta);
     lua_setmetatable(L, table);
+    // One handle for the table and its "data" proxy.
     PushSelfUserdata(L, object);
     lua_pushvalue(L, meta);
     lua_setmetatable(L, -2);
+    PushFieldProxyFor<T>(L, lua_gettop(L));
+    lua_setfield(L, table, "data");
     lua_setfield(L, table, "__self");
 
     if (lua_istable(L, stateTable)) {

@@ -155,18 +155,43 @@ int FieldNewindex(lua_State* L) {
 
 namespace tarn::script {
 
-// Pushes the "data" proxy of an object of class K.
+// Pushes the metatable every "data" proxy of class K shares, made once per
+// Lua state and kept in its registry.
 template <typename K>
-void PushFieldProxy(lua_State* L, K* object) {
-    lua_createtable(L, 0, 1);
-    PushSelfUserdata(L, object);
-    lua_setfield(L, -2, "__self");
+void PushFieldMetatable(lua_State* L) {
+    static const char key = 0;
+    lua_pushlightuserdata(L, const_cast<char*>(&key));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (lua_istable(L, -1))
+        return;
+    lua_pop(L, 1);
     lua_createtable(L, 0, 2);
     lua_pushcfunction(L, FieldIndex<K>);
     lua_setfield(L, -2, "__index");
     lua_pushcfunction(L, FieldNewindex<K>);
     lua_setfield(L, -2, "__newindex");
+    lua_pushlightuserdata(L, const_cast<char*>(&key));
+    lua_pushvalue(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
+// Pushes the "data" proxy of an object of class K whose handle is at
+// `handle` (an object table and its proxy share one handle).
+template <typename K>
+void PushFieldProxyFor(lua_State* L, int handle) {
+    lua_createtable(L, 0, 1);
+    lua_pushvalue(L, handle);
+    lua_setfield(L, -2, "__self");
+    PushFieldMetatable<K>(L);
     lua_setmetatable(L, -2);
+}
+
+// Pushes the "data" proxy of an object of class K with a handle of its own.
+template <typename K>
+void PushFieldProxy(lua_State* L, K* object) {
+    PushSelfUserdata(L, object);
+    PushFieldProxyFor<K>(L, lua_gettop(L));
+    lua_remove(L, -2);
 }
 
 }  // namespace tarn::script

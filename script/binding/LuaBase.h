@@ -23,6 +23,7 @@
 #include "engine/math/GenericPoint.h"
 #include "engine/math/GenericRect.h"
 #include "script/binding/Defaults.h"
+#include "script/binding/ScriptHandles.h"
 #include "script/binding/TypeName.h"
 #include "script/convert/Numbers.h"
 
@@ -221,6 +222,18 @@ struct ObjectTableView {
 // Reads "__self" and "type" raw; prints "No obj" for a "__self" that holds
 // no object.
 ObjectTableView ViewObjectTable(lua_State* L, int slot);
+// The object the "__self" handle of the table at the slot holds, when the
+// handle was made for T's class family; null otherwise.
+template <typename T>
+T* SelfObjectOf(lua_State* L, int slot) {
+    if (slot < 0 && slot > LUA_REGISTRYINDEX)
+        slot = lua_gettop(L) + slot + 1;
+    lua_pushstring(L, "__self");
+    lua_rawget(L, slot);
+    T* object = ObjectAt<T>(L, -1);
+    lua_pop(L, 1);
+    return object;
+}
 // "[LuaBase][Warning][<function>-><type>]Undefined type. Returning as number."
 void WarnUndefinedType(lua_State* L, const std::string& typeName);
 // "[LuaBase][Warning] __self is not in the table"
@@ -254,12 +267,20 @@ struct LuaReader {
                 return T{};
             }
             // A table of another class gives a default object: its memory is
-            // never read as this class.
+            // never read as this class. The class is taken from the handle,
+            // not from the "type" entry alone, which a script can rewrite.
             if (!view.hasType || view.type != TypeName<T>()) {
                 WarnTypeBase(TypeName<T>(), view);
                 return T{};
             }
-            return view.pointer ? T(*static_cast<const T*>(view.pointer)) : T{};
+            if (!view.pointer)
+                return T{};
+            const T* object = SelfObjectOf<T>(L, slot);
+            if (!object) {
+                WarnTypeBase(TypeName<T>(), view);
+                return T{};
+            }
+            return T(*object);
         } else {
             WarnNoSelf();
             return T{};

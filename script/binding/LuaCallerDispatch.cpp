@@ -5,14 +5,23 @@
 
 namespace {
 
-// The wrapper held by the closure's userdata, null when there is none.
+// The wrapper whose place in the closure list the closure's userdata holds;
+// null when there is none (the list was let go when Lua closed).
 inline LuaCallable* ClosureCallable(lua_State* L) {
-    void* cell = lua_touserdata(L, lua_upvalueindex(1));
-    return cell ? *static_cast<LuaCallable**>(cell) : nullptr;
+    const void* cell = lua_touserdata(L, lua_upvalueindex(1));
+    if (!cell)
+        return nullptr;
+    const size_t slot = *static_cast<const size_t*>(cell);
+    const auto& list = ClosureList();
+    return slot < list.size() ? list[slot].get() : nullptr;
 }
 
 // Kept out of line: every bound call passes the test, none should carry this.
 [[gnu::noinline]] int RaiseNullClosure(lua_State* L, const char* tag) {
+    // Lua's own close runs the collectors after the callables are gone:
+    // there is nothing to call and nobody to tell.
+    if (!SharedLuaState())
+        return 0;
     PrintTaggedF(tag, "[LuaCaller][LUA]could not call closure %lld because null reference",
                  static_cast<long long>(reinterpret_cast<intptr_t>(lua_touserdata(L, lua_upvalueindex(1)))));
     lua_pushstring(L, "[LUA]could not call closure %d because null reference");

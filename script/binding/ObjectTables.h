@@ -31,7 +31,9 @@ struct MasterGC {
         bool owned = false;  // the script side deletes the object
     };
 
-    // Address -> entry; entries are never removed.
+    // Address -> entry, for objects scripts hold a table of; an entry goes
+    // when its count drops to 0 (the object is deleted, or no longer
+    // counted, which comes to the same for scripts).
     static std::map<int64_t, Entry>& References() {
         static std::map<int64_t, Entry> references;
         return references;
@@ -57,12 +59,18 @@ struct MasterGC {
     // One reference less; the last one deletes an owned object, once. A
     // release at count 0 does nothing.
     static int64_t Release(T* object) {
-        Entry& entry = EntryOf(object);
-        if (entry.count == 0)
+        auto& references = References();
+        const auto it = references.find(static_cast<int64_t>(reinterpret_cast<intptr_t>(object)));
+        if (it == references.end() || it->second.count == 0)
             return 0;
-        if (--entry.count == 0 && entry.owned && object)
-            DeleteObject(object, entry);
-        return entry.count;
+        Entry& entry = it->second;
+        if (--entry.count > 0)
+            return entry.count;
+        const bool owned = entry.owned;
+        references.erase(it);
+        if (owned && object)
+            DeleteObject(object);
+        return 0;
     }
 
     // The class's "__gc": the collected "__self" releases once and forgets.
@@ -99,9 +107,11 @@ struct MasterGC {
 
     // At close: deletes the owned objects still alive.
     static void Sweep() {
-        for (auto& [address, entry] : References())
+        auto references = std::move(References());
+        References().clear();
+        for (auto& [address, entry] : references)
             if (entry.owned && entry.count > 0)
-                DeleteObject(reinterpret_cast<T*>(static_cast<intptr_t>(address)), entry);
+                DeleteObject(reinterpret_cast<T*>(static_cast<intptr_t>(address)));
     }
 
 private:
@@ -110,9 +120,7 @@ private:
 
     // Every handle of the object is cleared with it: tables scripts still
     // hold find no object, and their collection releases nothing more.
-    static void DeleteObject(T* object, Entry& entry) {
-        entry.count = 0;
-        entry.owned = false;
+    static void DeleteObject(T* object) {
         tarn::script::ForgetScriptHandles(object);
         delete object;
     }
@@ -147,15 +155,16 @@ void RegisterObject(lua_State* L, T* object, const std::string& className, bool 
     lua_setfield(L, -2, "id");
     lua_pushstring(L, tarn::script::TypeName<T>().c_str());
     lua_setfield(L, -2, "type");
-    tarn::script::PushFieldProxy<T>(L, object);
-    lua_setfield(L, -2, "data");
     lua_pushvalue(L, classIndex);
     lua_setmetatable(L, -2);
     lua_pushvalue(L, classIndex);
     lua_setfield(L, classIndex, "__index");
+    // One handle for the table and its "data" proxy.
     tarn::script::PushSelfUserdata(L, object);
     lua_getfield(L, LUA_GLOBALSINDEX, className.c_str());
     lua_setmetatable(L, -2);
+    tarn::script::PushFieldProxyFor<T>(L, lua_gettop(L));
+    lua_setfield(L, -3, "data");
     lua_setfield(L, -2, "__self");
 
     lua_pushnumber(L, AddressNumber(object));

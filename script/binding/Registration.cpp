@@ -5,11 +5,22 @@
 namespace tarn::script {
 
 void PushBoundClosure(lua_State* L, std::unique_ptr<LuaCallable> callable, lua_CFunction dispatcher) {
-    auto** cell = static_cast<LuaCallable**>(lua_newuserdata(L, sizeof(LuaCallable*)));
-    *cell = callable.get();
+    // The closure keeps the callable's place in the list, not its address:
+    // once Lua's close has let the callables go, a closure that still runs
+    // (a collector during the state's own close) finds nothing to call.
+    auto* cell = static_cast<size_t*>(lua_newuserdata(L, sizeof(size_t)));
+    *cell = ClosureList().size();
     ClosureList().push_back(std::move(callable));
     lua_pushcclosure(L, dispatcher, 1);
 }
+
+namespace {
+// A class constructor lives as long as the process: its closure holds it.
+int CallConstructor(lua_State* L) {
+    auto* const* cell = static_cast<LuaCallable* const*>(lua_touserdata(L, lua_upvalueindex(1)));
+    return (**cell)(L);
+}
+}  // namespace
 
 bool PushGlobalTable(lua_State* L, const std::string& name) {
     lua_getfield(L, LUA_GLOBALSINDEX, name.c_str());
@@ -29,7 +40,7 @@ void MakeClassTable(lua_State* L, const std::string& className, LuaCallable* con
     lua_newtable(L);  // the class table's own metatable
     auto** cell = static_cast<LuaCallable**>(lua_newuserdata(L, sizeof(LuaCallable*)));
     *cell = constructor;
-    lua_pushcclosure(L, LuaCaller::BaseEmpty, 1);
+    lua_pushcclosure(L, CallConstructor, 1);
     lua_setfield(L, -2, "__call");
     lua_setmetatable(L, classTable);
 

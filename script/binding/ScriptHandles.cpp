@@ -9,9 +9,12 @@ namespace tarn::script {
 
 namespace {
 
-// Registry keys: the table address -> {handle = true, ...} and the
-// metatable that makes those inner tables weak in their keys.
-const char kHandlesKey = 0;
+// Registry keys. Most objects have one live handle: it is kept under the
+// object's address in a table with weak values, which costs no allocation
+// of its own. An object that gets a second handle moves to a table of its
+// own, a set of handles with weak keys.
+const char kSingleKey = 0;
+const char kManyKey = 0;
 const char kWeakKeysKey = 0;
 
 // Pushes the registry table under the key, made on first use.
@@ -25,10 +28,24 @@ void PushRegistryTable(lua_State* L, const char* key, const char* mode) {
     if (mode) {
         lua_pushstring(L, mode);
         lua_setfield(L, -2, "__mode");
+        lua_pushvalue(L, -1);
+        lua_setmetatable(L, -2);
     }
     lua_pushlightuserdata(L, const_cast<char*>(key));
     lua_pushvalue(L, -2);
     lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
+// Adds the handle at `ud` to the set at the top of the stack.
+void AddToSet(lua_State* L, int ud) {
+    lua_pushvalue(L, ud);
+    lua_pushboolean(L, 1);
+    lua_rawset(L, -3);
+}
+
+void Clear(SelfHandle* handle, const void* object) {
+    if (handle && handle->object == object)
+        handle->object = nullptr;
 }
 
 }  // namespace
@@ -47,21 +64,38 @@ void PushSelfHandle(lua_State* L, void* object, const void* family) {
     HandledAddresses().insert(object);
 
     const int ud = lua_gettop(L);
-    PushRegistryTable(L, &kHandlesKey, nullptr);
-    lua_pushnumber(L, AddressNumber(object));
-    lua_rawget(L, -2);
-    if (!lua_istable(L, -1)) {
-        lua_pop(L, 1);
-        lua_newtable(L);
+    const lua_Number address = AddressNumber(object);
+    PushRegistryTable(L, &kManyKey, nullptr);  // ud + 1
+    lua_pushnumber(L, address);
+    lua_rawget(L, ud + 1);  // ud + 2
+    if (lua_istable(L, -1)) {
+        AddToSet(L, ud);
+        lua_settop(L, ud);
+        return;
+    }
+    lua_pop(L, 1);
+    PushRegistryTable(L, &kSingleKey, "v");  // ud + 2
+    lua_pushnumber(L, address);
+    lua_rawget(L, ud + 2);  // ud + 3: the handle kept so far, if still alive
+    if (lua_isuserdata(L, -1) && !lua_rawequal(L, -1, ud)) {
+        lua_newtable(L);  // ud + 4: the object's own set
         PushRegistryTable(L, &kWeakKeysKey, "k");
         lua_setmetatable(L, -2);
-        lua_pushnumber(L, AddressNumber(object));
-        lua_pushvalue(L, -2);
-        lua_rawset(L, -4);
+        lua_pushvalue(L, ud + 3);
+        lua_pushboolean(L, 1);
+        lua_rawset(L, -3);
+        AddToSet(L, ud);
+        lua_pushnumber(L, address);
+        lua_pushvalue(L, ud + 4);
+        lua_rawset(L, ud + 1);
+        lua_pushnumber(L, address);
+        lua_pushnil(L);
+        lua_rawset(L, ud + 2);
+    } else {
+        lua_pushnumber(L, address);
+        lua_pushvalue(L, ud);
+        lua_rawset(L, ud + 2);
     }
-    lua_pushvalue(L, ud);
-    lua_pushboolean(L, 1);
-    lua_rawset(L, -3);
     lua_settop(L, ud);
 }
 
@@ -76,18 +110,26 @@ void ClearHandlesOf(const void* object) {
     if (!L)
         return;
     const int top = lua_gettop(L);
-    PushRegistryTable(L, &kHandlesKey, nullptr);
-    lua_pushnumber(L, AddressNumber(object));
+    const lua_Number address = AddressNumber(object);
+    PushRegistryTable(L, &kSingleKey, "v");
+    lua_pushnumber(L, address);
+    lua_rawget(L, -2);
+    Clear(static_cast<SelfHandle*>(lua_touserdata(L, -1)), object);
+    lua_pop(L, 1);
+    lua_pushnumber(L, address);
+    lua_pushnil(L);
+    lua_rawset(L, -3);
+
+    PushRegistryTable(L, &kManyKey, nullptr);
+    lua_pushnumber(L, address);
     lua_rawget(L, -2);
     if (lua_istable(L, -1)) {
         lua_pushnil(L);
         while (lua_next(L, -2) != 0) {
             lua_pop(L, 1);
-            auto* handle = static_cast<SelfHandle*>(lua_touserdata(L, -1));
-            if (handle && handle->object == object)
-                handle->object = nullptr;
+            Clear(static_cast<SelfHandle*>(lua_touserdata(L, -1)), object);
         }
-        lua_pushnumber(L, AddressNumber(object));
+        lua_pushnumber(L, address);
         lua_pushnil(L);
         lua_rawset(L, -4);
     }

@@ -67,6 +67,30 @@ TEST(GameObjectTable, SameTableWhileBookedAndAFreshOneAfterClearInstances) {
     EXPECT_TRUE(MasterGC<GameObject>::References().empty());
 }
 
+TEST(GameObjectTable, TablesShareWhatTheyCanAndAllTheirHandlesAreCleared) {
+    ScriptHarness lua;
+    RegisterHandOut();
+    auto* probe = new Probe(4, 5);
+    Probe other(1, 1);
+    handedOut = probe;
+    lua.Run("a = t.get()");
+    handedOut = &other;
+    lua.Run("o = t.get()");
+    // One proxy metatable per class, and one handle per table and its proxy.
+    EXPECT_EQ(lua.Text("tostring(getmetatable(a.data) == getmetatable(o.data))"), "true");
+    EXPECT_EQ(lua.Text("tostring(rawequal(rawget(a.data, '__self'), a.__self))"), "true");
+    // A second table of the same object: a second handle, cleared with the first.
+    handedOut = probe;
+    lua.Run("ClearInstances(0); c = t.get()");
+    EXPECT_EQ(lua.Text("tostring(rawequal(a, c))"), "false");
+    EXPECT_EQ(lua.Number("a:GetX() + c:GetX()"), 8);
+    delete probe;
+    LogCapture log;
+    EXPECT_EQ(lua.Number("a:GetX() + c:GetX()"), 0);
+    EXPECT_EQ(lua.Number("o:GetX()"), 1);
+    log.Take();
+}
+
 TEST(GameObjectTable, WithoutAStateTableOrAClassTheProgramGoesOn) {
     ScriptHarness lua;
     RegisterHandOut();

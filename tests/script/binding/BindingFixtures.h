@@ -29,6 +29,7 @@ struct LoudWidget : Widget {
 
 // Another class, to pass where a Widget is expected.
 struct Gadget {
+    int Serial() const { return serial; }
     int serial = 5;
 };
 

@@ -67,6 +67,33 @@ TEST(Class, CallsOnAnObjectThatIsGoneNeverReachIt) {
     EXPECT_NE(text.find("] 1 -> Get\n"), std::string::npos) << text;
 }
 
+TEST(Class, SelfComesOnlyFromAHandleOfTheClassFamily) {
+    ScriptHarness lua;
+    RegisterWidget();
+    RegisterClass<Gadget>("Gadget");
+    RegisterMethod<Gadget>("Gadget", "Serial", &Gadget::Serial);
+    lua.Run("w = Widget(); w:Set(42); g = Gadget()");
+    LogCapture log;
+    // Another class's table, a forged handle and a plain userdata are no
+    // Widget: value methods answer their default, void ones raise.
+    for (const char* self : {"g", "{__self = g.__self}", "{__self = io.stdout}", "{__self = newproxy()}"}) {
+        SCOPED_TRACE(self);
+        EXPECT_EQ(lua.Number(std::string("Widget.Get(") + self + ")"), 0);
+        EXPECT_EQ(TryRun(lua.L(), std::string("Widget.Set(") + self + ", 99)"),
+                  "[LUA]Could not call function because self reference is a nullpointer.");
+    }
+    EXPECT_EQ(lua.Number("g:Serial()"), 5);
+    EXPECT_EQ(lua.Number("Gadget.Serial(w)"), 0);
+    EXPECT_EQ(lua.Number("w:Get()"), 42);
+    // By value too: the "type" entry alone does not make a table a Widget.
+    CreateGlobalTable("t");
+    RegisterTableFunction("t", "widget", [](Widget widget) { return widget.value; });
+    EXPECT_EQ(lua.Number("t.widget({type = w.type, __self = g.__self})"), 7);
+    EXPECT_EQ(lua.Number("t.widget({type = w.type, __self = io.stdout})"), 7);
+    EXPECT_EQ(lua.Number("t.widget(w)"), 42);
+    log.Take();
+}
+
 TEST(Class, CollectedTablesReleaseAndCloseSweepsWhatScriptsStillOwn) {
     ScriptHarness lua;
     RegisterWidget();
@@ -76,11 +103,31 @@ TEST(Class, CollectedTablesReleaseAndCloseSweepsWhatScriptsStillOwn) {
     // b: still booked in __REFS[0] -> alive.
     lua.Run("collectgarbage(); collectgarbage()");
     EXPECT_EQ(Widget::alive, before + 1);
+    // The deleted object's record went with it.
+    EXPECT_EQ(MasterGC<Widget>::References().size(), 1u);
     lua.Run("ClearInstances(0); collectgarbage(); collectgarbage()");
     // Collected without destroy: one count is left, so it lives to the close.
     EXPECT_EQ(Widget::alive, before + 1);
     Game::Engine().Close();
     EXPECT_EQ(Widget::alive, before);
+}
+
+TEST(Class, OwnCollectorsRunWhileLuaRunsAndFindNothingOnceItCloses) {
+    ScriptHarness lua;
+    static int collected = 0;
+    collected = 0;
+    const LuaCallable collector = [](lua_State*) {
+        ++collected;
+        return 0;
+    };
+    RegisterClass<Gadget>("Gadget", [](lua_State*) { return new Gadget(); }, &collector);
+    lua.Run("local g = Gadget(); g = nil; ClearInstances(0); collectgarbage(); collectgarbage()");
+    EXPECT_EQ(collected, 1);
+    // Still held at the close: its collector's callable is gone by the time
+    // Lua collects it, so the collector finds nothing to call.
+    lua.Run("kept = Gadget()");
+    Game::Engine().Close();
+    EXPECT_EQ(collected, 1);
 }
 
 TEST(Class, ConstantsAndMissingTables) {
@@ -116,7 +163,8 @@ TEST(Class, ClosureWithoutCallableRaisesALuaError) {
     ScriptHarness lua;
     for (lua_CFunction dispatcher : {LuaCaller::BaseEmpty, LuaCaller::Base}) {
         lua_State* L = lua.L();
-        *static_cast<LuaCallable**>(lua_newuserdata(L, sizeof(LuaCallable*))) = nullptr;
+        // A place past the end of the closure list.
+        *static_cast<size_t*>(lua_newuserdata(L, sizeof(size_t))) = ClosureList().size() + 5;
         lua_pushcclosure(L, dispatcher, 1);
         lua_setfield(L, LUA_GLOBALSINDEX, "broken");
         LogCapture log;
