@@ -125,7 +125,7 @@ GameRun RunGame(const GameRunOptions& options) {
             break;
         }
         if (options.signalAfterStart && signalsSent < options.signalCount) {
-            if (!startedAt && ReadText(outputPath).find("Tarn started in") != std::string::npos)
+            if (!startedAt && ReadText(outputPath).find(options.signalAfterText) != std::string::npos)
                 startedAt = std::chrono::steady_clock::now();
             if (startedAt && std::chrono::steady_clock::now() - *startedAt >= options.signalDelay) {
                 kill(pid, options.signalAfterStart);

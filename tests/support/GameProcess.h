@@ -24,9 +24,11 @@ struct GameRunOptions {
     std::map<std::string, std::string> env;
     // Frames to run before the program stops itself (0: no limit).
     int frames = 0;
-    // Sent once the log shows start-up finished and the frames have had
-    // time to begin (0: none).
+    // Sent once the log shows start-up finished (or the text below) and the
+    // frames have had time to begin (0: none).
     int signalAfterStart = 0;
+    // The standard output text the signal waits for.
+    std::string signalAfterText = "Tarn started in";
     std::chrono::milliseconds signalDelay{1500};
     int signalCount = 1;
     // Content to leave out of the staged folder ("engine/enginedata.kelp").
