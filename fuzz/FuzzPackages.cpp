@@ -1,6 +1,6 @@
 // A resource package made of any bytes, mounted and read: the index is
-// taken or refused whole, and every entry it lists opens as a stream of
-// exactly its recorded size.
+// taken or refused whole, and every entry it lists that lies inside the
+// file opens as a stream of exactly its recorded size.
 #include <SDL.h>
 
 #include <algorithm>
@@ -31,11 +31,12 @@ int FuzzPackages(const uint8_t* data, size_t size) {
         const ResourceFile::Entry* entry = package->Find(names[i]);
         tarn::fuzz::Check(entry != nullptr, "every listed entry is found");
         SDL_RWops* stream = resources.GetFile(std::string(kAlias) + ":" + names[i]);
-        if (entry->size == 0) {
-            tarn::fuzz::Check(stream == nullptr, "an empty entry opens no stream");
+        const uint64_t end = package->GetIndexLength() + entry->offset + uint64_t{entry->size};
+        if (entry->size == 0 || end > size) {
+            tarn::fuzz::Check(stream == nullptr, "an empty entry or one past the end opens no stream");
             continue;
         }
-        tarn::fuzz::Check(stream != nullptr, "a listed entry opens");
+        tarn::fuzz::Check(stream != nullptr, "a listed entry inside the file opens");
         uint64_t length = 0;
         const auto bytes = ReadAllFromRW(stream, length);
         tarn::fuzz::Check(bytes && length == uint64_t{entry->size} + 1, "an entry reads as its recorded size");
