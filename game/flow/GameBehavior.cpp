@@ -10,6 +10,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/ScreenManager.h"
 #include "game/flow/DemoState.h"
+#include "game/flow/GameSettings.h"
 #include "game/flow/GameWideState.h"
 #include "game/flow/Palette.h"
 #include "game/flow/RichPresence.h"
@@ -92,6 +93,9 @@ bool GameBehavior::OnLoad() {
     ResourceManager& resources = ResourceManager::GetInstance();
     for (const auto& [file, alias] : kPackages)
         resources.Load(file, alias);
+    // The settings are read before anything can save them (a refused vsync
+    // mode does), so that a save keeps what the file held.
+    GameSettings::Load();
     const StartSwitches switches = ScanStartSwitches(ConfigManager::GetInstance().GetArgs());
     showSpeedrunTimer = showSpeedrunTimer || switches.speedrunTimer;
     showFrameRate = showFrameRate || switches.frameRate;
