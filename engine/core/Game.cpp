@@ -141,6 +141,9 @@ void Game::MovePendingState() {
 }
 
 void Game::Step() {
+    // The previous frame's lines reach the log file now: a person can follow
+    // a running game, and a killed one loses at most the frame it was in.
+    Console::GetInstance(true).Flush();
     previousTicks = static_cast<int32_t>(currentTicksF);
     previousIntTicks = currentTicks;
     ++frameCounter;

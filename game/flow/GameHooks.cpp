@@ -1,6 +1,6 @@
 #include "game/flow/GameHooks.h"
 
-#include "engine/core/CrashHandler.h"
+#include "engine/core/CrashReport.h"
 #include "engine/core/Game.h"
 #include "engine/core/GenericState.h"
 #include "engine/input/SettingsStore.h"

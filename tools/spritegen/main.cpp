@@ -2,15 +2,17 @@
 // Draws the demo's pictures into OUTDIR as PNG files: the hero's walk
 // sheet, a spinning coin, the window icon and the bitmap font's sheet, with
 // the font's glyph table beside it, the same font in white for the game's
-// menus, and the game package's effect and item sheets. Everything is drawn
-// in the four grey levels that the palette program turns into the palette's
-// four colours, and transparency.
+// menus, the game package's effect and item sheets and the demo level's tile
+// sheet. Everything is drawn in the four grey levels that the palette
+// program turns into the palette's four colours, and transparency.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "tools/spritegen/Canvas.h"
 #include "tools/spritegen/DemoFont.h"
 #include "tools/spritegen/EffectSheets.h"
+#include "tools/spritegen/TileSheet.h"
 // The writer's code lives here; the headers above only declare it.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
@@ -142,7 +144,9 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    for (const spritegen::NamedSheet& sheet : spritegen::DrawEffectSheets()) {
+    std::vector<spritegen::NamedSheet> sheets = spritegen::DrawEffectSheets();
+    sheets.push_back(spritegen::DrawTileSheet());
+    for (const spritegen::NamedSheet& sheet : sheets) {
         if (!sheet.canvas.Write(folder + sheet.file)) {
             std::fprintf(stderr, "kelp-sprites: cannot write %s%s\n", folder.c_str(), sheet.file.c_str());
             return 1;

@@ -1,6 +1,8 @@
 // What the game tells the layers below it once its hooks are installed.
 #include <gtest/gtest.h>
 
+#include "engine/core/CrashReport.h"
+#include "engine/core/CrashText.h"
 #include "engine/core/Game.h"
 #include "engine/core/StartFlags.h"
 #include "engine/input/SettingsStore.h"
@@ -92,4 +94,20 @@ TEST(GameHooks, NoVsyncWithoutAWindow) {
     EXPECT_EQ(swapRequests, 0);
     EXPECT_EQ(GetVsyncRequest(), -1);
     SetSwapIntervalFunction(nullptr);
+}
+
+TEST(GameHooks, CrashReportNamesThePaletteLevelAndPlayerAsTheyAreAtTheCrash) {
+    GameWideState& state = GameWide();
+    const std::string savedLevel = state.levelName;
+    state.levelName = "levels/forest.xml";
+    state.playerId = 2;
+    char storage[1024];
+    CrashText text(storage);
+    WriteCrashReportHeader(text, 0xC0000005, 0);
+    const std::string header(text.View());
+    EXPECT_NE(header.find("\npallete: pallet:1.txt\nlevel: levels/forest.xml\nPlayerId: 2\nexception: "),
+              std::string::npos)
+        << header;
+    state.levelName = savedLevel;
+    state.playerId = 1;
 }

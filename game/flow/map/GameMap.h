@@ -1,0 +1,80 @@
+#pragma once
+// A level's tile map: the tile layers that are drawn, the collision layer
+// whose cells tell the spawner what to make, and the camera blocks, read
+// once from a binary tile map file, with the tile animations of the level's
+// animation file.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/GenericPoint.h"
+#include "engine/math/GenericRect.h"
+#include "game/flow/map/TileMatrix.h"
+
+class Tileset;
+
+// One line of a tile animation file: tile `id` turns into `next` once it
+// has shown for longer than `delay`.
+struct TileAnimation {
+    int32_t id = 0;
+    int32_t next = 0;
+    float delay = 0.0f;
+};
+
+// The cells a layer drawing visits: columns [firstColumn, endColumn), rows
+// [firstRow, endRow).
+struct CellRange {
+    int firstColumn = 0;
+    int firstRow = 0;
+    int endColumn = 0;
+    int endRow = 0;
+};
+
+// The cells under the camera rectangle, two more before it and one more
+// after it on each axis, inside a map of the size.
+CellRange VisibleCellRange(const GenericRect<int>& camera, GenericPoint<int> mapSize);
+
+class GameMap {
+public:
+    GameMap() = default;
+    // Reads the map file, then the animation file (each a package address
+    // or a plain path).
+    GameMap(const std::string& mapFile, const std::string& animationFile);
+
+    // Reads a binary tile map. A file that cannot be opened, does not fit
+    // its stated size or whose grids cannot be allocated leaves the map
+    // empty (0 x 0, no grids).
+    void LoadFile(const std::string& path);
+    // The same reading, from the file's bytes.
+    void LoadBytes(const uint8_t* data, size_t size);
+    // Reads the tile animations and lists the cells that show an animated
+    // tile. A missing file gives none.
+    void LoadTileConfig(const std::string& path);
+    // Advances every animated cell by the frame's time step.
+    void UpdateAnimatedTiles(float dt);
+    // Draws the cells of a tile layer under the camera from the tileset,
+    // one batch of quads on one texture.
+    void RenderLayer(const Tileset& tileset, int layer);
+
+    // Width and height in tiles.
+    GenericPoint<int> size{0, 0};
+    std::vector<TileAnimation> tileAnimations;
+    // (column, row, layer) of each cell that animates, in the order found.
+    std::vector<GenericPoint3<int>> animatedCells;
+    int32_t layerCount = 0;
+    TileMatrix tiles;
+    TileGrid<CollisionCell> collision;
+    // Plain solid cells the spawner leaves for joining into larger blocks.
+    TileGrid<uint8_t> mergeMarks;
+    // The top-left pixels of the camera layer's blocks, for the level to
+    // take over when it begins.
+    std::vector<GenericPoint<float>> cameraBlocks;
+
+private:
+    void Clear();
+    bool ReportMissingLayer(int layer);
+
+    // Layers drawn that the map does not have, each reported once.
+    std::vector<int> reportedLayers;
+};
