@@ -30,11 +30,6 @@ int FakeSwapInterval(int interval) {
     return std::find(refused.begin(), refused.end(), interval) == refused.end() ? 0 : -1;
 }
 
-std::string Captured(const std::function<void()>& run) {
-    testing::internal::CaptureStdout();
-    run();
-    return testing::internal::GetCapturedStdout();
-}
 }  // namespace
 
 TEST(DisplaySettings, VsyncAndItsFallbacks) {
@@ -61,7 +56,7 @@ TEST(DisplaySettings, VsyncAndItsFallbacks) {
         EXPECT_EQ(GetVsyncRequest(), -1);
         requests.clear();
         refused = c.refused;
-        const std::string log = Captured(ApplyVsyncSetting);
+        const std::string log = tarn::test::CapturedStdout(ApplyVsyncSetting);
         EXPECT_EQ(requests, c.requests);
         EXPECT_EQ(GetVsyncRequest(), c.stored);
         EXPECT_EQ(GameSettings::GetInt("vsync", -9), c.storedAfter);
@@ -77,7 +72,7 @@ TEST(DisplaySettings, VsyncAndItsFallbacks) {
         EXPECT_EQ(GameSettings::GetInt("vsync", -9), c.storedAfter);
         // Nothing is tried again until the next change.
         requests.clear();
-        EXPECT_EQ(Captured(ApplyVsyncSetting), "");
+        EXPECT_EQ(tarn::test::CapturedStdout(ApplyVsyncSetting), "");
         EXPECT_TRUE(requests.empty());
     }
     // A change without a value takes the stored one.
@@ -112,7 +107,7 @@ TEST(DisplaySettings, WindowScaleAndFullScreen) {
         SCOPED_TRACE(stored);
         GameSettings::SetInt("resolution", stored);
         ApplyResolution(2);
-        const std::string log = Captured([] { ApplyResolution(-1); });
+        const std::string log = tarn::test::CapturedStdout([] { ApplyResolution(-1); });
         EXPECT_NE(log.find("The game scaling is " + std::to_string(stored) + "x"), std::string::npos) << log;
         EXPECT_NE(log.find("Wrong scaler set? 4x"), std::string::npos) << log;
         EXPECT_EQ(GameSettings::GetInt("resolution", -1), 4);
@@ -144,7 +139,7 @@ TEST(DisplaySettings, PaletteMode) {
     GameWide().palletName = "mine.txt";
     ApplyPaletteMode(0, true);
     EXPECT_EQ(palette.lightColor[0], 10);
-    const std::string log = Captured([] { ApplyPaletteMode(3, true); });
+    const std::string log = tarn::test::CapturedStdout([] { ApplyPaletteMode(3, true); });
     EXPECT_NE(log.find("The game mode pallet is 3"), std::string::npos) << log;
     EXPECT_EQ(palette.mode, 3);
     EXPECT_EQ(std::vector<uint8_t>(palette.lightColor, palette.lightColor + 3),

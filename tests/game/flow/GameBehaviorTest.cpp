@@ -19,11 +19,6 @@
 namespace {
 namespace fs = std::filesystem;
 
-std::string Captured(const std::function<void()>& run) {
-    testing::internal::CaptureStdout();
-    run();
-    return testing::internal::GetCapturedStdout();
-}
 
 class CountingPresenceClient final : public PresenceClient {
 public:
@@ -77,7 +72,7 @@ TEST(GameBehavior, PreInitStartsEveryServiceButTheThreadPool) {
     SetPresenceClient(&client);
     const uint32_t before = StartFlags();
     bool answer = false;
-    const std::string log = Captured([&] { answer = GameBehavior::GetInstance().OnPreInit(); });
+    const std::string log = tarn::test::CapturedStdout([&] { answer = GameBehavior::GetInstance().OnPreInit(); });
     EXPECT_TRUE(answer);
     EXPECT_EQ(StartFlags(), 0xFDFFu);
     EXPECT_FALSE(HasStartFlag(kStartThreads));

@@ -9,6 +9,7 @@
 
 #include "game/flow/PresenceClient.h"
 #include "game/flow/RichPresence.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 class RecordingPresenceClient final : public PresenceClient {
@@ -32,11 +33,6 @@ struct ClientScope {
     RecordingPresenceClient client;
 };
 
-std::string Captured(const std::function<void()>& run) {
-    testing::internal::CaptureStdout();
-    run();
-    return testing::internal::GetCapturedStdout();
-}
 }  // namespace
 
 TEST(RichPresence, StartsWithTheBuildsIds) {
@@ -45,7 +41,7 @@ TEST(RichPresence, StartsWithTheBuildsIds) {
     EXPECT_EQ(scope.client.applicationId, GetPresenceSettings().applicationId);
     EXPECT_EQ(scope.client.storeApplicationId, GetPresenceSettings().storeApplicationId);
     ASSERT_NE(scope.client.ready, nullptr);
-    EXPECT_NE(Captured(scope.client.ready).find("discord ready? :D"), std::string::npos);
+    EXPECT_NE(tarn::test::CapturedStdout(scope.client.ready).find("discord ready? :D"), std::string::npos);
     EXPECT_TRUE(scope.client.sent.empty());
 }
 
@@ -102,7 +98,7 @@ TEST(RichPresence, WithoutAServiceChangesAreOnlyLogged) {
     record.state = "Slashing robots";
     record.details = "On menu";
     client.Initialize("app", "store", OnPresenceReady);
-    const std::string log = Captured([&] {
+    const std::string log = tarn::test::CapturedStdout([&] {
         client.UpdatePresence(record);
         record.startTimestamp = 5;
         client.UpdatePresence(record);
