@@ -64,6 +64,10 @@ void Game::SetPlayTimeCounter(const bool* counting, int32_t* total) {
     playTimeTotal = total;
 }
 
+void Game::SetVsyncStep(void (*step)()) {
+    vsyncStep = step;
+}
+
 void Game::SetBehavior(DefaultBehavior* behavior) {
     currentBehavior = behavior;
 }
@@ -181,7 +185,9 @@ void Game::Update() {
         Sound::UpdateFades(dt);
     if (playTimeCounting && *playTimeCounting && playTimeTotal)
         *playTimeTotal += currentTicks - previousIntTicks;
-    // A pending vsync request of the game is applied here.
+    // The swap interval belongs to the window's context.
+    if (vsyncStep && HasStartFlag(kStartScreen) && window)
+        vsyncStep();
     if (HasStartFlag(kStartScreen)) {
         ScreenManager& screen = ScreenManager::GetInstance();
         if (screen.DrawsThroughTarget()) {

@@ -20,9 +20,12 @@ TEST(GameProgram, StartsRunsFramesAndClosesInOrderOnTerminate) {
         const auto run = RunGame(options);
         EXPECT_EQ(run.exitCode, 0) << run.output;
         const std::string& log = run.console;
-        for (const char* line : {"Tarn engine V 4.3\r\n", "Start flags: 65535\r\n", "Built at: ",
+        // The game starts every service but the thread pool.
+        for (const char* line : {"Tarn engine V 4.3\r\n", "Start flags: 65023\r\n", "Built at: ",
                                  "Has lua support enabled\r\n", "[Game::init] Tarn started in "})
             EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+        EXPECT_EQ(log.find("Starting threads"), std::string::npos) << log;
+        EXPECT_EQ(run.output.find("Threads are disabled."), std::string::npos) << run.output;
         const std::vector<std::string> order = {
             "Received signal to close", "[Game::Close] Closing engine assets", "[Game::Close] Closing lua",
             "[Game::Close] Resourcefiles", "[Game::Close] Closing screen", "[Game::Close] Closing audio",
@@ -36,8 +39,6 @@ TEST(GameProgram, StartsRunsFramesAndClosesInOrderOnTerminate) {
         EXPECT_EQ(log.find("Received signal to close", log.find("Received signal to close") + 1), std::string::npos);
         // Frames ran: the close lines carry a frame number past start-up.
         EXPECT_EQ(log.find("[2][Game::Close] Quit game"), std::string::npos) << log;
-        // The thread pool's exit lines come after the log file is closed.
-        EXPECT_NE(run.output.find("[ThreadPool] Bye!"), std::string::npos);
     }
 }
 
