@@ -118,9 +118,8 @@ TEST(XmlNode, NestingBeyondTheBoundIsKeptAsTextAndLogged) {
         {"unclosed, 100000 levels", "<?xml?><r>" + repeat("<a>", 100000), repeat("<a>", 100000 - bound), true},
     };
     for (const Case& c : cases) {
-        testing::internal::CaptureStdout();
-        const auto root = XmlNode::Parse(c.text);
-        const std::string log = testing::internal::GetCapturedStdout();
+        std::unique_ptr<XmlNode> root;
+        const std::string log = tarn::test::CapturedStdout([&] { root = XmlNode::Parse(c.text); });
         ASSERT_TRUE(root) << c.what;
         const XmlNode* node = root.get();
         int depth = 0;
