@@ -52,15 +52,6 @@ void MakeClassTable(lua_State* L, const std::string& className, LuaCallable* con
     lua_pop(L, 1);
 }
 
-void PushStateObjects(lua_State* L) {
-    lua_getfield(L, LUA_GLOBALSINDEX, "__REFS");
-    if (!lua_istable(L, -1))
-        return;  // leaves the nil
-    lua_pushnumber(L, CurrentStateKey());
-    lua_gettable(L, -2);
-    lua_remove(L, -2);
-}
-
 }  // namespace tarn::script
 
 void CreateGlobalTable(const std::string& name) {

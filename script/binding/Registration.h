@@ -107,7 +107,11 @@ void MakeClassTable(lua_State* L, const std::string& className, LuaCallable* con
 template <typename T>
 LuaCallable ClassConstructor(const std::string& className, std::function<T*(lua_State*)> factory) {
     return [className, factory](lua_State* L) -> int {
-        T* object = factory ? factory(L) : new T();
+        T* object = nullptr;
+        if (factory)
+            object = factory(L);
+        else if constexpr (std::is_default_constructible_v<T>)
+            object = new T();
         if (!object) {
             lua_pushnil(L);
             return 1;
