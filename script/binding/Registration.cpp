@@ -22,6 +22,11 @@ int CallConstructor(lua_State* L) {
 }
 }  // namespace
 
+std::map<std::string, LiveObjectCounter>& LiveObjectCounters() {
+    static std::map<std::string, LiveObjectCounter> counters;
+    return counters;
+}
+
 bool PushGlobalTable(lua_State* L, const std::string& name) {
     lua_getfield(L, LUA_GLOBALSINDEX, name.c_str());
     if (lua_istable(L, -1))

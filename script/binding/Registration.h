@@ -16,6 +16,7 @@
 #include <lua.hpp>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -96,6 +97,11 @@ struct internal_register {
 };
 
 namespace tarn::script {
+// Per registered class, how many of its objects scripts hold counted
+// tables of (test runs read it).
+using LiveObjectCounter = size_t (*)();
+std::map<std::string, LiveObjectCounter>& LiveObjectCounters();
+
 // Makes the global class table `className`: calling it runs `constructor`
 // (kept alive by the caller); a registry metatable of that name has
 // "__metatable" and "__index" set to it. Leaves the class table on top.
@@ -136,6 +142,7 @@ void RegisterClass(const std::string& className, std::function<T*(lua_State*)> f
     tarn::script::MakeClassTable(L, className, &constructor);
     const int classTable = lua_gettop(L);
     ClassCleanupList().push_back([] { MasterGC<T>::Sweep(); });
+    tarn::script::LiveObjectCounters()[className] = MasterGC<T>::LiveCount;
 
     if (collector && *collector)
         tarn::script::PushBoundClosure(L, std::make_unique<LuaCallable>(*collector), LuaCaller::Base);
@@ -160,5 +167,6 @@ void RegisterBorrowedClass(const std::string& className, std::function<T*(lua_St
         return 1;
     };
     tarn::script::MakeClassTable(L, className, &constructor);
+    tarn::script::LiveObjectCounters()[className] = MasterGC<T>::LiveCount;
     lua_pop(L, 1);
 }
