@@ -22,9 +22,9 @@ int CallConstructor(lua_State* L) {
 }
 }  // namespace
 
-std::map<std::string, LiveObjectCounter>& LiveObjectCounters() {
-    static std::map<std::string, LiveObjectCounter> counters;
-    return counters;
+std::vector<RegisteredClass>& RegisteredClasses() {
+    static std::vector<RegisteredClass> classes;
+    return classes;
 }
 
 bool PushGlobalTable(lua_State* L, const std::string& name) {

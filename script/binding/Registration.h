@@ -16,9 +16,9 @@
 #include <lua.hpp>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "script/binding/BoundFunction.h"
 #include "script/binding/ObjectTables.h"
@@ -97,10 +97,16 @@ struct internal_register {
 };
 
 namespace tarn::script {
-// Per registered class, how many of its objects scripts hold counted
-// tables of (test runs read it).
-using LiveObjectCounter = size_t (*)();
-std::map<std::string, LiveObjectCounter>& LiveObjectCounters();
+// The classes registered so far, in their order: how many objects of each
+// scripts hold counted tables of (test runs read it), and whether it has a
+// clean-up at close (the classes whose objects belong to the engine have
+// none).
+struct RegisteredClass {
+    std::string name;
+    size_t (*liveCount)();
+    bool swept;
+};
+std::vector<RegisteredClass>& RegisteredClasses();
 
 // Makes the global class table `className`: calling it runs `constructor`
 // (kept alive by the caller); a registry metatable of that name has
@@ -142,7 +148,7 @@ void RegisterClass(const std::string& className, std::function<T*(lua_State*)> f
     tarn::script::MakeClassTable(L, className, &constructor);
     const int classTable = lua_gettop(L);
     ClassCleanupList().push_back([] { MasterGC<T>::Sweep(); });
-    tarn::script::LiveObjectCounters()[className] = MasterGC<T>::LiveCount;
+    tarn::script::RegisteredClasses().push_back({className, MasterGC<T>::LiveCount, true});
 
     if (collector && *collector)
         tarn::script::PushBoundClosure(L, std::make_unique<LuaCallable>(*collector), LuaCaller::Base);
@@ -167,6 +173,6 @@ void RegisterBorrowedClass(const std::string& className, std::function<T*(lua_St
         return 1;
     };
     tarn::script::MakeClassTable(L, className, &constructor);
-    tarn::script::LiveObjectCounters()[className] = MasterGC<T>::LiveCount;
+    tarn::script::RegisteredClasses().push_back({className, MasterGC<T>::LiveCount, false});
     lua_pop(L, 1);
 }

@@ -54,9 +54,10 @@ SDL_Color ScreenPixel(int32_t x, int32_t y) {
 }
 
 int32_t LiveObjects(const std::string& className) {
-    const auto& counters = tarn::script::LiveObjectCounters();
-    const auto it = counters.find(className);
-    return it == counters.end() ? -1 : static_cast<int32_t>(it->second());
+    for (const tarn::script::RegisteredClass& registered : tarn::script::RegisteredClasses())
+        if (registered.name == className)
+            return static_cast<int32_t>(registered.liveCount());
+    return -1;
 }
 
 void MakeHelperTable() {
