@@ -1,6 +1,7 @@
 // The native functions behind every bound closure.
 #include "engine/log/Console.h"
 #include "script/binding/BoundFunction.h"
+#include "script/binding/FieldCache.h"
 #include "script/runtime/LuaCaller.h"
 
 namespace {
@@ -34,7 +35,10 @@ int LuaCaller::BaseEmpty(lua_State* L) {
     LuaCallable* callable = ClosureCallable(L);
     if (__builtin_expect(!callable, 0))
         return RaiseNullClosure(L, "LuaCaller::BaseEmpty");
-    return (*callable)(L);
+    const int results = (*callable)(L);
+    // The native code may have changed any object scripts read fields of.
+    tarn::script::InvalidateFieldCaches(L);
+    return results;
 }
 
 int LuaCaller::Base(lua_State* L) {
@@ -46,6 +50,7 @@ int LuaCaller::Base(lua_State* L) {
     lua_getfield(L, 1, "__self");
     const bool hasSelf = lua_type(L, -1) == LUA_TUSERDATA;
     const int results = (*callable)(L);
+    tarn::script::InvalidateFieldCaches(L);
     if (!hasSelf)
         PrintTaggedF("LuaCaller::Base", "[LuaCaller][LUA]could not call function because of an deleted reference[addr %lld] %d -> %s",
                      static_cast<long long>(reinterpret_cast<intptr_t>(lua_touserdata(L, lua_upvalueindex(1)))), 1,

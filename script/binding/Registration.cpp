@@ -1,6 +1,7 @@
 #include "script/binding/Registration.h"
 
 #include "engine/log/Console.h"
+#include "script/binding/FieldCache.h"
 
 namespace tarn::script {
 
@@ -18,7 +19,11 @@ namespace {
 // A class constructor lives as long as the process: its closure holds it.
 int CallConstructor(lua_State* L) {
     auto* const* cell = static_cast<LuaCallable* const*>(lua_touserdata(L, lua_upvalueindex(1)));
-    return (**cell)(L);
+    const int results = (**cell)(L);
+    // A factory may change objects scripts read fields of (a pool slot
+    // taken over, for one).
+    InvalidateFieldCaches(L);
+    return results;
 }
 }  // namespace
 

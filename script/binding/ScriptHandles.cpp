@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "script/binding/FieldCache.h"
 #include "script/runtime/LuaArgs.h"
 #include "script/runtime/ScriptRecords.h"
 
@@ -163,10 +164,13 @@ void ClearHandlesOf(const void* object) {
         lua_rawset(L, -4);
     }
     lua_settop(L, top);
+    // What scripts read of the object is gone with it.
+    InvalidateFieldCaches(L);
 }
 
 void ResetScriptHandles() {
     HandledAddresses().clear();
+    ResetFieldCaches();
 }
 
 }  // namespace tarn::script

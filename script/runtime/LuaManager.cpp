@@ -1,6 +1,7 @@
 #include "script/runtime/LuaManager.h"
 
 #include "engine/log/Console.h"
+#include "script/binding/FieldCache.h"
 #include "script/runtime/ScriptRecords.h"
 
 int LuaManager::TracebackHandler(lua_State* L) {
@@ -21,6 +22,8 @@ bool LuaManager::Pcall(int nargs, int nresults) {
     lua_State* L = SharedLuaState();
     if (!L)
         return false;
+    // Native code ran since Lua last did: field values read before may be stale.
+    tarn::script::InvalidateFieldCaches(L);
     const int base = lua_gettop(L) - nargs;
     lua_pushcfunction(L, TracebackHandler);
     lua_insert(L, base);

@@ -15,21 +15,11 @@
 #include "engine/time/Stopwatch.h"
 #include "engine/time/Timer.h"
 #include "script/binding/Registration.h"
-#include "tests/script/ScriptHarness.h"
+#include "tests/script/binding/BindingFixtures.h"
 
 using namespace tarn::test;
 
 namespace {
-
-std::string TryRun(lua_State* L, const std::string& code) {
-    if (luaL_dostring(L, code.c_str()) == 0) {
-        lua_settop(L, 0);
-        return "";
-    }
-    std::string message = lua_tostring(L, -1) ? lua_tostring(L, -1) : "?";
-    lua_settop(L, 0);
-    return message;
-}
 
 // Hands the object over twice (as native code does, outside any call), lets
 // scripts destroy and collect the first table, then deletes the object the
