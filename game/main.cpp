@@ -4,12 +4,11 @@
 
 #include "api/engine/EngineRegistrars.h"
 #include "api/game/GameRegistrars.h"
-#include "engine/core/Behavior.h"
 #include "engine/core/ConfigManager.h"
 #include "engine/core/Game.h"
 #include "engine/core/StartFlags.h"
 #include "engine/render/ScreenCapture.h"
-#include "game/flow/DemoState.h"
+#include "game/flow/GameBehavior.h"
 #include "game/flow/GameHooks.h"
 #include "script/runtime/LuaScriptHost.h"
 #include "script/runtime/LuaTestRun.h"
@@ -30,7 +29,7 @@ int main(int argc, char** argv) {
 
     InstallLayers();
     Game& game = Game::Engine();
-    Game::SetBehavior(&DefaultBehavior::GetInstance());
+    Game::SetBehavior(&GameBehavior::GetInstance());
     game.init();
     // Start-up stopped early (the pre-init hook refused or there is no
     // window): the frame loop never runs without its window.
@@ -38,7 +37,6 @@ int main(int argc, char** argv) {
         game.Close();
         return 1;
     }
-    game.PushState(new DemoState());
     game.Begin();
 
     // A test run: the test script drives the frames itself.

@@ -1,10 +1,13 @@
 #include "objects/GameObject.h"
 
+#include "objects/PlayContext.h"
 #include "script/binding/ScriptHandles.h"
 
-// Tables that scripts still hold find no object from here on.
+// Tables that scripts still hold, and the game's pointers, find no object
+// from here on.
 GameObject::~GameObject() {
     tarn::script::ForgetScriptHandles(this);
+    GetPlayContext().ObjectDeleted(this);
 }
 
 void GameObject::Update(float) {}

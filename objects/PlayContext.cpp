@@ -5,8 +5,9 @@ PlayContext* installedContext = nullptr;
 }  // namespace
 
 PlayContext& GetPlayContext() {
-    static PlayContext nothingPlayed;
-    return installedContext ? *installedContext : nothingPlayed;
+    // Never destroyed: objects that outlive main still tell it they go.
+    static PlayContext* const nothingPlayed = new PlayContext();
+    return installedContext ? *installedContext : *nothingPlayed;
 }
 
 void SetPlayContext(PlayContext* context) {

@@ -1,9 +1,9 @@
 #pragma once
 // What the object model reads of the game being played: the block group
 // collision queries search, whether a combo has frozen the effects, the
-// hero pickups go to and the running level's saved values. The game
-// installs its own context at start-up; without one there is no level,
-// no hero and no combo.
+// hero pickups go to and the running level's saved values; and what it tells
+// the game: that an object is being deleted. The game installs its own
+// context at start-up; without one there is no level, no hero and no combo.
 #include <cstdint>
 
 class GameObject;
@@ -19,10 +19,13 @@ public:
     // The hero of the running level; null when there is none.
     virtual GameObject* Hero() { return nullptr; }
     // The running level's save index (1 to 4 on the levels that hide a
-    // disk; 0 while no level has set one).
-    virtual int32_t LevelSaveIndex() { return 0; }
+    // disk; -1 while no level has set one).
+    virtual int32_t LevelSaveIndex() { return -1; }
     // A number scripts keep in the save, by index; null outside the store.
     virtual int32_t* SavedValue(int32_t) { return nullptr; }
+    // Every object's destructor calls this: the game drops whatever pointer
+    // it keeps to the object (the hero, a boss, a combo's target).
+    virtual void ObjectDeleted(const GameObject*) {}
 };
 
 // The installed context, or one that answers "nothing is being played".

@@ -179,9 +179,10 @@ SoundBuffer* LoadWavBuffer(SDL_RWops* stream) {
 }
 
 SoundBuffer* PreloadSoundStream(SDL_RWops* stream, const std::string& name) {
-    CheckALError("Preload rwop");
+    // Without sound there may be no context to ask for errors.
     if (!SoundAvailable())
         return nullptr;
+    CheckALError("Preload rwop");
     if (!stream) {
         LogLine("failed to open file ", name, ". no file found\n");
         return nullptr;

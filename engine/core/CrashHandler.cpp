@@ -1,19 +1,21 @@
 #include "engine/core/CrashHandler.h"
 
 #include <SDL.h>
-#include <cxxabi.h>
-#include <dlfcn.h>
 #include <execinfo.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <ucontext.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <string>
 
-#include "engine/core/BuildInfo.h"
+#include "engine/core/CrashReport.h"
+#include "engine/core/CrashText.h"
 #include "engine/core/Game.h"
 #include "engine/log/Console.h"
 
@@ -40,35 +42,6 @@ void OnSignal(int signal) {
     if (Game* game = Game::GetInstance())
         game->RequestQuit();
 }
-
-struct NamedCode {
-    uint32_t code;
-    const char* name;
-};
-constexpr NamedCode kExceptionNames[] = {
-    {0x80000001, "Guard page"},
-    {0x80000002, "Datatype misalignment"},
-    {0x80000003, "Breakpoint"},
-    {0x80000004, "Single step"},
-    {0xC0000005, "Access violation"},
-    {0xC0000006, "In page error"},
-    {0xC0000008, "Invalid handle"},
-    {0xC000001D, "Illegal instruction"},
-    {0xC0000025, "Noncontinuable exception"},
-    {0xC0000026, "Invalid disposition"},
-    {0xC000008C, "Array bounds exceeded"},
-    {0xC000008D, "Float denormal operand"},
-    {0xC000008E, "Float divide by zero"},
-    {0xC000008F, "Float inexact result"},
-    {0xC0000090, "Float invalid operation"},
-    {0xC0000091, "Float overflow"},
-    {0xC0000092, "Float stack check"},
-    {0xC0000093, "Float underflow"},
-    {0xC0000094, "Integer divide by zero"},
-    {0xC0000095, "Integer overflow"},
-    {0xC0000096, "Privileged instruction"},
-    {0xC00000FD, "Stack overflow"},
-};
 
 // A fatal signal as the exception code the report names.
 uint32_t ExceptionCode(int signal, int reason) {
@@ -97,28 +70,144 @@ uint32_t ExceptionCode(int signal, int reason) {
     }
 }
 
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr const char kReportFile[] = "crashreport.log";
+constexpr const char kSavedLine[] = "Crash report saved to file crashreport.log\n";
+constexpr const char kFailedLine[] = "Failed to save crash report!\n";
+constexpr int kMaxFrames = 64;
+// How long a step after the report may wait for the allocator or the
+// standard streams, and how long the message box may stay: a box that never
+// appears because the window connection was left mid-request must not keep
+// the crashed process alive.
+constexpr unsigned kLockWaitSeconds = 2;
+constexpr unsigned kMessageBoxSeconds = 120;
+
+// Everything the handler needs is set aside when it is installed: its own
+// stack (a stack overflow can still be reported), the report's storage and
+// whether a message box may be shown.
+alignas(16) char alternateStack[256 * 1024];
+char reportStorage[320 * 1024];
+bool dialogsAllowed = false;
+
 bool DialogsAllowed() {
     if (std::getenv("TARN_NO_DIALOGS"))
         return false;
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
-constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+uintptr_t ProgramCounter(void* context) {
+#if defined(__x86_64__)
+    return static_cast<uintptr_t>(static_cast<ucontext_t*>(context)->uc_mcontext.gregs[REG_RIP]);
+#elif defined(__aarch64__)
+    return static_cast<uintptr_t>(static_cast<ucontext_t*>(context)->uc_mcontext.pc);
+#else
+    (void)context;
+    return 0;
+#endif
+}
+
+bool WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = write(fd, text.data(), text.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        text.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+bool SaveReport(const CrashText& report) {
+    const int fd = open(kReportFile, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = WriteAll(fd, report.View());
+    return close(fd) == 0 && written;
+}
+
+// Ends the process with the signal as if no handler had been installed.
+[[noreturn]] void EndWithSignal(int signal) {
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    sigaction(signal, &fallback, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    raise(signal);
+    _exit(128 + signal);
+}
+
+// The steps that need the allocator or the window system run in child
+// processes once the report is on disk, each under an alarm: the crash may
+// have left a lock taken for good (the allocator's, the standard streams',
+// the window connection's), and a child that hangs on one is ended instead
+// of the crashed process waiting forever.
+void PrepareChild() {
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    for (int signal : kFatalSignals)
+        sigaction(signal, &byDefault, nullptr);
+    sigaction(SIGALRM, &byDefault, nullptr);
+    sigset_t alarmOnly;
+    sigemptyset(&alarmOnly);
+    sigaddset(&alarmOnly, SIGALRM);
+    sigprocmask(SIG_UNBLOCK, &alarmOnly, nullptr);
+}
+
+void RunInChild(void (*step)(const CrashText&), const CrashText& report) {
+    const pid_t child = _Fork();
+    if (child == 0) {
+        PrepareChild();
+        step(report);
+        _exit(0);
+    }
+    if (child < 0)
+        return;
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+void ShowMessageBox(const CrashText&) {
+    // The box allocates: find out first, under a short alarm, whether the
+    // allocator still works (the text is copied to the heap on purpose).
+    alarm(kLockWaitSeconds);
+    const std::string message =
+        "The game crashed and the dog is a sad boy.\nNot a good boy anymore.\n"
+        "A crash report has been saved to crashreport.log and on console.txt at the game folder.";
+    alarm(kMessageBoxSeconds);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "BAMBOOZLE!", message.c_str(), nullptr);
+}
+
+void CopyReportToLog(const CrashText& report) {
+    alarm(kLockWaitSeconds);
+    Console& console = Console::GetInstance(true);
+    console.WriteRaw(std::string(report.View()));
+    console.CloseFile();
+    std::fflush(stdout);
+}
 
 void CrashHandler(int signal, siginfo_t* info, void* context) {
-    static std::atomic<bool> inside{false};
-    if (inside.exchange(true))
-        _exit(128 + signal);  // a fault inside the report itself
+    // One report per process: a fault while reporting ends the process at
+    // once, another thread that crashes meanwhile waits for the end.
+    static std::atomic<pid_t> reporter{0};
+    const pid_t self = gettid();
+    pid_t expected = 0;
+    if (!reporter.compare_exchange_strong(expected, self)) {
+        if (expected == self)
+            EndWithSignal(signal);
+        for (;;)
+            pause();
+    }
     abnormalEnd = true;
 
-    uintptr_t pc = 0;
-#if defined(__x86_64__)
-    pc = static_cast<uintptr_t>(static_cast<ucontext_t*>(context)->uc_mcontext.gregs[REG_RIP]);
-#elif defined(__aarch64__)
-    pc = static_cast<uintptr_t>(static_cast<ucontext_t*>(context)->uc_mcontext.pc);
-#endif
-    void* frames[64];
-    int count = backtrace(frames, 64);
+    const uintptr_t pc = ProgramCounter(context);
+    void* frames[kMaxFrames];
+    const int count = backtrace(frames, kMaxFrames);
     // Start at the faulting frame, not inside this handler.
     int first = 0;
     for (int i = 0; i < count; ++i) {
@@ -128,38 +217,16 @@ void CrashHandler(int signal, siginfo_t* info, void* context) {
         }
     }
 
-    std::string report = CrashReportHeader(ExceptionCode(signal, info ? info->si_code : 0), pc);
-    report += WriteBacktrace(frames + first, count - first);
-    report += "\n";
+    CrashText report(reportStorage);
+    WriteCrashReportHeader(report, ExceptionCode(signal, info ? info->si_code : 0), pc);
+    WriteBacktrace(report, frames + first, count - first);
+    report.Append("\n");
 
-    const char* fileName = "crashreport.log";
-    if (FILE* file = std::fopen(fileName, "a")) {
-        const bool written = std::fwrite(report.data(), 1, report.size(), file) == report.size();
-        const bool closedOk = std::fclose(file) == 0;
-        if (written && closedOk)
-            std::printf("Crash report saved to file %s\n", fileName);
-        else
-            std::printf("Failed to save crash report!\n");
-    } else {
-        std::printf("Failed to save crash report!\n");
-    }
-
-    if (DialogsAllowed()) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "BAMBOOZLE!",
-                                 "The game crashed and the dog is a sad boy.\nNot a good boy anymore.\n"
-                                 "A crash report has been saved to crashreport.log and on console.txt at the game folder.",
-                                 nullptr);
-    }
-    Console::GetInstance(true).WriteRaw(report);
-    Console::GetInstance(true).CloseFile();
-    std::fflush(stdout);
-
-    // Let the platform end the process with the signal.
-    struct sigaction fallback {};
-    fallback.sa_handler = SIG_DFL;
-    sigemptyset(&fallback.sa_mask);
-    sigaction(signal, &fallback, nullptr);
-    raise(signal);
+    WriteAll(STDOUT_FILENO, SaveReport(report) ? kSavedLine : kFailedLine);
+    if (dialogsAllowed)
+        RunInChild(ShowMessageBox, report);
+    RunInChild(CopyReportToLog, report);
+    EndWithSignal(signal);
 }
 }  // namespace
 
@@ -189,77 +256,20 @@ void FlushSignalLines() {
 }
 
 void InstallCrashHandler() {
-    // The handler runs on a stack of its own so that a stack overflow can
-    // still be reported.
-    static std::unique_ptr<char[]> altStack;
-    if (!altStack) {
-        const size_t size = 256 * 1024;
-        altStack = std::make_unique<char[]>(size);
+    static bool prepared = false;
+    if (!prepared) {
         stack_t stack {};
-        stack.ss_sp = altStack.get();
-        stack.ss_size = size;
+        stack.ss_sp = alternateStack;
+        stack.ss_size = sizeof alternateStack;
         sigaltstack(&stack, nullptr);
-        // The first backtrace loads the unwinder; do it now, not while crashing.
-        void* warm[2];
-        backtrace(warm, 2);
+        PrepareCrashReport();
+        prepared = true;
     }
+    dialogsAllowed = DialogsAllowed();
     struct sigaction action {};
     action.sa_sigaction = CrashHandler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     for (int signal : kFatalSignals)
         sigaction(signal, &action, nullptr);
-}
-
-const char* ExceptionName(uint32_t code) {
-    for (const NamedCode& entry : kExceptionNames) {
-        if (entry.code == code)
-            return entry.name;
-    }
-    return "Unknown exception";
-}
-
-namespace {
-CrashReportValues reportValues;
-const std::string& TextOrEmpty(const std::string* text) {
-    static const std::string empty;
-    return text ? *text : empty;
-}
-}  // namespace
-
-void SetCrashReportValues(const CrashReportValues& values) {
-    reportValues = values;
-}
-
-std::string CrashReportHeader(uint32_t code, uintptr_t address) {
-    std::string report = "== application crashed\n";
-    report += Format("build date: %s\n", BuildDate());
-    report += Format("pallete: %s\n", TextOrEmpty(reportValues.palette));
-    report += Format("level: %s\n", TextOrEmpty(reportValues.level));
-    report += Format("PlayerId: %d\n", reportValues.playerId ? *reportValues.playerId : 0);
-    report += FormatC("exception: %s (0x%08lx)\n", ExceptionName(code), static_cast<unsigned long>(code));
-    report += FormatC("exception address: 0x%08lx\n", static_cast<unsigned long>(address));
-    report += "  backtrace:\n";
-    return report;
-}
-
-std::string WriteBacktrace(void* const* frames, int count) {
-    std::string lines;
-    for (int i = 0; i < count; ++i) {
-        const auto pc = reinterpret_cast<unsigned long>(frames[i]);
-        Dl_info info {};
-        const bool found = dladdr(frames[i], &info) != 0;
-        const char* module = found && info.dli_fname && *info.dli_fname ? info.dli_fname : "Unknown";
-        if (found && info.dli_sname) {
-            int status = 0;
-            char* demangled = abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status);
-            const char* name = status == 0 && demangled ? demangled : info.dli_sname;
-            const unsigned long displacement = pc - reinterpret_cast<unsigned long>(info.dli_saddr);
-            lines += FormatC("    %d: %s(%s+%#0lx) [0x%016lX]\n", i, module, name, displacement, pc);
-            std::free(demangled);
-        } else {
-            lines += FormatC("    %d: %s [0x%016lX]\n", i, module, pc);
-        }
-    }
-    return lines;
 }

@@ -1,7 +1,4 @@
 #pragma once
-#include <cstdint>
-#include <string>
-
 // Last-chance paths that end the program from outside the frame loop.
 
 // Set by the crash handler and the break signal; the script runtime's close
@@ -16,22 +13,8 @@ void InstallSignalHandlers();
 // not call the log); called by the main thread.
 void FlushSignalLines();
 
-// Fatal signals write "crashreport.log", copy the report to the log, show a
-// message box and end the process.
+// Fatal signals append the crash report to "crashreport.log" in the working
+// directory, then show a message box and copy the report to the log, and end
+// the process with the signal. The report is written without the allocator,
+// so a crash inside it (a damaged heap) still leaves its report.
 void InstallCrashHandler();
-
-// What the game shows of itself in a crash report: it points these at its
-// own values at start-up. Unset values print empty (0 for the player).
-struct CrashReportValues {
-    const std::string* palette = nullptr;
-    const std::string* level = nullptr;
-    const int32_t* playerId = nullptr;
-};
-void SetCrashReportValues(const CrashReportValues& values);
-
-// The platform's exception name for a code, "Unknown exception" otherwise.
-const char* ExceptionName(uint32_t code);
-// The report's lines up to and including "  backtrace:".
-std::string CrashReportHeader(uint32_t code, uintptr_t address);
-// "    %d: %s(%s+%#0lx) [0x%016lX]" per frame from the given addresses.
-std::string WriteBacktrace(void* const* frames, int count);

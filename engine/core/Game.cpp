@@ -64,6 +64,10 @@ void Game::SetPlayTimeCounter(const bool* counting, int32_t* total) {
     playTimeTotal = total;
 }
 
+void Game::SetVsyncStep(void (*step)()) {
+    vsyncStep = step;
+}
+
 void Game::SetBehavior(DefaultBehavior* behavior) {
     currentBehavior = behavior;
 }
@@ -137,6 +141,9 @@ void Game::MovePendingState() {
 }
 
 void Game::Step() {
+    // The previous frame's lines reach the log file now: a person can follow
+    // a running game, and a killed one loses at most the frame it was in.
+    Console::GetInstance(true).Flush();
     previousTicks = static_cast<int32_t>(currentTicksF);
     previousIntTicks = currentTicks;
     ++frameCounter;
@@ -178,7 +185,9 @@ void Game::Update() {
         Sound::UpdateFades(dt);
     if (playTimeCounting && *playTimeCounting && playTimeTotal)
         *playTimeTotal += currentTicks - previousIntTicks;
-    // A pending vsync request of the game is applied here.
+    // The swap interval belongs to the window's context.
+    if (vsyncStep && HasStartFlag(kStartScreen) && window)
+        vsyncStep();
     if (HasStartFlag(kStartScreen)) {
         ScreenManager& screen = ScreenManager::GetInstance();
         if (screen.DrawsThroughTarget()) {

@@ -26,6 +26,10 @@ public:
     // The game's play-time counter: while *counting is true, each frame's
     // milliseconds are added to *total. Null pointers: nothing counts.
     static void SetPlayTimeCounter(const bool* counting, int32_t* total);
+    // The game's vsync step: run every frame, with the window open, before
+    // the screen target is cleared, so that a change the game asked for
+    // takes effect on the next frame. Null: none.
+    static void SetVsyncStep(void (*step)());
 
     // The behavior the engine calls; the game installs its own before init.
     static void SetBehavior(DefaultBehavior* behavior);
@@ -67,6 +71,7 @@ private:
     static inline Game* recorded = nullptr;
     static inline const bool* playTimeCounting = nullptr;
     static inline int32_t* playTimeTotal = nullptr;
+    static inline void (*vsyncStep)() = nullptr;
     void Update();
     void Render();
     // Draws the screen target into the window, letterboxed and scaled.

@@ -28,7 +28,7 @@
 #include "engine/util/Random.h"
 
 // Runs at exit: a program that ends without Game::Close (exit(1) during
-// start-up) still closes in order. States still queued are not deleted.
+// start-up) still closes in order, and so deletes every state it owns.
 void GameExitCleanup() {
     if (Game::recorded && !Game::recorded->closed)
         Game::recorded->Close();
@@ -207,6 +207,7 @@ void Game::StartAudio() {
     Console& console = Console::GetInstance(true);
     console.PrintLine("Opening audio");
     audioDevice = alcOpenDevice(nullptr);
+    bool playable = false;
     if (!audioDevice) {
         console.PrintLine("Cannot start audio");
     } else {
@@ -215,6 +216,8 @@ void Game::StartAudio() {
         if (!audioContext || !alcMakeContextCurrent(audioContext)) {
             CheckALError("on device");
             console.PrintLine("Some error on audio!");
+        } else {
+            playable = true;
         }
         CheckALError("on make");
         alListener3f(AL_POSITION, 0.0f, 0.0f, 1.0f);
@@ -226,6 +229,11 @@ void Game::StartAudio() {
         CheckALError("on ori");
     }
     audio = true;
+    // Without a device and a current context every OpenAL call fails: sound
+    // is then not available, so each sound operation quietly does nothing
+    // instead of logging its errors on every call.
+    if (!playable)
+        ConfigManager::GetInstance().SetSoundAvailable(false);
     SoundSourcePool::GetInstance();
 }
 
@@ -254,6 +262,12 @@ void Game::Close() {
         top->Finish();
         delete top;
         stack.pop_back();
+    }
+    // States pushed but never moved onto the stack are owned all the same:
+    // they are deleted without any call, having never begun.
+    while (!pending.empty()) {
+        delete pending.front();
+        pending.pop_front();
     }
     quit = true;
     if (started)

@@ -2,7 +2,17 @@
 
 #include "engine/camera/Camera.h"
 
+namespace {
+void (*deletionListener)(const GenericState*) = nullptr;
+}  // namespace
+
+void SetStateDeletionListener(void (*listener)(const GenericState*)) {
+    deletionListener = listener;
+}
+
 GenericState::~GenericState() {
+    if (deletionListener)
+        deletionListener(this);
     // The camera must not keep following an object of this state.
     Camera::GetInstance().ForgetState(this);
     // The asset tables go first; what they hold stays loaded unless the

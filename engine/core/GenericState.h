@@ -47,3 +47,8 @@ public:
 
 // The base of the game's level and menu states.
 class State : public GenericState {};
+
+// A layer above that keeps pointers to states (the game's running level) is
+// told at the start of every state's deletion, before the state's objects
+// go, and drops them there. Null: nobody listens.
+void SetStateDeletionListener(void (*listener)(const GenericState* state));

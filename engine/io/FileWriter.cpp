@@ -1,5 +1,7 @@
 #include "engine/io/FileWriter.h"
 
+#include <cstdio>
+
 #include "engine/io/BasePath.h"
 #include "engine/log/Console.h"
 
@@ -28,6 +30,13 @@ bool FileWriter::Close() {
     const bool closed = SDL_RWclose(stream) == 0;
     stream = nullptr;
     return closed && !writeFailed;
+}
+
+void FileWriter::Flush() {
+    // Files opened by name are buffered C streams on this platform; other
+    // stream kinds write through and have nothing to flush.
+    if (stream && stream->type == SDL_RWOPS_STDFILE && std::fflush(stream->hidden.stdio.fp) != 0)
+        writeFailed = true;
 }
 
 void FileWriter::Write(const void* bytes, size_t count) {

@@ -14,6 +14,9 @@ public:
     // (a full disk often shows only when the buffered bytes are flushed).
     bool Close();
     bool IsOpen() const { return stream != nullptr; }
+    // Hands what was written so far to the operating system, so a reader
+    // of the file sees it and a killed process does not lose it.
+    void Flush();
     const std::string& GetPath() const { return path; }
 
     void WriteU8(uint8_t value);

@@ -112,15 +112,15 @@ bool ResourceFile::Open(const std::string& path) {
         entries[name] = entry;
     }
     indexLength = index;
-    // Offsets and sizes come from the file; every entry must lie inside it.
-    for (const auto& [name, entry] : entries) {
-        const uint64_t end = indexLength + entry.offset + static_cast<uint64_t>(entry.size);
-        if (entry.size != 0 && end > fileSize) {
-            PrintTaggedF("ResourceFile::Open", "Entry [%s] of %s lies outside the package", name, path);
-            return false;
-        }
-    }
+    packagePath = path;
     return true;
+}
+
+bool ResourceFile::LiesInside(const Entry& entry) const {
+    // Offsets and sizes come from the file: an entry that reaches past its
+    // end cannot be read, but the package's other entries still can.
+    const uint64_t end = indexLength + entry.offset + static_cast<uint64_t>(entry.size);
+    return end <= reader.GetSize();
 }
 
 const ResourceFile::Entry* ResourceFile::Find(const std::string& name) const {
@@ -136,6 +136,10 @@ SDL_RWops* ResourceFile::OpenEntry(const std::string& name) {
     const Entry* entry = Find(name);
     if (!entry || entry->size == 0)
         return nullptr;
+    if (!LiesInside(*entry)) {
+        PrintTaggedF("ResourceFile::OpenEntry", "Entry [%s] of %s lies outside the package", name, packagePath);
+        return nullptr;
+    }
     reader.Seek(indexLength + entry->offset);
     auto bytes = std::make_unique_for_overwrite<uint8_t[]>(entry->size);
     reader.ReadBytes(bytes.get(), entry->size);

@@ -22,7 +22,8 @@ public:
     bool Open(const std::string& path);
     std::vector<std::string> ListFiles() const;
     // A new stream over a copy of the named entry; none when the entry is
-    // missing or empty. Closing the stream frees the copy.
+    // missing, empty or reaches past the end of the package file. Closing
+    // the stream frees the copy.
     SDL_RWops* OpenEntry(const std::string& name);
 
     uint16_t GetCount() const { return count; }
@@ -30,7 +31,10 @@ public:
     const Entry* Find(const std::string& name) const;
 
 private:
+    bool LiesInside(const Entry& entry) const;
+
     FileReader reader;
+    std::string packagePath;
     uint16_t count = 0;
     uint64_t indexLength = 0;
     std::unordered_map<std::string, Entry> entries;

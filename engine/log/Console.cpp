@@ -60,6 +60,12 @@ void Console::CloseFile() {
         logFile.Close();
 }
 
+void Console::Flush() {
+    if (fileOpenFlag && logFile.IsOpen())
+        logFile.Flush();
+    std::fflush(stdout);
+}
+
 void ConsoleWriteText(const char* text) {
     if (!text || !*text)
         return;

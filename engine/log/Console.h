@@ -17,6 +17,9 @@ public:
     bool PrintLine(std::string text);
     void WriteRaw(const std::string& text);
     void CloseFile();
+    // Pushes the lines written so far out to "console.txt" and standard
+    // output. The frame loop calls it once per frame, not once per line.
+    void Flush();
 
     template <typename... Args>
     static void Printf(const char* pattern, const Args&... args) {

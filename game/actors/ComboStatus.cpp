@@ -1,7 +1,5 @@
 #include "game/actors/ComboStatus.h"
 
-ComboStatus comboStatus;
-
 ComboStatus::ComboStatus() {
     Reset();
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The one record of the running combo (the quick-time finishing move): its
-// target, timers, keys, hit count and camera values. The hero forms, the
-// bosses, the level and the scripts read and write it directly; the combo
-// state word that says which phase runs is `comboState`.
+// The record of the running combo (the quick-time finishing move): its
+// target, timers, keys, hit count and camera values. The game keeps one, with
+// the combo state word `comboState` that says which phase runs, among its
+// game-wide values (GameWideState); the hero forms, the bosses, the level and
+// the scripts read and write it directly.
 //
 // This is the record's data. The course of a combo (the key bag that draws
 // randomKey, the phase driver, the script hooks) comes with the player
@@ -50,6 +51,3 @@ struct ComboStatus {
     bool followDuringCombo = true;  // the camera follows the hero when the strikes begin
     bool pauseParticles = false;   // particles stand still while comboState is non-zero
 };
-
-// The one record; a full reset assigns a freshly made record to it.
-extern ComboStatus comboStatus;

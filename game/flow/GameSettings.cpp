@@ -1,14 +1,9 @@
 #include "game/flow/GameSettings.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
-
-#include "engine/io/BasePath.h"
 #include "engine/io/FileReader.h"
 #include "engine/io/FileWriter.h"
 #include "engine/log/Console.h"
+#include "game/flow/ReplacingFileWriter.h"
 
 using namespace tarn::settings;
 
@@ -57,17 +52,6 @@ void WriteName(FileWriter& writer, uint8_t type, const std::string& name) {
     writer.WriteString(name);
 }
 
-// Pushes the file's bytes to the disk before it replaces the old file, so
-// the rename never publishes a file that is not all there.
-bool SyncFile(const std::string& fullPath) {
-    const int fd = ::open(fullPath.c_str(), O_RDONLY);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
-}
-
 }  // namespace
 
 bool GameSettings::Load() {
@@ -93,9 +77,10 @@ bool GameSettings::Load() {
 }
 
 bool GameSettings::Save() {
-    FileWriter writer;
-    if (!writer.Open(kTemporaryFileName))
+    ReplacingFileWriter file;
+    if (!file.Open(kFileName))
         return false;
+    FileWriter& writer = file.Out();
     for (const auto& [name, value] : IntSettings()) {
         if (!FitsRecord(name, nullptr))
             continue;
@@ -109,11 +94,8 @@ bool GameSettings::Save() {
         writer.WriteU8(static_cast<uint8_t>(text.size()));
         writer.WriteString(text);
     }
-    const std::string temporary = GetBasePath(kTemporaryFileName);
-    const bool written = writer.Close() && SyncFile(temporary);
-    if (!written || std::rename(temporary.c_str(), GetBasePath(kFileName).c_str()) != 0) {
+    if (!file.Commit()) {
         PrintTaggedF("GameSettings::Save", "Could not write %s; the previous settings are kept", kFileName);
-        std::remove(temporary.c_str());
         return false;
     }
     return true;

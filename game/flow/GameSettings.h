@@ -34,8 +34,6 @@ public:
 
 namespace tarn::settings {
 constexpr const char* kFileName = "conf.dat";
-// Written first and renamed over the settings file once complete.
-constexpr const char* kTemporaryFileName = "conf.dat.new";
 constexpr uint8_t kIntRecord = 1;
 constexpr uint8_t kTextRecord = 2;
 // The reader skips a name of this length or more, so no such name is

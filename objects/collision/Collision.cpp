@@ -1,6 +1,7 @@
 #include "objects/collision/Collision.h"
 
 #include <cmath>
+#include <span>
 
 #include "engine/core/Game.h"
 #include "objects/PlayContext.h"
@@ -22,9 +23,13 @@ bool Candidate(GameObject* o, GameObject* self, bool solidOnly) {
     return o && o != self && !o->IsDead() && (!solidOnly || o->solid);
 }
 
-std::vector<GameObject*> GroupList(PoolManager& pools, int32_t group) {
+// The manager's prepared list, walked where it lies: a rebuild during the
+// walk retires the array instead of freeing it.
+std::span<GameObject* const> GroupList(const PoolManager& pools, int32_t group) {
     const ObjectList list = pools.GetObjects(group);
-    return std::vector<GameObject*>(list.objects, list.objects + list.count);
+    if (!list.objects || list.count <= 0)
+        return {};
+    return {list.objects, static_cast<size_t>(list.count)};
 }
 
 GenericRect<float> MovedY(const GenericRect<float>& box, float y) {
@@ -40,9 +45,9 @@ void NotifyBoth(GameObject* a, GameObject* b) {
     b->NotifyCollision(a);
 }
 
-int StopOnList(float& vx, float& vy, float dt, GameObject* object, const std::vector<GameObject*>& list,
+int StopOnList(float& vx, float& vy, float dt, GameObject* object, std::span<GameObject* const> list,
                bool solidOnly) {
-    if (vx == 0.0f && vy == 0.0f)
+    if ((vx == 0.0f && vy == 0.0f) || !object)
         return kSideNone;
     const GenericRect<float>& b = object->box;
     const GenericRect<float> moved{b.x + vx * dt, b.y + vy * dt, b.w, b.h};
@@ -55,6 +60,15 @@ int StopOnList(float& vx, float& vy, float dt, GameObject* object, const std::ve
         return kSideContact;
     }
     return kSideNone;
+}
+
+bool AnyOverlap(GameObject* excluded, bool solidOnly, const GenericRect<float>& rect,
+                std::span<GameObject* const> list) {
+    for (GameObject* o : list) {
+        if (Candidate(o, excluded, solidOnly) && RectsOverlap(rect, o->box))
+            return true;
+    }
+    return false;
 }
 
 // s walks from start by +step (or -step) while the condition holds; at the
@@ -109,7 +123,7 @@ int AdjustCollision(float& vx, float& vy, float dt, GameObject* object, std::vec
 
 int MoveAndCollide(float& vx, float& vy, float dt, GameObject* object, PoolManager& pools, int32_t group,
                    float step) {
-    if (vx == 0.0f && vy == 0.0f)
+    if ((vx == 0.0f && vy == 0.0f) || !object)
         return kSideNone;
     const GenericRect<float> box = object->box;
     const float X = box.x + vx * dt;
@@ -166,7 +180,7 @@ int MoveAndCollide(float& vx, float& vy, float dt, GameObject* object, PoolManag
 
 int AdjustCollisionIndependent(float& vx, float& vy, float dt, GameObject* object, std::vector<GameObject*> list,
                                float step, bool solidOnly) {
-    if (vx == 0.0f && vy == 0.0f)
+    if ((vx == 0.0f && vy == 0.0f) || !object)
         return kSideNone;
     const GenericRect<float> box = object->box;
     GenericRect<float> V = MovedY(box, box.y + vy * dt);
@@ -239,18 +253,16 @@ int AdjustCollisionIndependent(float& vx, float& vy, float dt, GameObject* objec
 }
 
 bool CheckCollision(GameObject* excluded, bool solidOnly, GenericRect<float> rect, std::vector<GameObject*> list) {
-    for (GameObject* o : list) {
-        if (Candidate(o, excluded, solidOnly) && RectsOverlap(rect, o->box))
-            return true;
-    }
-    return false;
+    return AnyOverlap(excluded, solidOnly, rect, list);
 }
 
 bool TouchesSolidBlock(GameObject* excluded, PoolManager& pools, GenericRect<float> rect) {
-    return CheckCollision(excluded, true, rect, GroupList(pools, GetPlayContext().CollisionGroup()));
+    return AnyOverlap(excluded, true, rect, GroupList(pools, GetPlayContext().CollisionGroup()));
 }
 
 GameObject* FindSolidOverlap(GameObject* object, PoolManager& pools) {
+    if (!object)
+        return nullptr;
     for (GameObject* o : GroupList(pools, GetPlayContext().CollisionGroup())) {
         if (Candidate(o, object, true) && RectsOverlap(object->box, o->box))
             return o;

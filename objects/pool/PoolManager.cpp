@@ -19,6 +19,15 @@ int16_t PoolManager::Register(bool owned, std::function<int()> count, std::funct
                               std::function<void()> destroy, std::function<void(DepthMap&)> collect,
                               std::function<void(float)> update, std::function<GameObject*(GameObject*)> spawn,
                               std::function<int()> type) {
+    // Pool indices are 8-bit: a 256th pool would wrap to index 0. It is
+    // refused, and a pool the manager would have owned is deleted at once.
+    if (poolCount == kMaxPools) {
+        PrintTaggedF("PoolManager::Register", "Refusing pool %d: a state holds at most %d pools", poolCount + 1,
+                     kMaxPools);
+        if (owned && destroy)
+            destroy();
+        return -1;
+    }
     PoolEntry entry;
     entry.count = std::move(count);
     entry.get = std::move(get);

@@ -40,11 +40,16 @@ struct ObjectList {
 
 class PoolManager {
 public:
+    // The pool index is 8-bit.
+    static constexpr int kMaxPools = 255;
+
     PoolManager();
     ~PoolManager();
     PoolManager(const PoolManager&) = delete;
     PoolManager& operator=(const PoolManager&) = delete;
 
+    // The new pool's index, or -1 when the manager is full (an owned pool
+    // is then destroyed).
     int16_t Register(bool owned, std::function<int()> count, std::function<GameObject*(int)> get,
                      std::function<void()> destroy, std::function<void(DepthMap&)> collect,
                      std::function<void(float)> update, std::function<GameObject*(GameObject*)> spawn,

@@ -46,6 +46,37 @@ std::string StageFolder(const std::vector<std::string>& omit, const std::map<std
     }
     return folder.string();
 }
+
+// Starts the command in the folder with both output streams into one file.
+pid_t Spawn(std::vector<std::string> command, std::vector<std::string> env, const std::string& folder,
+            const std::string& outputPath) {
+    std::vector<char*> argv;
+    for (std::string& a : command)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? pid : -1;
+}
+
+void Collect(GameRun& run, int status, const std::string& outputPath) {
+    if (WIFEXITED(status))
+        run.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status))
+        run.signal = WTERMSIG(status);
+    run.output = ReadText(outputPath);
+    run.console = ReadText(run.folder + "/console.txt");
+}
 }  // namespace
 
 GameRun RunGame(const GameRunOptions& options) {
@@ -75,24 +106,8 @@ GameRun RunGame(const GameRunOptions& options) {
     // Line-buffered standard output, so the run can be watched while it goes.
     std::vector<std::string> argStrings = {"/usr/bin/stdbuf", "-oL", run.folder + "/kestrun"};
     argStrings.insert(argStrings.end(), options.args.begin(), options.args.end());
-    std::vector<char*> argv;
-    for (std::string& a : argStrings)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (std::string& e : envStrings)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    posix_spawn_file_actions_addchdir_np(&actions, run.folder.c_str());
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
+    const pid_t pid = Spawn(argStrings, envStrings, run.folder, outputPath);
+    if (pid <= 0)
         return run;
 
     const auto deadline = std::chrono::steady_clock::now() + options.timeout;
@@ -106,10 +121,11 @@ GameRun RunGame(const GameRunOptions& options) {
         if (std::chrono::steady_clock::now() > deadline) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
+            run.timedOut = true;
             break;
         }
         if (options.signalAfterStart && signalsSent < options.signalCount) {
-            if (!startedAt && ReadText(outputPath).find("Tarn started in") != std::string::npos)
+            if (!startedAt && ReadText(outputPath).find(options.signalAfterText) != std::string::npos)
                 startedAt = std::chrono::steady_clock::now();
             if (startedAt && std::chrono::steady_clock::now() - *startedAt >= options.signalDelay) {
                 kill(pid, options.signalAfterStart);
@@ -118,12 +134,33 @@ GameRun RunGame(const GameRunOptions& options) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    if (WIFEXITED(status))
-        run.exitCode = WEXITSTATUS(status);
-    if (WIFSIGNALED(status))
-        run.signal = WTERMSIG(status);
-    run.output = ReadText(outputPath);
-    run.console = ReadText(run.folder + "/console.txt");
+    Collect(run, status, outputPath);
+    return run;
+}
+
+GameRun RunProgram(const std::vector<std::string>& command, const std::string& folder,
+                   std::chrono::seconds timeout) {
+    GameRun run;
+    run.folder = folder;
+    const std::string outputPath = folder + "/output.txt";
+    std::vector<std::string> envStrings;
+    for (char** e = environ; *e; ++e)
+        envStrings.emplace_back(*e);
+    const pid_t pid = Spawn(command, envStrings, folder, outputPath);
+    if (pid <= 0)
+        return run;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) != pid) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            run.timedOut = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    Collect(run, status, outputPath);
     return run;
 }
 

@@ -14,6 +14,7 @@ struct GameRun {
     std::string output;    // standard output and standard error
     std::string console;   // the log file "console.txt"
     std::string folder;    // where it ran
+    bool timedOut = false; // it did not end in time and was killed
 };
 
 struct GameRunOptions {
@@ -23,9 +24,11 @@ struct GameRunOptions {
     std::map<std::string, std::string> env;
     // Frames to run before the program stops itself (0: no limit).
     int frames = 0;
-    // Sent once the log shows start-up finished and the frames have had
-    // time to begin (0: none).
+    // Sent once the log shows start-up finished (or the text below) and the
+    // frames have had time to begin (0: none).
     int signalAfterStart = 0;
+    // The standard output text the signal waits for.
+    std::string signalAfterText = "Tarn started in";
     std::chrono::milliseconds signalDelay{1500};
     int signalCount = 1;
     // Content to leave out of the staged folder ("engine/enginedata.kelp").
@@ -38,5 +41,11 @@ struct GameRunOptions {
 // Copies the program and the demo content into a new folder under the
 // test's base folder, then runs it there.
 GameRun RunGame(const GameRunOptions& options);
+
+// Runs any program (path and arguments) in an existing folder with the
+// test's environment, standard output and error into "output.txt" there;
+// kills it when it runs past the timeout.
+GameRun RunProgram(const std::vector<std::string>& command, const std::string& folder,
+                   std::chrono::seconds timeout);
 
 }  // namespace tarn::test

@@ -1,5 +1,7 @@
 #include "tests/support/TestFiles.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,6 +25,12 @@ void WriteText(const std::string& name, const std::string& text) {
 std::string ReadText(const std::string& fullPath) {
     std::ifstream in(fullPath, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string CapturedStdout(const std::function<void()>& body) {
+    testing::internal::CaptureStdout();
+    body();
+    return testing::internal::GetCapturedStdout();
 }
 
 std::string CloseAndReadConsoleFile() {

@@ -39,6 +39,8 @@ const std::pair<char, Art> kGlyphs[] = {
     {'!', {".0.", ".0.", ".0.", "...", ".0."}}, {'?', {"00.", "..0", ".0.", "...", ".0."}},
     {':', {"...", ".0.", "...", ".0.", "..."}}, {';', {"...", ".0.", "...", ".0.", "0.."}},
     {'%', {"0.0", "..0", ".0.", "0..", "0.0"}}, {'-', {"...", "...", "000", "...", "..."}},
+    {'\'', {".0.", ".0.", "...", "...", "..."}}, {'f', {".00", "0..", "000", "0..", "0.."}},
+    {'p', {"...", "00.", "0.0", "00.", "0.."}}, {'s', {"...", ".00", ".0.", "..0", "00."}},
 };
 
 // A record's character: the ones that cannot stand for themselves in a
@@ -57,7 +59,7 @@ std::string Record(char c, int x, int y, int w, int h, int advance, int lineAdva
 
 }  // namespace
 
-DemoFont DrawDemoFont() {
+DemoFont DrawDemoFont(char ink) {
     constexpr int count = static_cast<int>(sizeof(kGlyphs) / sizeof(kGlyphs[0]));
     constexpr int rows = (count + kPerRow - 1) / kPerRow;
     DemoFont font{Canvas(kPerRow * kCellWidth, rows * kCellHeight), "=>kestrun demo font<="};
@@ -65,7 +67,12 @@ DemoFont DrawDemoFont() {
         const auto& [c, art] = kGlyphs[i];
         const int x = (i % kPerRow) * kCellWidth;
         const int y = (i / kPerRow) * kCellHeight;
-        font.sheet.Paint(art, x, y);
+        Art inked = art;
+        for (std::string& row : inked)
+            for (char& pixel : row)
+                if (pixel == '0')
+                    pixel = ink;
+        font.sheet.Paint(inked, x, y);
         font.table += Record(c, x, y, kGlyphWidth, kGlyphHeight, kAdvance, 0, 0);
     }
     // A blank cuts nothing and moves the pen one glyph on; a line break

@@ -1,6 +1,7 @@
 #pragma once
-// The demo's bitmap font: a sheet of 3 × 5 capitals, digits and signs in
-// the darkest grey, and the glyph table that cuts it.
+// The demo's bitmap font: a sheet of 3 × 5 capitals, digits, signs and the
+// few small letters the game's overlay needs, and the glyph table that cuts
+// it.
 #include <string>
 
 #include "tools/spritegen/Canvas.h"
@@ -13,6 +14,7 @@ struct DemoFont {
     std::string table;
 };
 
-DemoFont DrawDemoFont();
+// The glyphs in one grey level: '0' (black) to '3' (white).
+DemoFont DrawDemoFont(char ink = '0');
 
 }  // namespace spritegen

@@ -1,10 +1,10 @@
 // kelp-sprites OUTDIR
 // Draws the demo's pictures into OUTDIR as PNG files: the hero's walk
 // sheet, a spinning coin, the window icon and the bitmap font's sheet, with
-// the font's glyph table beside it, the game package's effect and item
-// sheets and the demo level's tile sheet. Everything is drawn in the four
-// grey levels that the palette program turns into the palette's four
-// colours, and transparency.
+// the font's glyph table beside it, the same font in white for the game's
+// menus, the game package's effect and item sheets and the demo level's tile
+// sheet. Everything is drawn in the four grey levels that the palette
+// program turns into the palette's four colours, and transparency.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -129,9 +129,15 @@ int main(int argc, char** argv) {
     icon.Paint(kLegs[0], 0, static_cast<int>(kHeroTop.size()) * 2, 2);
 
     const spritegen::DemoFont font = spritegen::DrawDemoFont();
+    // The game's menu font: the same glyphs in white, to stand out on the
+    // darkest palette colour.
+    const spritegen::DemoFont menuFont = spritegen::DrawDemoFont('3');
 
-    const std::pair<const Canvas*, const char*> files[] = {
-        {&hero, "hero.png"}, {&coin, "coin.png"}, {&icon, "icon.png"}, {&font.sheet, "font.png"}};
+    const std::pair<const Canvas*, const char*> files[] = {{&hero, "hero.png"},
+                                                           {&coin, "coin.png"},
+                                                           {&icon, "icon.png"},
+                                                           {&font.sheet, "font.png"},
+                                                           {&menuFont.sheet, "letras.png"}};
     for (const auto& [canvas, name] : files) {
         if (!canvas->Write(folder + name)) {
             std::fprintf(stderr, "kelp-sprites: cannot write %s%s\n", folder.c_str(), name);

@@ -3,6 +3,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/assets/AssetMannager.h"
 #include "engine/audio/Sound.h"
 #include "engine/core/ConfigManager.h"
@@ -90,4 +92,19 @@ TEST(SoundOff, EveryCallIsSafeBeforeTheEngineStarts) {
     WriteLongWav("long.wav", 1);
     const std::string out = CapturedRun(ExerciseEverything);
     EXPECT_EQ(out.find("AL ERROR"), std::string::npos) << out;
+}
+
+TEST(SoundOff, NoDeviceTurnsSoundOffAndEveryCallStaysQuiet) {
+    // A driver list naming no real driver: the device cannot be opened.
+    setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
+    testing::internal::CaptureStdout();
+    EngineHarness engine(kStartAudio);
+    const std::string startup = testing::internal::GetCapturedStdout();
+    EXPECT_NE(startup.find("Opening audio\nCannot start audio\n"), std::string::npos) << startup;
+    ASSERT_FALSE(ConfigManager::GetInstance().IsSoundAvailable());
+
+    WriteLongWav("long.wav", 1);
+    // Not a line from any call: each takes the path of sound not available.
+    EXPECT_EQ(CapturedRun(ExerciseEverything), "");
+    EXPECT_EQ(CapturedRun(ExerciseEverything), "");
 }

@@ -4,7 +4,10 @@
 
 #include "engine/core/Game.h"
 #include "engine/core/StartFlags.h"
+#include "engine/io/BasePath.h"
+#include "engine/log/Console.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/TestFiles.h"
 
 using tarn::test::Journal;
 using tarn::test::RecordingState;
@@ -80,7 +83,7 @@ TEST(GameLoop, PopComesBeforeAPendingPush) {
     EXPECT_EQ(engine.Steps(1), (Journal{"Z.Pause(B)"}));
 }
 
-TEST(GameLoop, CloseFinishesAndDeletesTopFirstAndDropsPending) {
+TEST(GameLoop, CloseFinishesAndDeletesTopFirstThenDeletesPending) {
     Engine engine(0);
     Game& game = Game::Engine();
     game.PushState(engine.Make("A"));
@@ -89,13 +92,15 @@ TEST(GameLoop, CloseFinishesAndDeletesTopFirstAndDropsPending) {
     engine.Steps(1);
     game.PushState(engine.Make("C"));
     engine.Steps(1);
-    RecordingState* pending = engine.Make("D");
-    game.PushState(pending);
+    game.PushState(engine.Make("D"));
+    game.PushState(engine.Make("E"));
     engine.journal.clear();
     game.Close();
-    EXPECT_EQ(engine.journal, (Journal{"C.Finish", "C.~", "B.Finish", "B.~", "A.Finish", "A.~", "OnClose"}));
+    // Pending states never began: they are deleted in queue order, unasked.
+    EXPECT_EQ(engine.journal,
+              (Journal{"C.Finish", "C.~", "B.Finish", "B.~", "A.Finish", "A.~", "D.~", "E.~", "OnClose"}));
+    EXPECT_TRUE(game.GetPending().empty());
     EXPECT_TRUE(game.ShouldQuit());
-    delete pending;
 }
 
 TEST(GameLoop, QuitRules) {
@@ -167,6 +172,21 @@ TEST(GameLoop, FrameCounterCountsSteps) {
     EXPECT_EQ(Game::GetFrameCounter(), 2u);
     engine.Steps(3);
     EXPECT_EQ(Game::GetFrameCounter(), 5u);
+}
+
+TEST(GameLoop, EachStepHandsThePreviousFramesLinesToTheLogFile) {
+    Engine engine(0);
+    Game& game = Game::Engine();
+    game.PushState(engine.Make("A"));
+    game.Begin();
+    const std::string logPath = GetBasePath("console.txt");
+    for (int frame = 0; frame < 3; ++frame) {
+        const std::string line = "line of frame " + std::to_string(frame);
+        Console::GetInstance(true).PrintLine(line);
+        engine.Steps(1);
+        // Read while the file is still open, as a person following it would.
+        EXPECT_NE(tarn::test::ReadText(logPath).find(line + "\r\n"), std::string::npos) << line;
+    }
 }
 
 TEST(GameLoopDeathTest, SecondInstanceEndsWithCodeOne) {

@@ -11,6 +11,7 @@
 #include "engine/io/BasePath.h"
 #include "engine/log/Console.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/GameProcess.h"
 #include "tests/support/TestFiles.h"
 
 
@@ -51,23 +52,6 @@ TEST(Signals, BreakSetsTheAbnormalEndFlag) {
     EXPECT_NE(tarn::test::CloseAndReadConsoleFile().find("Received signal to break"), std::string::npos);
 }
 
-TEST(CrashReport, HeaderNamesTheExceptionAndUnknownCodes) {
-    const std::string palette = "pallet:1.txt";
-    const std::string level = "none";
-    const int32_t player = 1;
-    SetCrashReportValues({&palette, &level, &player});
-    const std::string known = CrashReportHeader(0xC0000005, 0x1234);
-    EXPECT_EQ(known.rfind("== application crashed\nbuild date: ", 0), 0u);
-    EXPECT_NE(known.find("pallete: pallet:1.txt\nlevel: none\nPlayerId: 1\n"), std::string::npos);
-    EXPECT_NE(known.find("exception: Access violation (0xc0000005)\nexception address: 0x00001234\n  backtrace:\n"),
-              std::string::npos);
-    EXPECT_NE(CrashReportHeader(0x12345678, 0).find("exception: Unknown exception (0x12345678)"), std::string::npos);
-    SetCrashReportValues({});
-    EXPECT_NE(CrashReportHeader(0xC0000005, 0).find("pallete: \nlevel: \nPlayerId: 0\n"), std::string::npos);
-    EXPECT_STREQ(ExceptionName(0xC00000FD), "Stack overflow");
-    EXPECT_STREQ(ExceptionName(0xC0000094), "Integer divide by zero");
-}
-
 TEST(CrashReportDeathTest, CrashingChildWritesAndAppendsItsReport) {
     ASSERT_EQ(chdir(GetBasePath().c_str()), 0);
     auto crash = [] {
@@ -95,4 +79,24 @@ TEST(CrashReportDeathTest, AbortIsReportedAsUnknownException) {
         testing::KilledBySignal(SIGABRT), "");
     EXPECT_NE(tarn::test::ReadText(GetBasePath("crashreport.log")).find("exception: Unknown exception (0x40000015)"),
               std::string::npos);
+}
+
+// A crash while the allocator's lock is taken (inside an allocation, or by
+// another thread) still leaves its report and ends by the signal; a handler
+// that allocated would hang until the timeout.
+TEST(CrashReport, CrashWhileTheAllocatorIsLockedStillWritesTheReport) {
+    for (const char* mode : {"inside", "other"}) {
+        const std::filesystem::path folder = GetBasePath(std::string("allocator-") + mode);
+        std::filesystem::create_directories(folder);
+        const auto program = std::filesystem::path(tarn::test::ExecutableFolder()) / "crash_in_allocator";
+        const auto run = tarn::test::RunProgram({program.string(), mode}, folder.string(), std::chrono::seconds(20));
+        EXPECT_FALSE(run.timedOut) << mode;
+        EXPECT_EQ(run.signal, SIGSEGV) << mode << "\n" << run.output;
+        const std::string report = tarn::test::ReadText((folder / "crashreport.log").string());
+        EXPECT_EQ(report.rfind("== application crashed\nbuild date: ", 0), 0u) << mode << "\n" << report;
+        EXPECT_NE(report.find("exception: Access violation (0xc0000005)\n"), std::string::npos) << report;
+        EXPECT_NE(report.find("  backtrace:\n    0: "), std::string::npos) << report;
+        EXPECT_TRUE(report.ends_with("]\n\n")) << report;
+        EXPECT_NE(run.output.find("Crash report saved to file crashreport.log\n"), std::string::npos) << run.output;
+    }
 }

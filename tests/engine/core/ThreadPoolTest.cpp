@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "engine/core/Game.h"
 #include "engine/core/StartFlags.h"
 #include "engine/core/ThreadPool.h"
+#include "engine/io/BasePath.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/TestFiles.h"
-
 
 TEST(ThreadPool, StartsDisabledAndRefusesASecondStart) {
     tarn::test::EngineHarness engine(kStartThreads);
@@ -23,4 +26,20 @@ TEST(ThreadPool, StartsDisabledAndRefusesASecondStart) {
 TEST(ThreadPool, NeverMadeWithoutItsFlag) {
     tarn::test::EngineHarness engine(0xFDFF & ~(kStartSDL | kStartScreen | kStartAudio | kStartInput | kStartBaseFiles | kStartFonts));
     EXPECT_EQ(tarn::test::CloseAndReadConsoleFile().find("Thread"), std::string::npos);
+}
+
+// The pool says goodbye from the exit-time clean-up, after the engine closed
+// the log file: the lines reach standard output only.
+TEST(ThreadPoolDeathTest, SaysGoodbyeAfterTheLogIsClosed) {
+    EXPECT_EXIT(
+        {
+            // The death test reads what the child writes to standard error.
+            dup2(STDERR_FILENO, STDOUT_FILENO);
+            { tarn::test::EngineHarness engine(kStartThreads); }
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "\\[ThreadPool\\] Closing threads!\n.*\\[ThreadPool\\] Bye!");
+    const std::string log = tarn::test::ReadText(GetBasePath("console.txt"));
+    EXPECT_NE(log.find("Threads are disabled."), std::string::npos) << log;
+    EXPECT_EQ(log.find("Bye"), std::string::npos) << log;
 }

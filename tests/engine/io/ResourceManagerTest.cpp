@@ -148,7 +148,7 @@ TEST(ResourcePackage, UnloadRemountAndStreamsOutliveThePackage) {
     EXPECT_EQ(rm.GetPackage("uuuu"), nullptr);
 }
 
-TEST(ResourcePackage, TruncatedAndLyingPackagesFailToMount) {
+TEST(ResourcePackage, TruncatedIndexesFailToMount) {
     kelp::PackageWriter writer;
     writer.Add("a.png", Bytes("0123456789"));
     writer.Add("b.wav", Bytes("abcde"));
@@ -158,23 +158,7 @@ TEST(ResourcePackage, TruncatedAndLyingPackagesFailToMount) {
     broken.push_back({"one byte", {1}});
     broken.push_back({"index cut in a record", {good.begin(), good.begin() + 20}});
     broken.push_back({"index cut in a name", {good.begin(), good.begin() + 13}});
-    broken.push_back({"data cut short", {good.begin(), good.end() - 1}});
-    std::vector<uint8_t> lying = {1, 0};
-    PutU32(lying, 0xFFFFFFF0u);  // size far past the file
-    PutU32(lying, 0);
-    lying.push_back(1);
-    lying.push_back('z');
-    lying.push_back('!');
-    broken.push_back({"size past the end", lying});
-    std::vector<uint8_t> farOffset = {1, 0};
-    PutU32(farOffset, 1);
-    PutU32(farOffset, 0xFFFFFFFFu);  // 32-bit offset that would wrap
-    farOffset.push_back(1);
-    farOffset.push_back('z');
-    farOffset.push_back('!');
-    broken.push_back({"offset past the end", farOffset});
-    std::vector<uint8_t> manyEntries = {0xFF, 0xFF};
-    broken.push_back({"count without records", manyEntries});
+    broken.push_back({"count without records", {0xFF, 0xFF}});
 
     for (const auto& [what, bytes] : broken) {
         tarn::test::WriteFile("bad.kelp", bytes);
@@ -184,6 +168,79 @@ TEST(ResourcePackage, TruncatedAndLyingPackagesFailToMount) {
         EXPECT_NE(out.find("[ResourceManager::Load] Cannot load file [bad.kelp]"), std::string::npos) << what;
         EXPECT_EQ(ResourceManager::GetInstance().GetPackage("badp"), nullptr) << what;
     }
+}
+
+TEST(ResourcePackage, AnEntryOutsideTheFileIsRefusedAloneWhenOpened) {
+    kelp::PackageWriter writer;
+    writer.Add("a.png", Bytes("0123456789"));
+    writer.Add("b.wav", Bytes("abcde"));
+    const std::vector<uint8_t> good = writer.Build();
+
+    // One good entry "ok" (bytes "OK" at offset 0) and one lying entry "z".
+    auto withLiar = [](uint32_t size, uint32_t offset) {
+        std::vector<uint8_t> bytes = {2, 0};
+        PutU32(bytes, 2);
+        PutU32(bytes, 0);
+        bytes.push_back(2);
+        bytes.push_back('o');
+        bytes.push_back('k');
+        PutU32(bytes, size);
+        PutU32(bytes, offset);
+        bytes.push_back(1);
+        bytes.push_back('z');
+        bytes.push_back('O');
+        bytes.push_back('K');
+        bytes.push_back('!');
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* goodName;
+        const char* goodBytes;
+        const char* badName;
+    };
+    const Case cases[] = {
+        {"data cut short", {good.begin(), good.end() - 1}, "a.png", "0123456789", "b.wav"},
+        {"last byte just past the end", withLiar(2, 2), "ok", "OK", "z"},
+        {"size past the end", withLiar(0xFFFFFFF0u, 0), "ok", "OK", "z"},
+        {"offset that would wrap", withLiar(1, 0xFFFFFFFFu), "ok", "OK", "z"},
+    };
+    ResourceManager& rm = ResourceManager::GetInstance();
+    for (const Case& c : cases) {
+        tarn::test::WriteFile("lying.kelp", c.bytes);
+        rm.Unload("lying");
+        ASSERT_TRUE(rm.Load("lying.kelp", "lying")) << c.what;
+        EXPECT_EQ(ReadEntry(std::string("lying:") + c.goodName), c.goodBytes) << c.what;
+
+        const std::string bad = std::string("lying:") + c.badName;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(rm.GetFile(bad), nullptr) << c.what;
+        FileReader reader(true, bad);
+        EXPECT_FALSE(reader.IsOpen()) << c.what;
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(out, "[ResourceFile::OpenEntry] Entry [" + std::string(c.badName) +
+                           "] of lying.kelp lies outside the package\n"
+                           "[ResourceFile::OpenEntry] Entry [" + std::string(c.badName) +
+                           "] of lying.kelp lies outside the package\n"
+                           "Cannost locate " + bad + "\n")
+            << c.what;
+        // The package stays mounted and its good entry keeps working.
+        EXPECT_EQ(ReadEntry(std::string("lying:") + c.goodName), c.goodBytes) << c.what;
+    }
+}
+
+TEST(ResourcePackage, AnEntryEndingOnTheLastByteIsRead) {
+    std::vector<uint8_t> bytes = {1, 0};
+    PutU32(bytes, 3);
+    PutU32(bytes, 1);
+    bytes.push_back(1);
+    bytes.push_back('e');
+    for (char c : std::string("xabc"))
+        bytes.push_back(static_cast<uint8_t>(c));
+    tarn::test::WriteFile("edge.kelp", bytes);
+    ASSERT_TRUE(ResourceManager::GetInstance().Load("edge.kelp", "edge"));
+    EXPECT_EQ(ReadEntry("edge:e"), "abc");
 }
 
 TEST(ResourcePackage, LargeIndexPastSixteenBitsKeepsTrueOffsets) {

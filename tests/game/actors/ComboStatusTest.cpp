@@ -31,9 +31,9 @@ TEST(ComboStatus, AFreshRecord) {
     EXPECT_TRUE(fresh.followDuringCombo);
     EXPECT_FALSE(fresh.pauseParticles);
     // The game starts with such a record and no combo running.
-    EXPECT_FALSE(comboStatus.pauseParticles);
-    EXPECT_EQ(comboStatus.finalSpr, 18);
-    EXPECT_EQ(comboState, 0);
+    EXPECT_FALSE(GameWide().comboStatus.pauseParticles);
+    EXPECT_EQ(GameWide().comboStatus.finalSpr, 18);
+    EXPECT_EQ(GameWide().comboState, 0);
 }
 
 TEST(ComboStatus, TheStartResetKeepsWhatACombosSetUpNeeds) {

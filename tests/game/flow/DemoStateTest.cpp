@@ -3,8 +3,6 @@
 // sounds from the effects and music packages that another tool makes.
 #include <gtest/gtest.h>
 
-#include <stb/stb_image.h>
-
 #include <filesystem>
 
 #include "engine/audio/Sound.h"
@@ -22,6 +20,7 @@
 #include "objects/pool/Basepool.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/GameProcess.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -46,15 +45,9 @@ tarn::DecodedImage PackedHeroSheet() {
     return PackedImage("engine:hero.png");
 }
 
-// The last picture of the demo's screen target after a few frames.
-struct Screenshot {
-    int width = 0;
-    int height = 0;
-    stbi_uc* pixels = nullptr;
-    ~Screenshot() { stbi_image_free(pixels); }
-    const stbi_uc* At(int x, int y) const { return pixels + (y * width + x) * 4; }
-};
+using tarn::test::Screenshot;
 
+// The last picture of the demo's screen target after a few frames.
 void RunDemo(Screenshot& shot) {
     const std::string path = GetBasePath("shot.png");
     tarn::test::GameRunOptions options;
@@ -65,9 +58,7 @@ void RunDemo(Screenshot& shot) {
     for (const char* failure :
          {"cannot be loaded", "Cannot preload", "FAAAAIL", "Failed to create", "GL error", "Cannot load", "Unknow"})
         EXPECT_EQ(run.console.find(failure), std::string::npos) << failure << "\n" << run.console;
-    int channels = 0;
-    shot.pixels = stbi_load(path.c_str(), &shot.width, &shot.height, &channels, 4);
-    ASSERT_NE(shot.pixels, nullptr);
+    ASSERT_TRUE(shot.Load(path));
 }
 
 bool IsDemoGrey(uint8_t level) {

@@ -142,3 +142,29 @@ TEST(PoolManager, EveryObjectIsDestroyedOnceWithItsManager) {
     EXPECT_EQ(Probe::counters.constructed, Probe::counters.destroyed);
     EXPECT_GT(Probe::counters.destroyed, 7);  // 4 + 3 pool objects, prototypes and copies
 }
+
+TEST(PoolManager, APoolPastTheLimitIsRefusedAndDeleted) {
+    PoolManager manager;
+    for (int i = 0; i < PoolManager::kMaxPools - 1; ++i)
+        ASSERT_EQ(manager.AddPool<OtherProbe>(1), i);
+    ASSERT_EQ(manager.AddPool<Probe>(1), 254);
+    EXPECT_EQ(manager.GetPoolCount(), 255);
+
+    Probe::counters = {};
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(manager.AddPool<Probe>(4), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "[PoolManager::Register] Refusing pool 256: a state holds at most 255 pools\n");
+    // The refused pool's five objects are gone again; nothing was listed.
+    EXPECT_EQ(Probe::counters.constructed, 5);
+    EXPECT_EQ(Probe::counters.destroyed, 5);
+    EXPECT_EQ(manager.GetPoolCount(), 255);
+    EXPECT_EQ(manager.GetEntries().size(), 255u);
+
+    // The last accepted pool is still reachable by its index.
+    GameObject* made = manager.Create(Probe(1, 1));
+    ASSERT_EQ(manager.GetEntries()[254].get(0), made);
+    const int32_t group = manager.MakeGroup({254, 255});
+    EXPECT_EQ(Listed(manager, group), std::vector<GameObject*>{made});
+    EXPECT_EQ(Listed(manager, -1), std::vector<GameObject*>{made});
+}

@@ -7,6 +7,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/StartFlags.h"
+#include "game/flow/DisplaySettings.h"
 #include "game/flow/map/Tileset.h"
 #include "tests/engine/image/ImageFixtures.h"
 #include "tests/game/flow/map/MapFixtures.h"
@@ -100,6 +101,9 @@ constexpr uint32_t kWindowOnly = kStartSDL | kStartScreen;
 class TileLayerPixels : public testing::Test {
 protected:
     TileLayerPixels() : engine(kWindowOnly) {
+        // The game's vsync setting is applied now rather than by the first
+        // frame, so that its lines stay out of what the tests capture.
+        ApplyVsyncSetting();
         WritePng("sheet.png", 64, 32, SheetPixels(16, 16));
         WritePng("narrow.png", 8, 32, SheetPixels(16, 16));
     }

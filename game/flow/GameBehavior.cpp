@@ -1,0 +1,135 @@
+#include "game/flow/GameBehavior.h"
+
+#include "engine/core/ConfigManager.h"
+#include "engine/core/Game.h"
+#include "engine/core/StartFlags.h"
+#include "engine/image/Sprite.h"
+#include "engine/io/ResourceManager.h"
+#include "engine/log/Console.h"
+#include "engine/log/Format.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/ScreenManager.h"
+#include "game/flow/DemoState.h"
+#include "game/flow/GameSettings.h"
+#include "game/flow/GameWideState.h"
+#include "game/flow/Palette.h"
+#include "game/flow/RichPresence.h"
+
+namespace {
+
+constexpr const char* kMenuFontTable = "kestrun:letras.kelpt";
+constexpr const char* kMenuFontSheet = "kestrun:letras.png";
+
+// The game's packages and their aliases, in mounting order.
+constexpr const char* kPackages[][2] = {
+    {"data.kelp", "kestrun"}, {"pallet.kelp", "pallet"}, {"snd.kelp", "sound"}, {"bgm.kelp", "bgmusic"}};
+
+// Draws the text over a box in the darkest palette colour, in the bottom
+// right corner, raised by `above` pixels; answers the box's height.
+int DrawCornerText(CustomFont& font, const std::string& text, int above) {
+    const GenericPoint<int> screen = ConfigManager::GetInstance().GetLogicalSize();
+    const float w = static_cast<float>(screen.x);
+    const float h = static_cast<float>(screen.y);
+    const GenericPoint<float> size = font.GetSizes(text);
+    const float lift = static_cast<float>(above);
+    const uint8_t* box = CurrentPalette().clearColor;
+    DrawSquareColor({static_cast<float>(static_cast<int>(w - size.x - 1.0f)),
+                     static_cast<float>(static_cast<int>(h - size.y - 1.0f - lift)),
+                     static_cast<float>(static_cast<int>(size.x + 1.0f)),
+                     static_cast<float>(static_cast<int>(size.y + 1.0f))},
+                    box[0], box[1], box[2], 255, false, 0.0f);
+    font.RenderText(text, static_cast<int>(w - size.x), static_cast<int>(h - size.y - lift), 255);
+    return static_cast<int>(size.y + 1.0f);
+}
+
+}  // namespace
+
+StartSwitches ScanStartSwitches(const std::vector<std::string>& args) {
+    StartSwitches switches;
+    bool levelExpected = false;
+    for (const std::string& arg : args) {
+        if (levelExpected) {
+            switches.levelGiven = true;
+            switches.levelFile = arg;
+            break;
+        }
+        if (arg == "--level")
+            levelExpected = true;
+        else if (arg == "-sr")
+            switches.speedrunTimer = true;
+        else if (arg == "-fps")
+            switches.frameRate = true;
+    }
+    return switches;
+}
+
+std::string FormatSpeedrunTime(uint32_t milliseconds) {
+    const uint32_t seconds = milliseconds / 1000;
+    return Format("%.2u' %.2u'' %.3u'''", seconds / 60, seconds % 60, milliseconds % 1000);
+}
+
+GameBehavior& GameBehavior::GetInstance() {
+    // The engine's own behavior is what the hooks left alone fall back on.
+    DefaultBehavior::GetInstance();
+    static GameBehavior instance;
+    return instance;
+}
+
+bool GameBehavior::OnPreInit() {
+    StartPresence();
+    StartFlags() = kStartFlags;
+    for (const char* line : {"This log file contains:", "Information about the game running", "Frame time and fps",
+                             "Any user information here are just where the game is running, command line "
+                             "arguments and screen size",
+                             "Have fun!"}) {
+        ConsoleWriteText(line);
+        ConsoleWriteText("\n");
+    }
+    return true;
+}
+
+bool GameBehavior::OnLoad() {
+    UpdateMenuPresence();
+    ResourceManager& resources = ResourceManager::GetInstance();
+    for (const auto& [file, alias] : kPackages)
+        resources.Load(file, alias);
+    // The settings are read before anything can save them (a refused vsync
+    // mode does), so that a save keeps what the file held.
+    GameSettings::Load();
+    const StartSwitches switches = ScanStartSwitches(ConfigManager::GetInstance().GetArgs());
+    showSpeedrunTimer = showSpeedrunTimer || switches.speedrunTimer;
+    showFrameRate = showFrameRate || switches.frameRate;
+    // Until the title screen exists, the program opens on the demo screen.
+    Game::Engine().PushState(new DemoState());
+    return DefaultBehavior::OnLoad();
+}
+
+void GameBehavior::OnClose() {
+    // The font's picture goes while the window's context still exists.
+    menuFont.reset();
+    ResourceManager::GetInstance().Unload("kestrun");
+    DefaultBehavior::OnClose();
+}
+
+CustomFont* GameBehavior::MenuFont() {
+    if (!menuFont) {
+        menuFont = std::make_unique<CustomFont>(kMenuFontTable);
+        menuFont->SetSprite(Sprite(kMenuFontSheet, 1, 1, kTextureDefault, 1.0f));
+    }
+    return menuFont.get();
+}
+
+void GameBehavior::OnPostRender() {
+    if (!showSpeedrunTimer && !showFrameRate)
+        return;
+    CustomFont& font = *MenuFont();
+    int above = 0;
+    if (showSpeedrunTimer) {
+        const uint32_t played = static_cast<uint32_t>(GameWide().savedStorage[1]);
+        above = DrawCornerText(font, FormatSpeedrunTime(played), 0);
+    }
+    if (showFrameRate) {
+        const int fps = static_cast<int>(ScreenManager::GetInstance().GetFPS());
+        DrawCornerText(font, "fps: " + std::to_string(fps) + "\n", above);
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The game's side of the engine's hooks: pre-init (presence, start flags,
+// the log's header), start-up, the per-frame overlay (speedrun timer and
+// frame rate) and the close. The hooks it leaves alone are the engine's.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behavior.h"
+#include "engine/text/CustomFont.h"
+
+// What the command line asks of the start-up. The arguments are read in
+// order; after "--level" the next argument is the level file and ends the
+// reading, so nothing after it counts.
+struct StartSwitches {
+    bool speedrunTimer = false;  // "-sr"
+    bool frameRate = false;      // "-fps"
+    bool levelGiven = false;
+    std::string levelFile;
+};
+StartSwitches ScanStartSwitches(const std::vector<std::string>& args);
+
+// The speedrun time as the overlay shows it: minutes (not wrapped at 60),
+// seconds and thousandths, as in 62' 03'' 456'''.
+std::string FormatSpeedrunTime(uint32_t milliseconds);
+
+class GameBehavior : public DefaultBehavior {
+public:
+    static GameBehavior& GetInstance();
+
+    // The demo screen stands in for the title screen.
+    bool OnLoad() override;
+    // Lets go of the game's package, then closes what the engine's hook closes.
+    void OnClose() override;
+    void OnPostRender() override;
+    // Every engine service but the thread pool.
+    bool OnPreInit() override;
+
+    // Every service bit but the thread pool's.
+    static constexpr uint32_t kStartFlags = 0xFDFF;
+
+    bool showSpeedrunTimer = false;
+    bool showFrameRate = false;
+    // The overlay's font, made when the overlay first needs it.
+    std::unique_ptr<CustomFont> menuFont;
+
+private:
+    GameBehavior() = default;
+    CustomFont* MenuFont();
+};
