@@ -39,6 +39,10 @@ struct IsFieldType<V, std::tuple<Types...>> : std::bool_constant<(std::is_same_v
 // observer's own name.
 void WarnNullField(const std::string& tag, const char* pattern, const std::string& name);
 
+// Pushes the metatable kept in the Lua registry under `key`, made on first
+// use with the given "__index" and "__newindex" (null: none).
+void PushSharedMetatable(lua_State* L, const char* key, lua_CFunction index, lua_CFunction newindex);
+
 }  // namespace tarn::script
 
 template <typename K, typename V>
@@ -156,17 +160,7 @@ int FieldNewindexOf(lua_State* L);
 template <typename K>
 void PushCacheMetatable(lua_State* L) {
     static const char key = 0;
-    lua_pushlightuserdata(L, const_cast<char*>(&key));
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    if (lua_istable(L, -1))
-        return;
-    lua_pop(L, 1);
-    lua_createtable(L, 0, 1);
-    lua_pushcfunction(L, CacheIndex<K>);
-    lua_setfield(L, -2, "__index");
-    lua_pushlightuserdata(L, const_cast<char*>(&key));
-    lua_pushvalue(L, -2);
-    lua_rawset(L, LUA_REGISTRYINDEX);
+    PushSharedMetatable(L, &key, CacheIndex<K>, nullptr);
 }
 
 // Gives the proxy at index 1 a cache table of its own (holding its
@@ -249,19 +243,7 @@ namespace tarn::script {
 template <typename K>
 void PushFieldMetatable(lua_State* L) {
     static const char key = 0;
-    lua_pushlightuserdata(L, const_cast<char*>(&key));
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    if (lua_istable(L, -1))
-        return;
-    lua_pop(L, 1);
-    lua_createtable(L, 0, 2);
-    lua_pushcfunction(L, FieldIndex<K>);
-    lua_setfield(L, -2, "__index");
-    lua_pushcfunction(L, FieldNewindex<K>);
-    lua_setfield(L, -2, "__newindex");
-    lua_pushlightuserdata(L, const_cast<char*>(&key));
-    lua_pushvalue(L, -2);
-    lua_rawset(L, LUA_REGISTRYINDEX);
+    PushSharedMetatable(L, &key, FieldIndex<K>, FieldNewindex<K>);
 }
 
 // Pushes the "data" proxy of an object of class K whose handle is at

@@ -30,6 +30,16 @@ void WarnNullObject() {
     Console::GetInstance(true).PrintLine("[LUA] on RegisterObject, null reference.");
 }
 
+bool PushStateTableOrNil(lua_State* L, int base) {
+    PushStateObjects(L);
+    if (lua_istable(L, base + 1))
+        return true;
+    WarnNoStateTable();
+    lua_settop(L, base);
+    lua_pushnil(L);
+    return false;
+}
+
 int PushObjectMetatable(lua_State* L, const std::string& className, bool pushClass, int base) {
     if (!pushClass && base >= 1 && lua_istable(L, 1))
         return 1;

@@ -187,6 +187,34 @@ void PushNewObjectTable(lua_State* L, T* object, const std::string& className, i
 // with nothing pushed) when there is no such table.
 int PushObjectMetatable(lua_State* L, const std::string& className, bool pushClass, int base);
 
+// Pushes __REFS[current state] (at base + 1, the stack's top); false, with
+// nil there instead after "errrrr", when the current state has no table.
+bool PushStateTableOrNil(lua_State* L, int base);
+
+// With the current state's table at base + 1: replaces it with a new object
+// table for the object, booked in it under the object's id, or with nil
+// (after the log line) when there is no class table for the metatable.
+// `counted`: the new table counts one reference for the object.
+template <typename T>
+void BookNewObjectTable(lua_State* L, T* object, const std::string& className, bool pushClass, int base,
+                        bool counted) {
+    const int stateTable = base + 1;
+    const int meta = PushObjectMetatable(L, className, pushClass, base);
+    if (!meta) {
+        lua_settop(L, base);
+        lua_pushnil(L);
+        return;
+    }
+    if (counted)
+        MasterGC<T>::CountReference(object);
+    PushNewObjectTable(L, object, className, meta);
+    lua_pushnumber(L, AddressNumber(object));
+    lua_pushvalue(L, -2);
+    lua_rawset(L, stateTable);
+    lua_replace(L, stateTable);
+    lua_settop(L, stateTable);
+}
+
 // Pushes the booked table of the object when it is still the object's
 // (its "__self" holds the object, made for class T); else nothing and false.
 template <typename T>
@@ -218,30 +246,13 @@ void PushCachedObject(lua_State* L, T* object, const std::string& className, boo
         lua_pushnil(L);
         return;
     }
-    PushStateObjects(L);  // base + 1
-    const int stateTable = base + 1;
-    if (!lua_istable(L, stateTable)) {
-        WarnNoStateTable();
-        lua_settop(L, base);
-        lua_pushnil(L);
+    if (!PushStateTableOrNil(L, base))
+        return;
+    if (PushBookedTable(L, base + 1, object)) {
+        lua_replace(L, base + 1);
         return;
     }
-    if (PushBookedTable(L, stateTable, object)) {
-        lua_replace(L, stateTable);
-        return;
-    }
-    const int meta = PushObjectMetatable(L, className, pushClass, base);
-    if (!meta) {
-        lua_settop(L, base);
-        lua_pushnil(L);
-        return;
-    }
-    PushNewObjectTable(L, object, className, meta);
-    lua_pushnumber(L, AddressNumber(object));
-    lua_pushvalue(L, -2);
-    lua_rawset(L, stateTable);
-    lua_replace(L, stateTable);
-    lua_settop(L, stateTable);
+    BookNewObjectTable(L, object, className, pushClass, base, false);
 }
 
 }  // namespace tarn::script
@@ -268,25 +279,6 @@ void RegisterObject(lua_State* L, T* object, const std::string& className, bool 
         lua_pushnil(L);
         return;
     }
-    PushStateObjects(L);  // base + 1
-    const int stateTable = base + 1;
-    if (!lua_istable(L, stateTable)) {
-        WarnNoStateTable();
-        lua_settop(L, base);
-        lua_pushnil(L);
-        return;
-    }
-    const int meta = PushObjectMetatable(L, className, pushClass, base);
-    if (!meta) {
-        lua_settop(L, base);
-        lua_pushnil(L);
-        return;
-    }
-    MasterGC<T>::CountReference(object);
-    PushNewObjectTable(L, object, className, meta);
-    lua_pushnumber(L, AddressNumber(object));
-    lua_pushvalue(L, -2);
-    lua_rawset(L, stateTable);
-    lua_replace(L, stateTable);
-    lua_settop(L, stateTable);
+    if (PushStateTableOrNil(L, base))
+        BookNewObjectTable(L, object, className, pushClass, base, true);
 }
