@@ -2,6 +2,7 @@
 #include "engine/log/Console.h"
 #include "script/binding/BoundFunction.h"
 #include "script/binding/FieldCache.h"
+#include "script/binding/ObjectTables.h"
 #include "script/runtime/LuaCaller.h"
 
 namespace {
@@ -38,7 +39,7 @@ int LuaCaller::BaseEmpty(lua_State* L) {
     const int results = (*callable)(L);
     // The native code may have changed any object scripts read fields of.
     tarn::script::InvalidateFieldCaches(L);
-    return results;
+    return tarn::script::FinishNativeCall(L, results);
 }
 
 int LuaCaller::Base(lua_State* L) {
@@ -55,10 +56,19 @@ int LuaCaller::Base(lua_State* L) {
         PrintTaggedF("LuaCaller::Base", "[LuaCaller][LUA]could not call function because of an deleted reference[addr %lld] %d -> %s",
                      static_cast<long long>(reinterpret_cast<intptr_t>(lua_touserdata(L, lua_upvalueindex(1)))), 1,
                      CurrentFunctionName());
-    return results;
+    return tarn::script::FinishNativeCall(L, results);
 }
 
 namespace tarn::script {
+
+int FinishNativeCall(lua_State* L, int results) {
+    const char* error = TakeErrorAfterCall();
+    if (__builtin_expect(error != nullptr, 0)) {
+        lua_pushstring(L, error);
+        return lua_error(L);
+    }
+    return results;
+}
 
 // Counts only reported; the call always goes on. `given` is what the
 // script passed (for members, the values after the object table).

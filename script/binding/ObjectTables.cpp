@@ -13,6 +13,20 @@ void PushStateObjects(lua_State* L) {
     lua_remove(L, -2);
 }
 
+namespace {
+const char* errorAfterCall = nullptr;
+}  // namespace
+
+void RaiseAfterCall(const char* message) {
+    errorAfterCall = message;
+}
+
+const char* TakeErrorAfterCall() {
+    const char* message = errorAfterCall;
+    errorAfterCall = nullptr;
+    return message;
+}
+
 bool InsideLuaCall(lua_State* L) {
     lua_Debug call;
     return lua_getstack(L, 0, &call) != 0;

@@ -29,6 +29,13 @@ void PushStateObjects(lua_State* L);
 // would end the program instead.
 bool InsideLuaCall(lua_State* L);
 
+// A Lua error for the running bound function or constructor to raise when
+// it returns (LuaCaller::Base, LuaCaller::BaseEmpty and class constructors
+// do), where no native frame is left to jump over.
+void RaiseAfterCall(const char* message);
+// The message waiting to be raised, taken; null when there is none.
+const char* TakeErrorAfterCall();
+
 // What a push that cannot give a table logs before it pushes nil.
 void WarnNoStateTable();  // "errrrr": the current state has no table in __REFS
 void WarnNoClassTable(const std::string& className);
@@ -270,12 +277,12 @@ void RegisterObject(lua_State* L, T* object, const std::string& className, bool 
     using namespace tarn::script;
     const int base = lua_gettop(L);
     if (!object) {
-        if (InsideLuaCall(L)) {
-            lua_pushstring(L, "[LUA] on RegisterObject, null reference.");
-            lua_error(L);
-            return;
-        }
-        WarnNullObject();
+        // Raised once the bound function has returned: a Lua error jumps
+        // over the native frames between here and there.
+        if (InsideLuaCall(L))
+            RaiseAfterCall("[LUA] on RegisterObject, null reference.");
+        else
+            WarnNullObject();
         lua_pushnil(L);
         return;
     }

@@ -23,7 +23,7 @@ int CallConstructor(lua_State* L) {
     // A factory may change objects scripts read fields of (a pool slot
     // taken over, for one).
     InvalidateFieldCaches(L);
-    return results;
+    return FinishNativeCall(L, results);
 }
 }  // namespace
 

@@ -10,8 +10,19 @@ TEST(RegisterObject, NullObjectRaisesInsideACallAndGivesNilOutside) {
     ScriptHarness lua;
     RegisterWidget();
     CreateGlobalTable("t");
-    RegisterTableFunction("t", "none", [] { RegisterObject<Widget>(SharedLuaState(), nullptr, "Widget", true); });
+    // Raised once the function has returned: its own locals are destroyed.
+    static int released = 0;
+    struct Guard {
+        ~Guard() { ++released; }
+    };
+    RegisterTableFunction("t", "none", [] {
+        Guard guard;
+        RegisterObject<Widget>(SharedLuaState(), nullptr, "Widget", true);
+    });
     EXPECT_EQ(TryRun(lua.L(), "t.none()"), "[LUA] on RegisterObject, null reference.");
+    EXPECT_EQ(released, 1);
+    // The error went with that call.
+    EXPECT_EQ(TryRun(lua.L(), "w = Widget()"), "");
 
     // From native code, before any call: an error there would end the program.
     LogCapture log;
