@@ -237,6 +237,20 @@ void KBSelection::UpdatePass() {
         BindJoystickInput();
 }
 
+bool KBSelection::AdvancePass(int passRows) {
+    ++bindingIndex;
+    if (bindingIndex < passRows) {
+        menu::PlaySound(menu::kAcceptedSound);
+        return false;
+    }
+    waiting = false;
+    complete = true;
+    inputDelay = kPassDelay;
+    cursor = 0;
+    menu::PlaySound(menu::kDoneSound);
+    return true;
+}
+
 void KBSelection::BindKey() {
     InputManager& input = InputManager::GetInstance();
     const int key = input.GetPressedKey();
@@ -252,19 +266,11 @@ void KBSelection::BindKey() {
     Controls::AddBinding(action, ControlBinding("keyboard", key, 0));
     GameSettings::SetInt(Format("kb_input%.2d", cursor), key);
     LogLine(Format("[%d]Set as:%d", cursor, key));
-    ++bindingIndex;
-    if (bindingIndex < kKeyboardRows) {
-        menu::PlaySound(menu::kAcceptedSound);
-        return;
+    if (AdvancePass(kKeyboardRows)) {
+        // The controller's bindings as the settings hold them.
+        Controls::RemoveDeviceBindings(kDeviceController);
+        Controls::LoadFromSettings(false);
     }
-    waiting = false;
-    complete = true;
-    inputDelay = kPassDelay;
-    cursor = 0;
-    // The controller's bindings as the settings hold them.
-    Controls::RemoveDeviceBindings(kDeviceController);
-    Controls::LoadFromSettings(false);
-    menu::PlaySound(menu::kDoneSound);
 }
 
 void KBSelection::BindJoystickInput() {
@@ -297,16 +303,7 @@ void KBSelection::BindJoystickInput() {
     Controls::AddBinding(action, ControlBinding(method, value, 0));
     LogLine(line);
     LogLine(Format("%d is : %d set as %d to %d!", bindingIndex, cursor, action, code));
-    ++bindingIndex;
-    if (bindingIndex < kJoystickRows) {
-        menu::PlaySound(menu::kAcceptedSound);
-        return;
-    }
-    waiting = false;
-    complete = true;
-    inputDelay = kPassDelay;
-    cursor = 0;
-    menu::PlaySound(menu::kDoneSound);
+    AdvancePass(kJoystickRows);
 }
 
 void KBSelection::Render() {

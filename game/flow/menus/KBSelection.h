@@ -83,6 +83,8 @@ private:
     void UpdatePass();
     void BindKey();
     void BindJoystickInput();
+    // One row bound: the next one waits, or (true) the pass is complete.
+    bool AdvancePass(int passRows);
     void EndPass();
     void RenderDeviceChoice(int w);
     void RenderBindings(int w, int h);

@@ -180,8 +180,7 @@ TEST_F(KBSelectionTest, AKeyboardPassBindsInRowOrderRefusesDuplicatesAndIsAccept
     const std::string log = tarn::test::CapturedStdout([&] { Press(SDLK_j); });
     EXPECT_NE(log.find("Input set! AAAAAAAAAAAAAAAAAAAAAAA"), std::string::npos) << log;
     EXPECT_FALSE(screen->IsComplete());
-    GameSettings::Clear();
-    ASSERT_TRUE(GameSettings::Load());
+    ReloadSettings();
     EXPECT_EQ(GameSettings::GetInt("kb_input01", -1), SDLK_w);
     EXPECT_EQ(FirstBinding(kActionUp, kDeviceKeyboard), ControlBinding("keyboard", SDLK_w, 0));
     EXPECT_EQ(screen->LiveLabel(0), "w");
@@ -213,8 +212,7 @@ TEST_F(KBSelectionTest, AnyOtherInputThrowsTheCompletePassAwayAndEscapeCancelsOn
     EXPECT_FALSE(screen->IsWaiting());
     EXPECT_FALSE(screen->finished);
     EXPECT_EQ(screen->GetBindingIndex(), 0);
-    GameSettings::Clear();
-    ASSERT_TRUE(GameSettings::Load());
+    ReloadSettings();
     EXPECT_EQ(GameSettings::GetInt("kb_input01", -1), SDLK_UP);
     EXPECT_EQ(GameSettings::GetInt("kb_input02", -1), SDLK_DOWN);
     EXPECT_EQ(FirstBinding(kActionDown, kDeviceKeyboard), ControlBinding("keyboard", SDLK_DOWN, 0));
@@ -269,8 +267,7 @@ TEST_F(KBSelectionTest, AControllerPassStoresAxesHatsAndButtons) {
     EXPECT_EQ(FirstBinding(kActionUp, kDeviceController), ControlBinding("joystick0-axis", 1, 0));
     EXPECT_EQ(screen->LiveLabel(0), "joy axis 1");
     EXPECT_EQ(screen->LiveLabel(1), "dpad 0");
-    GameSettings::Clear();
-    ASSERT_TRUE(GameSettings::Load());
+    ReloadSettings();
     EXPECT_EQ(GameSettings::GetString("gp_method02", ""), "joystick0-hat0");
 }
 
@@ -296,8 +293,7 @@ TEST_F(KBSelectionTest, NoControllerNoPassAndALostControllerEndsOne) {
     Frame();
     EXPECT_FALSE(screen->IsWaiting());
     EXPECT_EQ(screen->GetBindingIndex(), 0);
-    GameSettings::Clear();
-    ASSERT_TRUE(GameSettings::Load());
+    ReloadSettings();
     EXPECT_EQ(GameSettings::GetString("gp_method01", ""), "joystick0-hat0");
     EXPECT_EQ(GameSettings::GetInt("gp_key01", -1), 0);
 }

@@ -88,6 +88,11 @@ bool MenuTest::StepUntilClosed(GenericState* state) {
     return false;
 }
 
+void MenuTest::ReloadSettings() {
+    GameSettings::Clear();
+    ASSERT_TRUE(GameSettings::Load());
+}
+
 std::set<std::string> MenuTest::TakePlayedSounds() {
     std::set<std::string> played;
     for (const auto& [name, handle] : AssetMannager::GetGlobal().GetSounds())

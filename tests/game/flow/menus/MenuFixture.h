@@ -40,6 +40,9 @@ protected:
     // when it does not go.
     bool StepUntilClosed(GenericState* state);
 
+    // Empties the settings and reads "conf.dat" again: what was saved.
+    void ReloadSettings();
+
     // The sounds played once since the last call, by name: one-shots keep
     // their buffers in the global asset manager, whose table this forgets.
     std::set<std::string> TakePlayedSounds();

@@ -92,8 +92,7 @@ TEST_F(ScreenOptionsTest, AStoredScaleOutOfRangeIsShownAndKeptAsFour) {
             EXPECT_TRUE(StepUntilClosed(screen));
         });
         EXPECT_NE(log.find("Wrong scaler set? 4x"), std::string::npos) << log;
-        GameSettings::Clear();
-        ASSERT_TRUE(GameSettings::Load());
+        ReloadSettings();
         EXPECT_EQ(GameSettings::GetInt("resolution", -1), 4);
     }
 }
@@ -107,8 +106,7 @@ TEST_F(ScreenOptionsTest, LeavingRightAfterChoosingFullScreenKeepsAndSavesIt) {
     EXPECT_TRUE(screen->finished);
     ASSERT_TRUE(StepUntilClosed(screen));
     EXPECT_TRUE(IsFullScreen());
-    GameSettings::Clear();
-    ASSERT_TRUE(GameSettings::Load());
+    ReloadSettings();
     EXPECT_EQ(GameSettings::GetInt("resolution", -1), 5);
 }
 
@@ -158,8 +156,7 @@ TEST_F(ScreenOptionsTest, VsyncTogglesBetweenOffAndOn) {
     Frame();
     EXPECT_EQ(screen->VsyncText(), "vsync [x]");
     // Each change reached the file at once.
-    GameSettings::Clear();
-    ASSERT_TRUE(GameSettings::Load());
+    ReloadSettings();
     EXPECT_EQ(GameSettings::GetInt("vsync", -1), 1);
 }
 

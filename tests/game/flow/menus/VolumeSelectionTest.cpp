@@ -90,8 +90,7 @@ TEST_F(VolumeSelectionTest, BarsSetTheChannelsAndTheVolumesAreSaved) {
     Press(SDLK_LEFT);
     EXPECT_TRUE(screen->finished);
     ASSERT_TRUE(StepUntilClosed(screen));
-    GameSettings::Clear();
-    ASSERT_TRUE(GameSettings::Load());
+    ReloadSettings();
     EXPECT_EQ(GameSettings::GetInt("master0", -1), 1);
     EXPECT_EQ(GameSettings::GetInt("master1", -1), 9);
 }
