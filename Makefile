@@ -2,11 +2,15 @@
 # make test  - install what is missing, build and run every test (headless)
 # make bench - build and run the benchmarks
 # make test-sanitize - the tests again under AddressSanitizer and UBSan
+# make fuzz  - build the readers' fuzzers with clang and run each for FUZZ_TIME
+#              seconds (FUZZERS="xml image" picks some)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+FUZZ_TIME ?= 180
+FUZZERS ?=
 
-.PHONY: all deps build run test bench test-sanitize clean
+.PHONY: all deps build run test bench test-sanitize fuzz clean
 
 all: build
 
@@ -40,5 +44,14 @@ bench: deps
 	cmake --build $(BUILD) -j $(JOBS)
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; tools/headless.sh $$b || exit 1; done
 
+build-fuzz/CMakeCache.txt:
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTARN_FUZZ=ON -DTARN_TESTS=OFF
+
+fuzz:
+	@tools/install-deps.sh fuzz
+	$(MAKE) build-fuzz/CMakeCache.txt
+	cmake --build build-fuzz --target fuzzers -j $(JOBS)
+	tools/fuzz.sh build-fuzz $(FUZZ_TIME) $(FUZZERS)
+
 clean:
-	rm -rf $(BUILD) build-sanitize
+	rm -rf $(BUILD) build-sanitize build-fuzz

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the headless runs need.
-# Idempotent and quiet when everything is already there.
+# Installs the Debian packages the build, the tests and the headless runs need;
+# with the argument "fuzz" also clang with libFuzzer and the symbolizer for
+# `make fuzz`. Idempotent and quiet when everything is already there.
 set -eu
 pkgs=(
   build-essential cmake pkg-config
@@ -9,6 +10,9 @@ pkgs=(
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
 )
+if [ "${1:-}" = fuzz ]; then
+  pkgs+=(clang libclang-rt-dev llvm)
+fi
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

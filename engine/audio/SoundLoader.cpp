@@ -105,6 +105,13 @@ SoundBuffer* LoadOggBuffer(SDL_RWops* stream) {
         return nullptr;
     }
     const vorbis_info* info = ov_info(&file, -1);
+    // More channels than two would be handed to OpenAL as scrambled stereo:
+    // no record at all, as for such a WAV file.
+    if (!info || info->channels < 1 || info->channels > 2) {
+        ov_clear(&file);
+        ConsoleWriteText("Error: Unsupported channel count or sample size\n");
+        return nullptr;
+    }
     const int format = info->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
     const int frequency = static_cast<int>(info->rate);
 

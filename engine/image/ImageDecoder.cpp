@@ -1,8 +1,10 @@
 #include "engine/image/ImageDecoder.h"
 
+#include <GL/glew.h>
 #include <stb/stb_image.h>
 
 #include <climits>
+#include <cstring>
 
 #include "engine/io/FileReader.h"
 
@@ -26,14 +28,65 @@ void DecodedImage::SetWord(size_t i, uint32_t color) {
     p[3] = static_cast<uint8_t>(color >> 24);
 }
 
+int MaxImageSide() {
+    // Asking SDL for the context before video is up would overwrite its
+    // error text, which the callers' failure lines print.
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_GL_GetCurrentContext()) {
+        GLint side = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+        if (side > 0)
+            return side;
+    }
+    return kMaxImageSideWithoutContext;
+}
+
+namespace {
+uint64_t ReadBigEndian32(const uint8_t* p) {
+    return uint64_t{p[0]} << 24 | uint64_t{p[1]} << 16 | uint64_t{p[2]} << 8 | p[3];
+}
+
+// Every chunk up to the end marker lies inside the file. The decoder sizes
+// its buffer for the picture data from a chunk's stated length before it
+// reads the chunk, so a tiny file stating gigabytes would otherwise have
+// them allocated.
+bool ChunksFitFile(const uint8_t* bytes, uint64_t size) {
+    constexpr uint64_t kSignature = 8;
+    constexpr uint64_t kFrame = 12;  // length, type and check of a chunk
+    uint64_t at = kSignature;
+    while (at + kFrame <= size) {
+        const uint64_t end = at + kFrame + ReadBigEndian32(bytes + at);
+        if (end > size)
+            return false;
+        if (std::memcmp(bytes + at + 4, "IEND", 4) == 0)
+            return true;
+        at = end;
+    }
+    return false;
+}
+
+bool FitsBounds(int width, int height) {
+    const int side = MaxImageSide();
+    return width > 0 && height > 0 && width <= side && height <= side &&
+           static_cast<uint64_t>(width) * static_cast<uint64_t>(height) <= kMaxImagePixels;
+}
+}  // namespace
+
 DecodedImage DecodeImage(const uint8_t* bytes, uint64_t size) {
     DecodedImage image;
     // The decoder counts bytes in an int.
     if (!bytes || size == 0 || size > static_cast<uint64_t>(INT_MAX))
         return image;
+    // The header alone says how much the decoder would allocate and fill.
+    int width = 0;
+    int height = 0;
     int channels = 0;
+    if (!stbi_info_from_memory(bytes, static_cast<int>(size), &width, &height, &channels) ||
+        !FitsBounds(width, height) || !ChunksFitFile(bytes, size))
+        return image;
     image.pixels.reset(
         stbi_load_from_memory(bytes, static_cast<int>(size), &image.width, &image.height, &channels, 4));
+    if (image.pixels && (image.width != width || image.height != height))
+        image.pixels.reset();
     if (!image.pixels)
         image.width = image.height = 0;
     return image;

@@ -34,13 +34,16 @@ void ParseRecord(std::string record, GlyphMap& glyphs) {
 }  // namespace
 
 void ParseGlyphTable(std::string text, GlyphMap& glyphs) {
-    TakeUntil("=>", text);
-    TakeUntil("<=", text);
-    std::string records = TakeUntil("=>end<=", text);
+    // Cut through a view: cutting each record off the front of a string
+    // would move the rest of the table every time.
+    std::string_view rest(text);
+    TakeUntil("=>", rest);
+    TakeUntil("<=", rest);
+    std::string_view records = TakeUntil("=>end<=", rest);
     for (;;) {
-        std::string record = TakeUntilChar(records, ';');
+        const std::string_view record = TakeUntilChar(records, ';');
         if (record.size() <= 3)
             break;
-        ParseRecord(std::move(record), glyphs);
+        ParseRecord(std::string(record), glyphs);
     }
 }

@@ -8,34 +8,53 @@ bool IsLetter(char c) {
 }
 }  // namespace
 
-std::string TakeUntil(const std::string& token, std::string& text) {
+std::string_view TakeUntil(std::string_view token, std::string_view& text) {
     const size_t at = text.find(token);
-    if (at == std::string::npos)
+    if (at == std::string_view::npos)
         return text;
-    std::string before = text.substr(0, at);
-    text.erase(0, at + token.size());
+    const std::string_view before = text.substr(0, at);
+    text.remove_prefix(at + token.size());
     return before;
 }
 
-std::string TakeUntilChar(std::string& text, char c) {
+std::string_view TakeUntilChar(std::string_view& text, char c) {
     const size_t at = text.find(c);
-    std::string before;
-    if (at == std::string::npos) {
-        before.swap(text);
-        return before;
-    }
-    before = text.substr(0, at);
-    text.erase(0, at + 1);
+    const std::string_view before = text.substr(0, at);
+    text.remove_prefix(at == std::string_view::npos ? text.size() : at + 1);
     return before;
 }
 
-std::string TakeWord(std::string& text) {
+std::string_view TakeWord(std::string_view& text) {
     size_t end = 0;
     while (end < text.size() && IsLetter(text[end]))
         ++end;
-    std::string word = text.substr(0, end);
-    text.erase(0, end);
+    const std::string_view word = text.substr(0, end);
+    text.remove_prefix(end);
     return word;
+}
+
+namespace {
+// Runs a cut over a view of the text, then drops from the text what the
+// view moved past.
+template <typename Cut>
+std::string CutFront(std::string& text, Cut cut) {
+    std::string_view view(text);
+    std::string taken(cut(view));
+    text.erase(0, text.size() - view.size());
+    return taken;
+}
+}  // namespace
+
+std::string TakeUntil(const std::string& token, std::string& text) {
+    return CutFront(text, [&](std::string_view& view) { return TakeUntil(std::string_view(token), view); });
+}
+
+std::string TakeUntilChar(std::string& text, char c) {
+    return CutFront(text, [&](std::string_view& view) { return TakeUntilChar(view, c); });
+}
+
+std::string TakeWord(std::string& text) {
+    return CutFront(text, [](std::string_view& view) { return TakeWord(view); });
 }
 
 size_t RemoveSpaces(std::string& text) {

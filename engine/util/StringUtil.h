@@ -3,6 +3,7 @@
 // loader are built on these. Each changes the text it is given.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The part before the first token; the text keeps what follows the token.
 // Without the token: the whole text, which is left unchanged.
@@ -12,6 +13,13 @@ std::string TakeUntil(const std::string& token, std::string& text);
 std::string TakeUntilChar(std::string& text, char c);
 // The leading run of ASCII letters.
 std::string TakeWord(std::string& text);
+
+// The same three cuts over a view of a text: nothing is copied, the view
+// just moves past what was taken. Long texts cut many times (a whole XML
+// document, a glyph table) stay linear this way.
+std::string_view TakeUntil(std::string_view token, std::string_view& text);
+std::string_view TakeUntilChar(std::string_view& text, char c);
+std::string_view TakeWord(std::string_view& text);
 // Removes every blank (character 32 only); answers the new length.
 size_t RemoveSpaces(std::string& text);
 // Removes the first character; answers the one now first, 0 when none.

@@ -2,29 +2,33 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 
 #include "engine/io/FileReader.h"
+#include "engine/log/Console.h"
 #include "engine/util/StringUtil.h"
 
+// The document is read through views of the one text it came in: each level
+// of the tree looks at its part of that text without copying it, so reading
+// stays linear in the document's size however deep it nests.
+
 namespace {
-bool StartsComment(const std::string& text) {
+bool StartsComment(std::string_view text) {
     return text.size() >= 2 && text[0] == '!' && text[1] == '-';
 }
 
 // Moves past the next "<", skipping comments. A comment that never closes,
 // or no further "<", ends the text: nothing more can be read from it.
-void SkipToElement(std::string& text) {
+void SkipToElement(std::string_view& text) {
     while (true) {
-        if (text.find('<') == std::string::npos) {
-            text.clear();
+        if (text.find('<') == std::string_view::npos) {
+            text = {};
             return;
         }
         TakeUntil("<", text);
         if (!StartsComment(text))
             return;
-        if (text.find("-->") == std::string::npos) {
-            text.clear();
+        if (text.find("-->") == std::string_view::npos) {
+            text = {};
             return;
         }
         TakeUntil("-->", text);
@@ -32,13 +36,22 @@ void SkipToElement(std::string& text) {
 }
 
 // The tag up to ">"; without one the rest of the text is the tag.
-std::string TakeTag(std::string& text) {
-    if (text.find('>') == std::string::npos) {
-        std::string tag;
-        tag.swap(text);
+std::string_view TakeTag(std::string_view& text) {
+    if (text.find('>') == std::string_view::npos) {
+        const std::string_view tag = text;
+        text = {};
         return tag;
     }
     return TakeUntil(">", text);
+}
+
+// True when the content holds child elements rather than text: its first
+// "<" or ASCII letter or digit is a "<" that does not open a comment.
+bool HasElements(std::string_view inner) {
+    const auto first = std::find_if(inner.begin(), inner.end(), [](char c) {
+        return c == '<' || std::isalnum(static_cast<unsigned char>(c));
+    });
+    return first != inner.end() && *first == '<' && (first + 1 == inner.end() || first[1] != '!');
 }
 }  // namespace
 
@@ -49,20 +62,24 @@ std::unique_ptr<XmlNode> XmlNode::LoadFile(const std::string& path) {
     return Parse(std::string(reinterpret_cast<const char*>(reader.GetMemory())));
 }
 
-std::unique_ptr<XmlNode> XmlNode::Parse(std::string text) {
+std::unique_ptr<XmlNode> XmlNode::Parse(std::string document) {
+    std::string_view text(document);
     TakeUntil("<?", text);
     if (text.empty())
         return nullptr;
-    std::string declaration = TakeUntil("?>", text);
+    const std::string_view declaration = TakeUntil("?>", text);
     SkipToElement(text);
     if (text.empty())
         return nullptr;
-    std::string tag = TakeTag(text);
+    std::string_view tag = TakeTag(text);
     auto root = std::make_unique<XmlNode>();
     root->name = TakeWord(tag);
-    root->declaration = std::move(declaration);
+    root->declaration = declaration;
     root->ReadAttributes(tag, true);
-    root->ParseContent(TakeUntil("</" + root->name + ">", text));
+    const std::string closing = "</" + root->name + ">";
+    if (root->ParseContent(TakeUntil(closing, text), 1))
+        PrintTaggedF("XmlNode::Parse", "Elements nested deeper than %d levels in <%s> are kept as text", kMaxDepth,
+                     root->name);
     return root;
 }
 
@@ -74,52 +91,54 @@ XmlNode* XmlNode::FindChild(const std::string& childName) const {
     return nullptr;
 }
 
-void XmlNode::ReadAttributes(std::string tag, bool keepEmpty) {
+void XmlNode::ReadAttributes(std::string_view tag, bool keepEmpty) {
     while (!tag.empty()) {
-        std::string key = TakeUntilChar(tag, '=');
+        std::string key(TakeUntilChar(tag, '='));
         RemoveSpaces(key);
         TakeUntilChar(tag, '"');
-        std::string value = TakeUntilChar(tag, '"');
+        const std::string_view value = TakeUntilChar(tag, '"');
         TakeUntilChar(tag, ' ');
         if (keepEmpty || !value.empty())
             attributes[key] = value;
     }
 }
 
-void XmlNode::ParseContent(std::string content) {
+bool XmlNode::ParseContent(std::string_view content, int depth) {
+    bool cutShort = false;
     while (!content.empty()) {
-        auto child = std::make_unique<XmlNode>();
         SkipToElement(content);
-        const std::string childName = TakeWord(content);
-        std::string tag = TakeTag(content);
-        const bool selfClosing = (!tag.empty() && tag.back() == '/') || childName.empty();
+        const std::string_view childName = TakeWord(content);
+        const std::string_view tag = TakeTag(content);
+        // An element whose name does not start with a letter ends this level.
+        if (childName.empty())
+            break;
+        auto child = std::make_unique<XmlNode>();
         child->ReadAttributes(tag, false);
-        if (!selfClosing) {
-            const std::string closing = "</" + childName + ">";
-            std::string inner;
-            if (content.find(closing) == std::string::npos) {
+        if (tag.empty() || tag.back() != '/') {
+            const std::string closing = "</" + std::string(childName) + ">";
+            std::string_view inner;
+            if (content.find(closing) == std::string_view::npos) {
                 // Unclosed: the element takes the rest of its parent's
                 // content, which is then used up. Reading that rest again as
                 // its siblings would grow exponentially with nesting.
-                inner.swap(content);
+                inner = content;
+                content = {};
             } else {
                 inner = TakeUntil(closing, content);
             }
-            const size_t first = std::find_if(inner.begin(), inner.end(), [](char c) {
-                                     return c == '<' || std::isalnum(static_cast<unsigned char>(c));
-                                 }) - inner.begin();
-            const bool hasElements = first < inner.size() && inner[first] == '<' &&
-                                     (first + 1 >= inner.size() || inner[first + 1] != '!');
-            if (hasElements)
-                child->ParseContent(inner);
-            else
+            if (!HasElements(inner)) {
                 child->text = inner;
+            } else if (depth >= kMaxDepth) {
+                child->text = inner;
+                cutShort = true;
+            } else {
+                cutShort = child->ParseContent(inner, depth + 1) || cutShort;
+            }
         }
-        if (childName.empty())
-            return;
         child->name = childName;
         child->index = childCount;
         children.push_back(std::move(child));
         ++childCount;
     }
+    return cutShort;
 }

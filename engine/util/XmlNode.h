@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class XmlNode {
@@ -15,6 +16,12 @@ public:
     static std::unique_ptr<XmlNode> LoadFile(const std::string& path);
     // Parses a document held in memory, as LoadFile does with a file's text.
     static std::unique_ptr<XmlNode> Parse(std::string text);
+
+    // Elements below this many levels under the root are not taken apart:
+    // the deepest level keeps its content as text. Level files are a few
+    // levels deep; the bound keeps the reader's stack and the tree's
+    // destruction shallow whatever a file holds.
+    static constexpr int kMaxDepth = 128;
 
     // The first child of that name, in document order, or none.
     XmlNode* FindChild(const std::string& childName) const;
@@ -28,6 +35,8 @@ public:
     int32_t childCount = 0;
 
 private:
-    void ReadAttributes(std::string tag, bool keepEmpty);
-    void ParseContent(std::string content);
+    void ReadAttributes(std::string_view tag, bool keepEmpty);
+    // Reads the elements of a content that lies depth levels below the
+    // root; says whether an element had to be kept as text for its depth.
+    bool ParseContent(std::string_view content, int depth);
 };

@@ -100,6 +100,11 @@ TEST(SoundLoader, OggIsSniffedAndDecoded) {
     }
     EXPECT_NE(LoadBytes({'O', 'g', 'g', 'S', 1, 2, 3}).log.find("Error opening rw for decoding...\n"),
               std::string::npos);
+    // Three channels would play as scrambled stereo.
+    Loaded surround = LoadBytes(MakeOgg(3, 22050, 0.1f));
+    EXPECT_FALSE(surround.record);
+    EXPECT_NE(surround.log.find("Error: Unsupported channel count or sample size\n"), std::string::npos)
+        << surround.log;
 }
 
 TEST(SoundLoader, PackagesAndMissingFiles) {

@@ -90,3 +90,54 @@ TEST(XmlNode, LoadFileFromFilesAndPackages) {
     EXPECT_FALSE(XmlNode::LoadFile("missing.xml"));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // no message for a missing file
 }
+
+TEST(XmlNode, NestingBeyondTheBoundIsKeptAsTextAndLogged) {
+    const auto repeat = [](const std::string& piece, int count) {
+        std::string out;
+        for (int i = 0; i < count; ++i)
+            out += piece;
+        return out;
+    };
+    const int bound = XmlNode::kMaxDepth;
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string deepestText;  // the element at the bound keeps this text
+        bool logged;
+    };
+    // Tens of thousands of levels once overflowed the reader's stack, and
+    // unclosed ones copied the rest of the file once per level.
+    const Case cases[] = {
+        {"exactly at the bound", "<?xml?><r>" + repeat("<a>", bound) + "x" + repeat("</a>", bound) + "</r>", "x", false},
+        {"one level more", "<?xml?><r>" + repeat("<a>", bound + 1) + "x" + repeat("</a>", bound + 1) + "</r>",
+         "<a>x", true},
+        // An element's content ends at the first closing tag of its name, so
+        // every inner level of same-named elements reads as unclosed.
+        {"closed, 100000 levels", "<?xml?><r>" + repeat("<a>", 100000) + repeat("</a>", 100000) + "</r>",
+         repeat("<a>", 100000 - bound), true},
+        {"unclosed, 100000 levels", "<?xml?><r>" + repeat("<a>", 100000), repeat("<a>", 100000 - bound), true},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<XmlNode> root;
+        const std::string log = tarn::test::CapturedStdout([&] { root = XmlNode::Parse(c.text); });
+        ASSERT_TRUE(root) << c.what;
+        const XmlNode* node = root.get();
+        int depth = 0;
+        while (!node->children.empty()) {
+            ASSERT_EQ(node->childCount, 1) << c.what;
+            node = node->children[0].get();
+            ++depth;
+        }
+        EXPECT_EQ(depth, bound) << c.what;
+        EXPECT_EQ(node->name, "a") << c.what;
+        if (c.logged) {
+            EXPECT_NE(log.find("Elements nested deeper than " + std::to_string(bound) +
+                               " levels in <r> are kept as text"),
+                      std::string::npos)
+                << c.what << ": " << log;
+        } else {
+            EXPECT_EQ(log, "") << c.what;
+        }
+        EXPECT_EQ(node->text, c.deepestText) << c.what;
+    }
+}

@@ -1,0 +1,41 @@
+#include "fuzz/FuzzHarness.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/io/BasePath.h"
+
+namespace tarn::fuzz {
+
+namespace {
+std::vector<HarnessEntry>& Table() {
+    static std::vector<HarnessEntry> table;
+    return table;
+}
+}  // namespace
+
+const std::vector<HarnessEntry>& Harnesses() {
+    return Table();
+}
+
+bool Register(const char* name, Harness run) {
+    Table().push_back({name, run});
+    return true;
+}
+
+void Check(bool condition, const char* what) {
+    if (condition)
+        return;
+    std::fprintf(stderr, "Fuzz check failed: %s\n", what);
+    std::abort();
+}
+
+std::string WriteInput(const std::string& name, const uint8_t* data, size_t size) {
+    std::ofstream out(GetBasePath(name), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    Check(static_cast<bool>(out), "the input could not be written to the base folder");
+    return name;
+}
+
+}  // namespace tarn::fuzz

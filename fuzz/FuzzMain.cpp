@@ -1,0 +1,47 @@
+// The libFuzzer entry of one harness: each fuzzer executable is built from
+// this file, the harness registry and exactly one harness.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/io/BasePath.h"
+#include "engine/log/Console.h"
+#include "fuzz/FuzzHarness.h"
+
+namespace {
+std::string& Folder() {
+    static std::string folder;
+    return folder;
+}
+
+void RemoveFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(Folder(), ec);
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Sound opens a device that plays to nowhere; nothing needs a display.
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    // Files the harnesses write go to a private folder, in memory when the
+    // machine has one: some readers are fed through files on every run.
+    std::string pattern = access("/dev/shm", W_OK) == 0 ? "/dev/shm/tarn-fuzz-XXXXXX" : "/tmp/tarn-fuzz-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        std::abort();
+    Folder() = pattern;
+    std::atexit(RemoveFolder);
+    SetBasePath(Folder());
+    // The log goes to standard output only: a log file would grow with every
+    // input tried.
+    Console::GetInstance(false);
+    tarn::fuzz::Check(tarn::fuzz::Harnesses().size() == 1, "a fuzzer is built with exactly one harness");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return tarn::fuzz::Harnesses().front().run(data, size);
+}
