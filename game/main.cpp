@@ -11,6 +11,7 @@
 #include "game/flow/GameBehavior.h"
 #include "game/flow/GameHooks.h"
 #include "script/runtime/LuaScriptHost.h"
+#include "script/runtime/LuaTestRun.h"
 
 namespace {
 // Every layer reaches the ones above it only through what is installed here.
@@ -37,6 +38,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     game.Begin();
+
+    // A test run: the test script drives the frames itself.
+    const std::string luaTest = RequestedLuaTest();
+    if (!luaTest.empty()) {
+        const int code = RunLuaTestScript(luaTest);
+        game.Close();
+        return code;
+    }
 
     // Test runs stop after a fixed number of frames and may ask for the
     // last picture of the screen target.

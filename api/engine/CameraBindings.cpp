@@ -1,5 +1,6 @@
 #include "api/engine/EngineRegistrars.h"
+#include "script/binding/Registration.h"
 
 void RegisterCameraBindings() {
-    // Registers the g_camera table (the bindings arrive with the engine script API).
+    CreateGlobalTable("g_camera");
 }

@@ -1,5 +1,6 @@
 #include "api/engine/EngineRegistrars.h"
+#include "script/binding/Registration.h"
 
 void RegisterCollisionBindings() {
-    // Registers the g_collision table (the bindings arrive with the engine script API).
+    CreateGlobalTable("g_collision");
 }

@@ -1,5 +1,9 @@
 #include "api/engine/EngineRegistrars.h"
+#include "script/binding/Registration.h"
 
+// g_console is not touched: the Lua start-up makes it after every entry
+// point has run.
 void RegisterConsoleRenderScreenBindings() {
-    // Registers G_console, g_render and g_screen (the bindings arrive with the engine script API).
+    CreateGlobalTable("g_render");
+    CreateGlobalTable("g_screen");
 }

@@ -1,5 +1,8 @@
 #include "api/engine/EngineRegistrars.h"
 
+#include "api/engine/ClassBindings.h"
+#include "engine/core/Game.h"
+#include "engine/core/GenericState.h"
 #include "script/runtime/ScriptRegistrars.h"
 
 void InstallEngineScriptApi() {
@@ -14,3 +17,42 @@ void InstallEngineScriptApi() {
     AddScriptRegistrar(RegistrarSlot::ConsoleRenderScreen, RegisterConsoleRenderScreenBindings);
     AddScriptRegistrar(RegistrarSlot::Particles, RegisterParticleBindings);
 }
+
+// The entry points with classes; each registers its classes in this order,
+// and so their clean-ups at close run in it.
+void RegisterTimerBindings() {
+    RegisterStopwatchClass();
+    RegisterTimerClass();
+    RegisterScheduleFunctions();
+}
+
+void RegisterSoundBindings() {
+    RegisterSoundClass();
+}
+
+void RegisterTextBindings() {
+    RegisterTextClass();
+    RegisterCustomFontClass();
+}
+
+void RegisterAssetBindings() {
+    RegisterColorReplacerClass();
+    RegisterAssetMannagerClass();
+    RegisterAssetsTable();
+    RegisterSoundTable();
+}
+
+void RegisterSpriteBindings() {
+    RegisterTargetTextureClass();
+    RegisterAnimationClass();
+    RegisterSpriteClass();
+}
+
+namespace tarn::api {
+
+AssetMannager& CurrentAssets() {
+    GenericState* state = Game::GetCurrentState();
+    return state ? state->assetManager : AssetMannager::GetGlobal();
+}
+
+}  // namespace tarn::api

@@ -23,7 +23,7 @@ void RegisterAssetBindings();
 void RegisterSpriteBindings();
 // g_input.
 void RegisterInputBindings();
-// g_console (with Print), g_render and g_screen.
+// g_render and g_screen.
 void RegisterConsoleRenderScreenBindings();
 // g_particles.
 void RegisterParticleBindings();

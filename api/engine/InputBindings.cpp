@@ -1,5 +1,6 @@
 #include "api/engine/EngineRegistrars.h"
+#include "script/binding/Registration.h"
 
 void RegisterInputBindings() {
-    // Registers the g_input table (the bindings arrive with the engine script API).
+    CreateGlobalTable("g_input");
 }

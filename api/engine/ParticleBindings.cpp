@@ -1,5 +1,6 @@
 #include "api/engine/EngineRegistrars.h"
+#include "script/binding/Registration.h"
 
 void RegisterParticleBindings() {
-    // Registers the g_particles table (the bindings arrive with the engine script API).
+    CreateGlobalTable("g_particles");
 }

@@ -1,13 +1,21 @@
-#include "api/engine/EngineRegistrars.h"
-
+#include "api/engine/ClassBindings.h"
+#include "engine/time/Timer.h"
 #include "script/binding/Registration.h"
-#include "script/runtime/EventScheduler.h"
 
-void RegisterTimerBindings() {
-    // The classes Stopwatch and Timer are registered here with the timers.
-    // g_schedule is the runtime's table: extended, not made.
-    RegisterTableFunction("g_schedule", "Stop", [](int32_t id) { EventScheduler::GetInstance().Stop(id); });
-    RegisterTableFunction("g_schedule", "SetExecutionTime", [](int32_t id, int32_t kind) {
-        EventScheduler::GetInstance().SetExecutionTime(id, static_cast<ExecTimeDef>(kind));
-    });
+void RegisterTimerClass() {
+    const std::string name = "Timer";
+    RegisterClass<Timer>(name, tarn::api::MakeDefaultOwned<Timer>);
+    RegisterMethod<Timer>(name, "SetDuration", &Timer::SetDuration);
+    RegisterMethod<Timer>(name, "Set", &Timer::SetDuration);
+    RegisterMethod<Timer>(name, "Restart", &Timer::Restart);
+    RegisterMethod<Timer>(name, "Reset", &Timer::Restart);
+    RegisterMethod<Timer>(name, "Start", &Timer::Restart);
+    RegisterMethod<Timer>(name, "Get", &Timer::Get);
+    RegisterMethod<Timer>(name, "Disable", &Timer::Disable);
+    RegisterMethod<Timer>(name, "Enable", &Timer::Enable);
+    RegisterMethod<Timer>(name, "IsEnabled", &Timer::IsEnabled);
+    RegisterMethod<Timer>(name, "HasFinished", &Timer::HasFinished);
+    RegisterMethod<Timer>(name, "Update", &Timer::Update);
+    RegisterMethod<Timer>(name, "GetDuration", &Timer::GetDuration);
+    RegisterField<Timer>("m_time", &Timer::time);
 }

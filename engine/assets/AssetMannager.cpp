@@ -149,3 +149,11 @@ Sprite AssetMannager::MakeSprite(const std::string& path, int frameCount, float 
 TextureHandle AssetMannager::MakeReplacedTexture(Sprite, std::string path, ColorReplacer replacer) {
     return makeTexture(path, replacer, kTextureNearest);
 }
+
+Sprite AssetMannager::MakeReplacedSprite(const std::string& path, const ColorReplacer& replacer) {
+    Sprite sprite(MakeReplacedTexture(Sprite(), path, replacer), path, 1, 1.0f, 1, kTextureDefault);
+    if (!sprite.IsLoaded())
+        return Sprite();
+    sprite.alpha = 1.0f;
+    return sprite;
+}

@@ -10,12 +10,13 @@
 #include "engine/image/ColorReplacer.h"
 #include "engine/image/Sprite.h"
 #include "engine/render/TextureLoadMethod.h"
+#include "engine/core/ScriptTracked.h"
 
 // A cache of textures and sound buffers by key (normally the path or
 // package address): asking again for a key gives the same handle, so every
 // sprite of a kind shares one texture and every sound of a name one buffer.
 // Each state owns one; a global one serves loads outside states.
-class AssetMannager {
+class AssetMannager : public ScriptTracked {
 public:
     using TextureTable = std::unordered_map<std::string, TextureHandle>;
     using SoundTable = std::unordered_map<std::string, SoundHandle>;
@@ -58,6 +59,9 @@ public:
     // An animated sprite: frameCount frames across one row.
     Sprite MakeSprite(const std::string& path, int frameCount, float frameTime);
     TextureHandle MakeReplacedTexture(Sprite unused, std::string path, ColorReplacer replacer);
+    // A one-frame sprite (frame time 1.0) on the image recoloured by the
+    // replacer, or a sprite without texture.
+    Sprite MakeReplacedSprite(const std::string& path, const ColorReplacer& replacer);
 
     int32_t GetId() const { return id; }
     void SetLogging(bool value) { logFlag = value; }

@@ -16,6 +16,7 @@
 #include "engine/assets/AssetHandle.h"
 #include "engine/math/GenericPoint.h"
 #include "engine/math/GenericRect.h"
+#include "engine/core/ScriptTracked.h"
 
 // One gain fade the frame loop advances. Rates are gain per time step unit.
 struct FadeRecord {
@@ -28,7 +29,7 @@ struct FadeRecord {
     bool done = false;
 };
 
-class Sound {
+class Sound : public ScriptTracked {
 public:
     static constexpr int kChannelCount = 16;
     static constexpr int kMaxVolume = 128;

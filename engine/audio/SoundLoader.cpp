@@ -93,6 +93,11 @@ SoundBuffer* Upload(int format, const void* bytes, size_t size, int frequency, c
 }
 }  // namespace
 
+namespace {
+// Half of what OpenAL's size can count: 1 GiB of samples, some hours of music.
+constexpr size_t kMaxDecodedBytes = size_t{1} << 30;
+}  // namespace
+
 SoundBuffer* LoadOggBuffer(SDL_RWops* stream) {
     if (!stream) {
         ConsoleWriteText("Cannot open rw for reading...\n");
@@ -123,6 +128,14 @@ SoundBuffer* LoadOggBuffer(SDL_RWops* stream) {
         if (got == 0)
             break;
         if (got < 0) {
+            ov_clear(&file);
+            ConsoleWriteText("Error decoding rw...\n");
+            return nullptr;
+        }
+        // OpenAL takes the size as a signed 32-bit count: a stream that
+        // decodes to more (a small file can expand a lot) is refused rather
+        // than handed over with a wrapped size.
+        if (bytes.size() + static_cast<size_t>(got) > kMaxDecodedBytes) {
             ov_clear(&file);
             ConsoleWriteText("Error decoding rw...\n");
             return nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/ScriptTracked.h"
 
 class Sprite;
 
@@ -6,7 +7,7 @@ class Sprite;
 // it draws with: one sheet serves several animations, and an animation can
 // switch to another row (another action) at any time. Scripts read and
 // write the fields directly. Times are in the engine's time step.
-class Animation {
+class Animation : public ScriptTracked {
 public:
     // Cells of w × h texture pixels, each truncated toward zero.
     void SetGridSize(float w, float h);

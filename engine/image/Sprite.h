@@ -7,6 +7,7 @@
 #include "engine/math/GenericPoint.h"
 #include "engine/math/GenericRect.h"
 #include "engine/render/TextureLoadMethod.h"
+#include "engine/core/ScriptTracked.h"
 
 class ColorReplacer;
 struct TarnTexture;
@@ -15,7 +16,7 @@ struct TarnTexture;
 // position, tinted, scaled, rotated and flipped, and can step through a grid
 // of frames on its own clock. Copies share the texture and animate on their
 // own. Times are in the engine's time step (tenths of a second).
-class Sprite {
+class Sprite : public ScriptTracked {
 public:
     Sprite() = default;
     // On a texture handle of an asset manager; one frame over the whole

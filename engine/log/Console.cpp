@@ -6,6 +6,14 @@
 
 ConsoleStream ConsoleOut;
 
+namespace {
+Console::LineObserver lineObserver = nullptr;
+}  // namespace
+
+void Console::SetLineObserver(LineObserver observer) {
+    lineObserver = observer;
+}
+
 Console& Console::GetInstance(bool withFile) {
     static Console console;
     static bool firstCall = true;
@@ -33,6 +41,8 @@ bool Console::PrintLine(std::string text) {
     }
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fputc('\n', stdout);
+    if (lineObserver)
+        lineObserver(text);
     return true;
 }
 
@@ -41,6 +51,8 @@ void Console::WriteRaw(const std::string& text) {
         logFile << text << "\r\n";
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fputc('\n', stdout);
+    if (lineObserver)
+        lineObserver(text);
 }
 
 void Console::CloseFile() {

@@ -26,6 +26,11 @@ public:
         GetInstance(true).PrintLine(Format(pattern, args...));
     }
 
+    // Hears every finished line, as written to standard output (a test run
+    // reads the log back through it); null for none.
+    using LineObserver = void (*)(const std::string& line);
+    static void SetLineObserver(LineObserver observer);
+
     // The line collected by the piecewise writers until a newline arrives.
     std::string& PendingLine() { return pending; }
     bool FileOpenFlag() const { return fileOpenFlag; }

@@ -2,12 +2,13 @@
 #include <GL/glew.h>
 
 #include "engine/math/GenericPoint.h"
+#include "engine/core/ScriptTracked.h"
 
 // An off-screen render target: a framebuffer with a colour texture and a
 // depth buffer that code binds, draws into, and later draws like a picture.
 // A value class: its GL objects are released only by FreeTexture (or by the
 // next Generate), never by the destructor, since copies share them.
-class TargetTexture {
+class TargetTexture : public ScriptTracked {
 public:
     TargetTexture() = default;
 

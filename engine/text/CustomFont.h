@@ -4,10 +4,11 @@
 #include "engine/image/Sprite.h"
 #include "engine/math/GenericPoint.h"
 #include "engine/text/GlyphTable.h"
+#include "engine/core/ScriptTracked.h"
 
 // A bitmap font: a glyph table read from a ".kelpt" file and a sprite sheet
 // the glyphs are cut from. Strings are single bytes (Windows-1252).
-class CustomFont {
+class CustomFont : public ScriptTracked {
 public:
     // Reads the glyph table (plain path or package address). The sheet is
     // given afterwards with SetSprite.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/render/TextureLoadMethod.h"
+#include "engine/core/ScriptTracked.h"
 
 struct TarnTexture;
 
@@ -23,7 +24,7 @@ using TextTextureHandle = std::shared_ptr<TarnTexture>;
 
 // One line of text rendered with a TrueType font into a texture, drawn as a
 // quad with alignment, rotation and alpha. Fonts come from the font cache.
-class Text {
+class Text : public ScriptTracked {
 public:
     // No font: not working, and draws nothing.
     Text() = default;

@@ -1,8 +1,9 @@
 #pragma once
 #include <cstdint>
+#include "engine/core/ScriptTracked.h"
 
 // Wall-clock milliseconds on SDL's tick counter since the last reset.
-class Stopwatch {
+class Stopwatch : public ScriptTracked {
 public:
     // Starts at the current tick count, as the script constructor does.
     Stopwatch();

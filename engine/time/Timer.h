@@ -1,9 +1,10 @@
 #pragma once
+#include "engine/core/ScriptTracked.h"
 
 // A countdown that its owner advances by hand with the frame's time step.
 // Nothing advances it on its own: scripts call Update from their own update
 // functions, native objects embed one and restart it when they need it.
-class Timer {
+class Timer : public ScriptTracked {
 public:
     // A restart copies the duration into the remaining time; a running
     // countdown keeps going with its old length.

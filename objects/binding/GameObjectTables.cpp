@@ -3,18 +3,10 @@
 #include "engine/log/Console.h"
 #include "script/runtime/ScriptRecords.h"
 
-namespace tarn::script {
-
-void WarnNoStateTable() {
-    ConsoleWriteText("errrrr\n");
-}
-
-}  // namespace tarn::script
-
 using namespace tarn::script;
 
 void PushGameObject(lua_State* L, GameObject* object, const std::string& className) {
-    PushCachedObject<GameObject>(L, object, className);
+    PushCachedObject<GameObject>(L, object, className, true);
 }
 
 void PushGameObjectVector(lua_State* L, std::vector<GameObject*> objects) {

@@ -32,6 +32,10 @@ enum class WrapperKind {
     Member,         // "[LUA][2]", "[LUA][1.1]": a method called on an object table
 };
 
+// The end of every call from Lua into native code: raises the error the
+// native code left to raise (RaiseAfterCall), else answers `results`.
+int FinishNativeCall(lua_State* L, int results);
+
 // The count warnings of the wrapper's kind, logged under its tag.
 void WarnArgumentCount(WrapperKind kind, bool hasResult, int given, int expected, int optional);
 

@@ -19,6 +19,7 @@
 #include "engine/log/Console.h"
 #include "engine/math/GenericPoint.h"
 #include "engine/math/GenericRect.h"
+#include "script/binding/FieldCache.h"
 #include "script/binding/GenericLuaReturner.h"
 #include "script/binding/LuaBase.h"
 #include "script/binding/ScriptHandles.h"
@@ -37,6 +38,10 @@ struct IsFieldType<V, std::tuple<Types...>> : std::bool_constant<(std::is_same_v
 // "[LUA]Requesting field ..." / "[LUA]Setting field ..." under the
 // observer's own name.
 void WarnNullField(const std::string& tag, const char* pattern, const std::string& name);
+
+// Pushes the metatable kept in the Lua registry under `key`, made on first
+// use with the given "__index" and "__newindex" (null: none).
+void PushSharedMetatable(lua_State* L, const char* key, lua_CFunction index, lua_CFunction newindex);
 
 }  // namespace tarn::script
 
@@ -131,26 +136,104 @@ inline bool FieldKey(lua_State* L, std::string& name) {
 
 }  // namespace tarn::script
 
+namespace tarn::script {
+
+// Keeps number, flag and text values: a point or rectangle is a new table
+// on every read.
+inline bool CacheableField(int type) {
+    return type == LUA_TNUMBER || type == LUA_TBOOLEAN || type == LUA_TSTRING;
+}
+
+template <typename K>
+int DispatchFieldRead(lua_State* L, const std::string& name) {
+    return DispatchField<K>(
+        name, [L]<typename V>() { return TypeObserver<K, V>::Index(L); }, static_cast<FieldTypes*>(nullptr));
+}
+
+template <typename K>
+int CacheIndex(lua_State* L);
+template <typename K>
+int FieldNewindexOf(lua_State* L);
+
+// Pushes the metatable the cache tables of class K share, made once per Lua
+// state: reading a value not cached yet reads the object.
+template <typename K>
+void PushCacheMetatable(lua_State* L) {
+    static const char key = 0;
+    PushSharedMetatable(L, &key, CacheIndex<K>, nullptr);
+}
+
+// Gives the proxy at index 1 a cache table of its own (holding its
+// "__self") as "__index"; writes still go to the object. Pushes the cache.
+template <typename K>
+void GiveProxyACache(lua_State* L) {
+    lua_createtable(L, 0, 2);  // the cache
+    const int cache = lua_gettop(L);
+    lua_pushstring(L, "__self");
+    lua_rawget(L, 1);
+    lua_setfield(L, cache, "__self");
+    PushCacheMetatable<K>(L);
+    lua_setmetatable(L, cache);
+    lua_createtable(L, 0, 2);  // the proxy's own metatable
+    lua_pushvalue(L, cache);
+    lua_setfield(L, -2, "__index");
+    lua_pushcfunction(L, FieldNewindexOf<K>);
+    lua_setfield(L, -2, "__newindex");
+    lua_setmetatable(L, 1);
+}
+
+// (proxy or cache, key): the field's value, kept in the cache when it can
+// be; nothing (nil) for a name that is no field or an object that is gone.
+template <typename K>
+int ReadField(lua_State* L, bool fromProxy) {
+    std::string name;
+    if (!FieldKey(L, name))
+        return 0;
+    const int pushed = DispatchFieldRead<K>(L, name);
+    if (pushed == 1 && CacheableField(lua_type(L, -1))) {
+        const int value = lua_gettop(L);
+        if (fromProxy) {
+            GiveProxyACache<K>(L);
+            lua_pushvalue(L, value);
+            CacheFieldValue(L, value + 1, 2);
+            lua_settop(L, value);
+        } else {
+            CacheFieldValue(L, 1, 2);
+        }
+    }
+    return pushed;
+}
+
+template <typename K>
+int CacheIndex(lua_State* L) {
+    return ReadField<K>(L, false);
+}
+
+// Stores into the field; other names are dropped. What the caches hold may
+// be stale now.
+template <typename K>
+int FieldNewindexOf(lua_State* L) {
+    std::string name;
+    if (!FieldKey(L, name))
+        return 0;
+    const int result = DispatchField<K>(
+        name, [L]<typename V>() { return TypeObserver<K, V>::Newindex(L); }, static_cast<FieldTypes*>(nullptr));
+    InvalidateFieldCaches(L);
+    return result;
+}
+
+}  // namespace tarn::script
+
 // The proxy's "__index": the field's value, or nothing (nil).
 template <typename K>
 int FieldIndex(lua_State* L) {
-    std::string name;
-    if (!tarn::script::FieldKey(L, name))
-        return 0;
-    return tarn::script::DispatchField<K>(
-        name, [L]<typename V>() { return TypeObserver<K, V>::Index(L); },
-        static_cast<tarn::script::FieldTypes*>(nullptr));
+    return tarn::script::ReadField<K>(L, true);
 }
 
 // The proxy's "__newindex": stores into the field; other names are dropped.
 template <typename K>
 int FieldNewindex(lua_State* L) {
-    std::string name;
-    if (!tarn::script::FieldKey(L, name))
-        return 0;
-    return tarn::script::DispatchField<K>(
-        name, [L]<typename V>() { return TypeObserver<K, V>::Newindex(L); },
-        static_cast<tarn::script::FieldTypes*>(nullptr));
+    return tarn::script::FieldNewindexOf<K>(L);
 }
 
 namespace tarn::script {
@@ -160,19 +243,7 @@ namespace tarn::script {
 template <typename K>
 void PushFieldMetatable(lua_State* L) {
     static const char key = 0;
-    lua_pushlightuserdata(L, const_cast<char*>(&key));
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    if (lua_istable(L, -1))
-        return;
-    lua_pop(L, 1);
-    lua_createtable(L, 0, 2);
-    lua_pushcfunction(L, FieldIndex<K>);
-    lua_setfield(L, -2, "__index");
-    lua_pushcfunction(L, FieldNewindex<K>);
-    lua_setfield(L, -2, "__newindex");
-    lua_pushlightuserdata(L, const_cast<char*>(&key));
-    lua_pushvalue(L, -2);
-    lua_rawset(L, LUA_REGISTRYINDEX);
+    PushSharedMetatable(L, &key, FieldIndex<K>, FieldNewindex<K>);
 }
 
 // Pushes the "data" proxy of an object of class K whose handle is at

@@ -1,6 +1,8 @@
 // The native functions behind every bound closure.
 #include "engine/log/Console.h"
 #include "script/binding/BoundFunction.h"
+#include "script/binding/FieldCache.h"
+#include "script/binding/ObjectTables.h"
 #include "script/runtime/LuaCaller.h"
 
 namespace {
@@ -34,7 +36,10 @@ int LuaCaller::BaseEmpty(lua_State* L) {
     LuaCallable* callable = ClosureCallable(L);
     if (__builtin_expect(!callable, 0))
         return RaiseNullClosure(L, "LuaCaller::BaseEmpty");
-    return (*callable)(L);
+    const int results = (*callable)(L);
+    // The native code may have changed any object scripts read fields of.
+    tarn::script::InvalidateFieldCaches(L);
+    return tarn::script::FinishNativeCall(L, results);
 }
 
 int LuaCaller::Base(lua_State* L) {
@@ -46,14 +51,24 @@ int LuaCaller::Base(lua_State* L) {
     lua_getfield(L, 1, "__self");
     const bool hasSelf = lua_type(L, -1) == LUA_TUSERDATA;
     const int results = (*callable)(L);
+    tarn::script::InvalidateFieldCaches(L);
     if (!hasSelf)
         PrintTaggedF("LuaCaller::Base", "[LuaCaller][LUA]could not call function because of an deleted reference[addr %lld] %d -> %s",
                      static_cast<long long>(reinterpret_cast<intptr_t>(lua_touserdata(L, lua_upvalueindex(1)))), 1,
                      CurrentFunctionName());
-    return results;
+    return tarn::script::FinishNativeCall(L, results);
 }
 
 namespace tarn::script {
+
+int FinishNativeCall(lua_State* L, int results) {
+    const char* error = TakeErrorAfterCall();
+    if (__builtin_expect(error != nullptr, 0)) {
+        lua_pushstring(L, error);
+        return lua_error(L);
+    }
+    return results;
+}
 
 // Counts only reported; the call always goes on. `given` is what the
 // script passed (for members, the values after the object table).

@@ -22,6 +22,24 @@
 namespace tarn::script {
 // Pushes __REFS[current state] (nil when either is missing).
 void PushStateObjects(lua_State* L);
+
+// True while a Lua function runs on the state (a bound function, a class
+// constructor). Every way into Lua is a protected call, so an error raised
+// then ends that call; raised from plain native code, before any call, it
+// would end the program instead.
+bool InsideLuaCall(lua_State* L);
+
+// A Lua error for the running bound function or constructor to raise when
+// it returns (LuaCaller::Base, LuaCaller::BaseEmpty and class constructors
+// do), where no native frame is left to jump over.
+void RaiseAfterCall(const char* message);
+// The message waiting to be raised, taken; null when there is none.
+const char* TakeErrorAfterCall();
+
+// What a push that cannot give a table logs before it pushes nil.
+void WarnNoStateTable();  // "errrrr": the current state has no table in __REFS
+void WarnNoClassTable(const std::string& className);
+void WarnNullObject();
 }  // namespace tarn::script
 
 template <typename T>
@@ -33,12 +51,25 @@ struct MasterGC {
 
     // Address -> entry, for objects scripts hold a table of; an entry goes
     // when its count drops to 0 (the object is deleted, or no longer
-    // counted, which comes to the same for scripts).
+    // counted, which comes to the same for scripts), or when the engine
+    // deletes the object. Never destroyed: the engine may report deleted
+    // objects while the process's statics are torn down.
     static std::map<int64_t, Entry>& References() {
-        static std::map<int64_t, Entry> references;
+        static auto& references = *new std::map<int64_t, Entry>();
+        static const bool forgetting = (tarn::script::AddReferenceForgetter(Forget), true);
+        (void)forgetting;
         return references;
     }
-    static Entry& EntryOf(const T* object) { return References()[static_cast<int64_t>(reinterpret_cast<intptr_t>(object))]; }
+    static Entry& EntryOf(const T* object) { return References()[KeyOf(object)]; }
+
+    // How many objects of the class scripts hold counted tables of.
+    static size_t LiveCount() {
+        size_t live = 0;
+        for (const auto& [address, entry] : References())
+            if (entry.count > 0)
+                ++live;
+        return live;
+    }
 
     // A factory's object: owned by scripts, counted once before its table is made.
     static void MarkOwned(T* object) {
@@ -60,7 +91,7 @@ struct MasterGC {
     // release at count 0 does nothing.
     static int64_t Release(T* object) {
         auto& references = References();
-        const auto it = references.find(static_cast<int64_t>(reinterpret_cast<intptr_t>(object)));
+        const auto it = references.find(KeyOf(object));
         if (it == references.end() || it->second.count == 0)
             return 0;
         Entry& entry = it->second;
@@ -115,6 +146,9 @@ struct MasterGC {
     }
 
 private:
+    static int64_t KeyOf(const void* object) { return static_cast<int64_t>(reinterpret_cast<intptr_t>(object)); }
+    static void Forget(const void* address) { References().erase(KeyOf(address)); }
+
     // Handles hold their object as a pointer to its family's root class.
     static T* FromCell(void* cell) { return static_cast<T*>(static_cast<tarn::script::FamilyRootOf<T>*>(cell)); }
 
@@ -126,51 +160,132 @@ private:
     }
 };
 
-// Pushes a new object table for the object and books it under the current
-// state. pushClass false: the caller is the class's constructor, whose
-// argument 1 is the class table (or a script table derived from it) that
-// becomes the metatable. pushClass true: the global class table is used.
-// A null object raises "[LUA] on RegisterObject, null reference.".
-template <typename T>
-void RegisterObject(lua_State* L, T* object, const std::string& className, bool pushClass) {
-    if (!object) {
-        lua_pushstring(L, "[LUA] on RegisterObject, null reference.");
-        lua_error(L);
-        return;
-    }
-    MasterGC<T>::CountReference(object);
-    int classIndex = 1;
-    if (pushClass) {
-        // The pushed table itself, wherever the stack stands (a bound
-        // function returning an object has its arguments below).
-        lua_getfield(L, LUA_GLOBALSINDEX, className.c_str());
-        classIndex = lua_gettop(L);
-    }
-    luaL_checktype(L, classIndex, LUA_TTABLE);
-    const int base = lua_gettop(L);
-    tarn::script::PushStateObjects(L);  // base + 1
+namespace tarn::script {
 
-    lua_createtable(L, 0, 4);  // base + 2: the object table
+// Pushes a new object table for the object: "id", "type", "data" and
+// "__self", one handle shared by the table and its proxy. Its metatable is
+// the table at `meta`, whose "__index" is set to itself; the handle's
+// metatable is the global class table, so that its collection runs the
+// class's "__gc".
+template <typename T>
+void PushNewObjectTable(lua_State* L, T* object, const std::string& className, int meta) {
+    lua_pushvalue(L, meta);
+    lua_setfield(L, meta, "__index");
+    lua_createtable(L, 0, 4);
+    const int table = lua_gettop(L);
     lua_pushnumber(L, AddressNumber(object));
-    lua_setfield(L, -2, "id");
-    lua_pushstring(L, tarn::script::TypeName<T>().c_str());
-    lua_setfield(L, -2, "type");
-    lua_pushvalue(L, classIndex);
-    lua_setmetatable(L, -2);
-    lua_pushvalue(L, classIndex);
-    lua_setfield(L, classIndex, "__index");
-    // One handle for the table and its "data" proxy.
-    tarn::script::PushSelfUserdata(L, object);
+    lua_setfield(L, table, "id");
+    lua_pushstring(L, TypeName<T>().c_str());
+    lua_setfield(L, table, "type");
+    lua_pushvalue(L, meta);
+    lua_setmetatable(L, table);
+    PushSelfUserdata(L, object);
     lua_getfield(L, LUA_GLOBALSINDEX, className.c_str());
     lua_setmetatable(L, -2);
-    tarn::script::PushFieldProxyFor<T>(L, lua_gettop(L));
-    lua_setfield(L, -3, "data");
-    lua_setfield(L, -2, "__self");
+    PushFieldProxyFor<T>(L, lua_gettop(L));
+    lua_setfield(L, table, "data");
+    lua_setfield(L, table, "__self");
+}
 
+// The metatable of a new object table: the table at stack index 1 (a class
+// table called as a constructor, or a script table derived from one) when
+// `pushClass` is false and that slot, below `base`, holds a table; else the
+// global class table, pushed. Answers its index, or 0 (after the log line,
+// with nothing pushed) when there is no such table.
+int PushObjectMetatable(lua_State* L, const std::string& className, bool pushClass, int base);
+
+// Pushes __REFS[current state] (at base + 1, the stack's top); false, with
+// nil there instead after "errrrr", when the current state has no table.
+bool PushStateTableOrNil(lua_State* L, int base);
+
+// With the current state's table at base + 1: replaces it with a new object
+// table for the object, booked in it under the object's id, or with nil
+// (after the log line) when there is no class table for the metatable.
+// `counted`: the new table counts one reference for the object.
+template <typename T>
+void BookNewObjectTable(lua_State* L, T* object, const std::string& className, bool pushClass, int base,
+                        bool counted) {
+    const int stateTable = base + 1;
+    const int meta = PushObjectMetatable(L, className, pushClass, base);
+    if (!meta) {
+        lua_settop(L, base);
+        lua_pushnil(L);
+        return;
+    }
+    if (counted)
+        MasterGC<T>::CountReference(object);
+    PushNewObjectTable(L, object, className, meta);
     lua_pushnumber(L, AddressNumber(object));
-    lua_pushvalue(L, base + 2);
-    lua_settable(L, base + 1);  // a state without a table raises Lua's indexing error
-    lua_replace(L, base + 1);
-    if (pushClass)
-        lua_remove(L, classIndex);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, stateTable);
+    lua_replace(L, stateTable);
+    lua_settop(L, stateTable);
+}
+
+// Pushes the booked table of the object when it is still the object's
+// (its "__self" holds the object, made for class T); else nothing and false.
+template <typename T>
+bool PushBookedTable(lua_State* L, int stateTable, T* object) {
+    lua_pushnumber(L, AddressNumber(object));
+    lua_rawget(L, stateTable);
+    if (lua_istable(L, -1)) {
+        lua_pushstring(L, "__self");
+        lua_rawget(L, -2);
+        const bool same = ObjectAt<T>(L, -1) == object;
+        lua_pop(L, 1);
+        if (same)
+            return true;
+    }
+    lua_pop(L, 1);
+    return false;
+}
+
+// Pushes the object's table without counting a reference: the one booked
+// for it in the current state, else a new one, booked there (see
+// PushObjectMetatable for its metatable). Pushes nil for a null object, and
+// nil after a log line when the current state has no table in __REFS or the
+// class has no table: native code pushes outside any protected call, where
+// a Lua error would end the program.
+template <typename T>
+void PushCachedObject(lua_State* L, T* object, const std::string& className, bool pushClass) {
+    const int base = lua_gettop(L);
+    if (!object) {
+        lua_pushnil(L);
+        return;
+    }
+    if (!PushStateTableOrNil(L, base))
+        return;
+    if (PushBookedTable(L, base + 1, object)) {
+        lua_replace(L, base + 1);
+        return;
+    }
+    BookNewObjectTable(L, object, className, pushClass, base, false);
+}
+
+}  // namespace tarn::script
+
+// Pushes a new object table for the object, counts one reference for it and
+// books it under the current state (replacing an earlier table of the
+// object there). pushClass false: the caller is the class's constructor,
+// whose argument 1 is the class table (or a script table derived from it)
+// that becomes the metatable. pushClass true: the global class table is
+// used. A null object raises "[LUA] on RegisterObject, null reference."
+// inside a Lua call; from plain native code, and whenever the current state
+// has no table or the class no class table, it logs and pushes nil.
+template <typename T>
+void RegisterObject(lua_State* L, T* object, const std::string& className, bool pushClass) {
+    using namespace tarn::script;
+    const int base = lua_gettop(L);
+    if (!object) {
+        // Raised once the bound function has returned: a Lua error jumps
+        // over the native frames between here and there.
+        if (InsideLuaCall(L))
+            RaiseAfterCall("[LUA] on RegisterObject, null reference.");
+        else
+            WarnNullObject();
+        lua_pushnil(L);
+        return;
+    }
+    if (PushStateTableOrNil(L, base))
+        BookNewObjectTable(L, object, className, pushClass, base, true);
 }

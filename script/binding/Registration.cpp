@@ -1,6 +1,7 @@
 #include "script/binding/Registration.h"
 
 #include "engine/log/Console.h"
+#include "script/binding/FieldCache.h"
 
 namespace tarn::script {
 
@@ -18,9 +19,18 @@ namespace {
 // A class constructor lives as long as the process: its closure holds it.
 int CallConstructor(lua_State* L) {
     auto* const* cell = static_cast<LuaCallable* const*>(lua_touserdata(L, lua_upvalueindex(1)));
-    return (**cell)(L);
+    const int results = (**cell)(L);
+    // A factory may change objects scripts read fields of (a pool slot
+    // taken over, for one).
+    InvalidateFieldCaches(L);
+    return FinishNativeCall(L, results);
 }
 }  // namespace
+
+std::vector<RegisteredClass>& RegisteredClasses() {
+    static std::vector<RegisteredClass> classes;
+    return classes;
+}
 
 bool PushGlobalTable(lua_State* L, const std::string& name) {
     lua_getfield(L, LUA_GLOBALSINDEX, name.c_str());
@@ -50,15 +60,6 @@ void MakeClassTable(lua_State* L, const std::string& className, LuaCallable* con
     lua_pushvalue(L, classTable);
     lua_setfield(L, -2, "__index");
     lua_pop(L, 1);
-}
-
-void PushStateObjects(lua_State* L) {
-    lua_getfield(L, LUA_GLOBALSINDEX, "__REFS");
-    if (!lua_istable(L, -1))
-        return;  // leaves the nil
-    lua_pushnumber(L, CurrentStateKey());
-    lua_gettable(L, -2);
-    lua_remove(L, -2);
 }
 
 }  // namespace tarn::script

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "script/binding/BoundFunction.h"
 #include "script/binding/ObjectTables.h"
@@ -96,6 +97,17 @@ struct internal_register {
 };
 
 namespace tarn::script {
+// The classes registered so far, in their order: how many objects of each
+// scripts hold counted tables of (test runs read it), and whether it has a
+// clean-up at close (the classes whose objects belong to the engine have
+// none).
+struct RegisteredClass {
+    std::string name;
+    size_t (*liveCount)();
+    bool swept;
+};
+std::vector<RegisteredClass>& RegisteredClasses();
+
 // Makes the global class table `className`: calling it runs `constructor`
 // (kept alive by the caller); a registry metatable of that name has
 // "__metatable" and "__index" set to it. Leaves the class table on top.
@@ -107,7 +119,11 @@ void MakeClassTable(lua_State* L, const std::string& className, LuaCallable* con
 template <typename T>
 LuaCallable ClassConstructor(const std::string& className, std::function<T*(lua_State*)> factory) {
     return [className, factory](lua_State* L) -> int {
-        T* object = factory ? factory(L) : new T();
+        T* object = nullptr;
+        if (factory)
+            object = factory(L);
+        else if constexpr (std::is_default_constructible_v<T>)
+            object = new T();
         if (!object) {
             lua_pushnil(L);
             return 1;
@@ -132,6 +148,7 @@ void RegisterClass(const std::string& className, std::function<T*(lua_State*)> f
     tarn::script::MakeClassTable(L, className, &constructor);
     const int classTable = lua_gettop(L);
     ClassCleanupList().push_back([] { MasterGC<T>::Sweep(); });
+    tarn::script::RegisteredClasses().push_back({className, MasterGC<T>::LiveCount, true});
 
     if (collector && *collector)
         tarn::script::PushBoundClosure(L, std::make_unique<LuaCallable>(*collector), LuaCaller::Base);
@@ -156,5 +173,6 @@ void RegisterBorrowedClass(const std::string& className, std::function<T*(lua_St
         return 1;
     };
     tarn::script::MakeClassTable(L, className, &constructor);
+    tarn::script::RegisteredClasses().push_back({className, MasterGC<T>::LiveCount, false});
     lua_pop(L, 1);
 }

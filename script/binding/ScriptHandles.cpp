@@ -2,6 +2,9 @@
 
 #include <lua.hpp>
 
+#include <vector>
+
+#include "script/binding/FieldCache.h"
 #include "script/runtime/LuaArgs.h"
 #include "script/runtime/ScriptRecords.h"
 
@@ -50,9 +53,36 @@ void Clear(SelfHandle* handle, const void* object) {
 
 }  // namespace
 
+// Never destroyed: engine objects may still go (and ask) while the
+// process's statics are torn down.
 std::unordered_set<const void*>& HandledAddresses() {
-    static std::unordered_set<const void*> addresses;
+    static auto& addresses = *new std::unordered_set<const void*>();
     return addresses;
+}
+
+namespace {
+std::vector<ReferenceForgetter>& ReferenceForgetters() {
+    static auto& forgetters = *new std::vector<ReferenceForgetter>();
+    return forgetters;
+}
+}  // namespace
+
+void AddReferenceForgetter(ReferenceForgetter forgetter) {
+    ReferenceForgetters().push_back(forgetter);
+}
+
+void ForgetScriptObject(const void* address) {
+    ForgetScriptHandles(address);
+    for (ReferenceForgetter forget : ReferenceForgetters())
+        forget(address);
+}
+
+void InstallDeletedObjectHook() {
+    ScriptTracked::SetDeletedHook(ForgetScriptObject);
+}
+
+void RemoveDeletedObjectHook() {
+    ScriptTracked::SetDeletedHook(nullptr);
 }
 
 void PushSelfHandle(lua_State* L, void* object, const void* family) {
@@ -134,10 +164,13 @@ void ClearHandlesOf(const void* object) {
         lua_rawset(L, -4);
     }
     lua_settop(L, top);
+    // What scripts read of the object is gone with it.
+    InvalidateFieldCaches(L);
 }
 
 void ResetScriptHandles() {
     HandledAddresses().clear();
+    ResetFieldCaches();
 }
 
 }  // namespace tarn::script

@@ -13,6 +13,8 @@
 #include <type_traits>
 #include <unordered_set>
 
+#include "engine/core/ScriptTracked.h"
+
 struct lua_State;
 
 namespace tarn::script {
@@ -45,11 +47,18 @@ const void* HandleFamily() {
     return FamilyTag<FamilyRootOf<T>>();
 }
 
-// Pushes a new handle for the object and records it.
+// Pushes a new handle for the object and records it. An engine object that
+// tells of its own end (ScriptTracked) is marked, so that its deletion by
+// the engine clears the handle too.
 void PushSelfHandle(lua_State* L, void* object, const void* family);
 template <typename T>
 void PushSelfUserdata(lua_State* L, T* object) {
-    PushSelfHandle(L, static_cast<FamilyRootOf<T>*>(object), HandleFamily<T>());
+    auto* root = static_cast<FamilyRootOf<T>*>(object);
+    if constexpr (std::is_base_of_v<ScriptTracked, T>) {
+        if (object && !object->IsScriptSeen())
+            object->MarkScriptSeen(root);
+    }
+    PushSelfHandle(L, root, HandleFamily<T>());
 }
 
 // The handle at a stack index: null when the value is no handle of this
@@ -91,6 +100,20 @@ inline void ForgetScriptHandles(const void* object) {
     addresses.erase(it);
     ClearHandlesOf(object);
 }
+
+// The script side's records of an object, one routine per class that keeps
+// some (the reference counts of MasterGC); each forgets the address.
+using ReferenceForgetter = void (*)(const void* address);
+void AddReferenceForgetter(ReferenceForgetter forgetter);
+
+// An object went away behind the script side's back (the engine deleted
+// it): its handles are cleared and its reference records dropped, so no
+// table reaches it and no release or sweep deletes it again.
+void ForgetScriptObject(const void* address);
+// Hooks ForgetScriptObject to the engine's deleted-object notice while the
+// Lua state lives.
+void InstallDeletedObjectHook();
+void RemoveDeletedObjectHook();
 
 // The Lua state is gone: forget every record.
 void ResetScriptHandles();

@@ -30,6 +30,8 @@ void LuaInterface::Startup() {
     StartFlags() |= kStartLua;
     PrintTagged("LuaInterface::Startup", "Lua started.");
     SharedLuaState() = state;
+    // Engine objects scripts were handed clear their tables when they go.
+    tarn::script::InstallDeletedObjectHook();
     luaL_openlibs(state);
     PrintTagged("LuaInterface::Startup", "Register classes...");
 
@@ -102,6 +104,7 @@ void LuaInterface::Close() {
         lua_close(state);
     }
     // The handles went with the state.
+    tarn::script::RemoveDeletedObjectHook();
     tarn::script::ResetScriptHandles();
     state = nullptr;
     SharedLuaState() = nullptr;

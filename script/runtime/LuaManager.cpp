@@ -1,6 +1,8 @@
 #include "script/runtime/LuaManager.h"
 
 #include "engine/log/Console.h"
+#include "script/binding/FieldCache.h"
+#include "script/binding/ObjectTables.h"
 #include "script/runtime/ScriptRecords.h"
 
 int LuaManager::TracebackHandler(lua_State* L) {
@@ -21,6 +23,11 @@ bool LuaManager::Pcall(int nargs, int nresults) {
     lua_State* L = SharedLuaState();
     if (!L)
         return false;
+    // Native code ran since Lua last did: field values read before may be stale.
+    tarn::script::InvalidateFieldCaches(L);
+    // An error left by native code that ran outside any bound call is not
+    // this call's.
+    tarn::script::TakeErrorAfterCall();
     const int base = lua_gettop(L) - nargs;
     lua_pushcfunction(L, TracebackHandler);
     lua_insert(L, base);

@@ -15,7 +15,7 @@ enum class RegistrarSlot {
     Assets,               // ColorReplacer, AssetMannager, g_assets, g_sound
     Sprite,               // TargetTexture, Animation, Sprite
     Input,                // g_input
-    ConsoleRenderScreen,  // g_console's Print, g_render, g_screen
+    ConsoleRenderScreen,  // g_render, g_screen
     Particles,            // g_particles
     Count
 };

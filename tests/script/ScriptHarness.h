@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/StartFlags.h"
+#include "script/binding/FieldCache.h"
 #include "script/runtime/LuaScriptHost.h"
 #include "script/runtime/ScriptRecords.h"
 #include "tests/support/EngineHarness.h"
@@ -51,12 +52,18 @@ struct ScriptHarness {
 
     lua_State* L() const { return SharedLuaState(); }
 
+    // Every chunk enters Lua from native code, as the engine's calls do
+    // (LuaManager::Pcall): what native code changed since shows.
+    void Enter() { tarn::script::InvalidateFieldCaches(L()); }
+
     // Runs a chunk that must not fail.
     void Run(const std::string& code) {
+        Enter();
         ASSERT_EQ(luaL_dostring(L(), code.c_str()), 0) << lua_tostring(L(), -1);
     }
     // Evaluates an expression.
     double Number(const std::string& expression) {
+        Enter();
         lua_settop(L(), 0);
         EXPECT_EQ(luaL_dostring(L(), ("return " + expression).c_str()), 0) << lua_tostring(L(), -1);
         const double value = lua_tonumber(L(), -1);
@@ -64,6 +71,7 @@ struct ScriptHarness {
         return value;
     }
     std::string Text(const std::string& expression) {
+        Enter();
         lua_settop(L(), 0);
         EXPECT_EQ(luaL_dostring(L(), ("return " + expression).c_str()), 0) << lua_tostring(L(), -1);
         const char* text = lua_tostring(L(), -1);

@@ -98,16 +98,22 @@ TEST(GameObjectTable, WithoutAStateTableOrAClassTheProgramGoesOn) {
     handedOut = &probe;
     lua.Run("__REFS[0] = nil");
     LogCapture log;
-    // Pushed from native code, outside any protected call: no Lua error.
+    // Pushed from native code, outside any protected call: no Lua error,
+    // one nil in place of the table.
     PushGameObject(lua.L(), &probe, "GameObject");
-    EXPECT_TRUE(lua_istable(lua.L(), -1));
-    lua_setfield(lua.L(), LUA_GLOBALSINDEX, "a");
-    EXPECT_EQ(CountOf(log.Take(), "errrrr\n"), 1u);
-    EXPECT_EQ(lua.Number("a:GetX()"), 4);
-    lua.Run("__REFS[0] = {}; GameObject = nil");
-    PushGameObject(lua.L(), &probe, "GameObject");
+    EXPECT_EQ(lua_gettop(lua.L()), 1);
     EXPECT_TRUE(lua_isnil(lua.L(), -1));
     lua_settop(lua.L(), 0);
+    EXPECT_EQ(CountOf(log.Take(), "errrrr\n"), 1u);
+    lua.Run("__REFS[0] = {}; GameObject = nil");
+    LogCapture noClass;
+    PushGameObject(lua.L(), &probe, "GameObject");
+    EXPECT_EQ(lua_gettop(lua.L()), 1);
+    EXPECT_TRUE(lua_isnil(lua.L(), -1));
+    lua_settop(lua.L(), 0);
+    EXPECT_EQ(CountOf(noClass.Take(), "No table GameObject\n"), 1u);
+    // Nothing was booked by the failed pushes.
+    EXPECT_EQ(lua.Text("tostring(next(__REFS[0]))"), "nil");
 }
 
 TEST(GameObjectTable, VectorsKeepTheirOrder) {

@@ -35,6 +35,7 @@ struct Gadget {
 
 // Calls the chunk in protected mode; answers the error text, or "" when it ran.
 inline std::string TryRun(lua_State* L, const std::string& code) {
+    tarn::script::InvalidateFieldCaches(L);
     if (luaL_dostring(L, code.c_str()) == 0) {
         lua_settop(L, 0);
         return "";

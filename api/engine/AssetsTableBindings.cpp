@@ -1,0 +1,6 @@
+#include "api/engine/ClassBindings.h"
+#include "script/binding/Registration.h"
+
+void RegisterAssetsTable() {
+    CreateGlobalTable("g_assets");
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The pieces the engine's registration entry points are made of: one
+// registration per class or global table, each in a file of its own
+// (<Class>Bindings.cpp), with one line per bound function.
+#include <lua.hpp>
+
+#include "engine/assets/AssetMannager.h"
+#include "script/binding/ObjectTables.h"
+
+void RegisterStopwatchClass();
+void RegisterTimerClass();
+// Stop and SetExecutionTime, into the g_schedule the runtime made.
+void RegisterScheduleFunctions();
+void RegisterSoundClass();
+void RegisterTextClass();
+void RegisterCustomFontClass();
+void RegisterColorReplacerClass();
+void RegisterAssetMannagerClass();
+void RegisterAssetsTable();  // g_assets
+void RegisterSoundTable();   // g_sound
+void RegisterTargetTextureClass();
+void RegisterAnimationClass();
+void RegisterSpriteClass();
+
+namespace tarn::api {
+
+// A new object the script side owns: deleted when its last table goes
+// after a destroy, or when Lua closes.
+template <typename T, typename... Args>
+T* NewOwned(Args&&... args) {
+    T* object = new T(std::forward<Args>(args)...);
+    MasterGC<T>::MarkOwned(object);
+    return object;
+}
+
+// A constructor that reads nothing and makes a default object, owned.
+template <typename T>
+T* MakeDefaultOwned(lua_State*) {
+    return NewOwned<T>();
+}
+
+// The asset manager of the state on top of the stack; the global one while
+// there is no state.
+AssetMannager& CurrentAssets();
+
+}  // namespace tarn::api

@@ -1,0 +1,6 @@
+#include "api/engine/ClassBindings.h"
+#include "script/binding/Registration.h"
+
+void RegisterSoundTable() {
+    CreateGlobalTable("g_sound");
+}

@@ -1,0 +1,117 @@
+#include "script/runtime/LuaTestRun.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "engine/core/Game.h"
+#include "engine/core/StartFlags.h"
+#include "engine/log/Console.h"
+#include "engine/render/ScreenCapture.h"
+#include "script/binding/Registration.h"
+#include "script/runtime/LuaCaller.h"
+#include "script/runtime/LuaManager.h"
+
+namespace {
+
+std::vector<std::string>& MarkedLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+void CollectLine(const std::string& line) {
+    MarkedLines().push_back(line);
+}
+
+int32_t StepFrames(int32_t count) {
+    Game& game = Game::Engine();
+    int32_t done = 0;
+    while (done < count && !game.ShouldQuit()) {
+        game.Step();
+        ++done;
+    }
+    return done;
+}
+
+// Pushes its own result: an array of the lines since the mark.
+void PushLinesSinceMark() {
+    lua_State* L = SharedLuaState();
+    const std::vector<std::string>& lines = MarkedLines();
+    lua_createtable(L, static_cast<int>(lines.size()), 0);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        lua_pushlstring(L, lines[i].data(), lines[i].size());
+        lua_rawseti(L, -2, static_cast<int>(i + 1));
+    }
+}
+
+SDL_Color ScreenPixel(int32_t x, int32_t y) {
+    if (!HasStartFlag(kStartScreen))
+        return SDL_Color{0, 0, 0, 0};
+    const tarn::Picture picture = tarn::ReadScreenTarget();
+    if (x < 0 || y < 0 || x >= picture.width || y >= picture.height)
+        return SDL_Color{0, 0, 0, 0};
+    const uint8_t* pixel = picture.At(x, y);
+    return SDL_Color{pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+int32_t LiveObjects(const std::string& className) {
+    for (const tarn::script::RegisteredClass& registered : tarn::script::RegisteredClasses())
+        if (registered.name == className)
+            return static_cast<int32_t>(registered.liveCount());
+    return -1;
+}
+
+void MakeHelperTable() {
+    CreateGlobalTable("g_test");
+    RegisterTableFunction("g_test", "Step", StepFrames);
+    RegisterTableFunction("g_test", "Mark", [] { MarkedLines().clear(); });
+    RegisterTableFunction("g_test", "Lines", PushLinesSinceMark);
+    RegisterTableFunction("g_test", "Pixel", ScreenPixel);
+    RegisterTableFunction("g_test", "Live", LiveObjects);
+}
+
+// require looks in the script's own folder first.
+void SearchScriptFolder(lua_State* L, const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+    lua_getfield(L, LUA_GLOBALSINDEX, "package");
+    lua_getfield(L, -1, "path");
+    const char* current = lua_tostring(L, -1);
+    const std::string searched = folder + "/?.lua;" + (current ? current : "");
+    lua_pop(L, 1);
+    lua_pushstring(L, searched.c_str());
+    lua_setfield(L, -2, "path");
+    lua_pop(L, 1);
+}
+
+}  // namespace
+
+std::string RequestedLuaTest() {
+    const char* path = std::getenv("TARN_LUA_TEST");
+    return path ? path : "";
+}
+
+int RunLuaTestScript(const std::string& path) {
+    lua_State* L = SharedLuaState();
+    if (!L) {
+        Console::GetInstance(true).PrintLine("[LuaTest] FAIL " + path + ": the script runtime did not start");
+        return 1;
+    }
+    MakeHelperTable();
+    SearchScriptFolder(L, path);
+    Console::SetLineObserver(CollectLine);
+    int code = 0;
+    if (!LuaCaller::LoadFile(path)) {
+        Console::GetInstance(true).PrintLine("[LuaTest] FAIL " + path + ": cannot be loaded");
+        code = 1;
+    } else {
+        SetCurrentFunctionName(path);
+        if (!LuaManager::Pcall(0, 0)) {
+            lua_pop(L, 1);
+            Console::GetInstance(true).PrintLine("[LuaTest] FAIL " + path + ": raised an error");
+            code = 1;
+        }
+    }
+    Console::SetLineObserver(nullptr);
+    lua_settop(L, 0);
+    return code;
+}

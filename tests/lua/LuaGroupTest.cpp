@@ -1,0 +1,77 @@
+// Runs one group of Lua tests (TARN_LUA_GROUP, a tests/lua/<group>.lua
+// file) inside the real program and reads its report: every case passed,
+// at least one ran, and the group reached its end.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/support/GameProcess.h"
+
+namespace {
+
+size_t CountOf(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+}  // namespace
+
+TEST(LuaGroup, EveryCasePasses) {
+    const char* group = std::getenv("TARN_LUA_GROUP");
+    ASSERT_NE(group, nullptr) << "TARN_LUA_GROUP names no test group";
+    tarn::test::GameRunOptions options;
+    options.env["TARN_LUA_TEST"] = group;
+    options.timeout = std::chrono::seconds(100);
+    const tarn::test::GameRun run = tarn::test::RunGame(options);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(CountOf(run.output, "[LuaTest] FAIL"), 0u) << run.output;
+    EXPECT_GT(CountOf(run.output, "[LuaTest] ok "), 0u) << run.output;
+    EXPECT_EQ(CountOf(run.output, "[LuaTest] done "), 1u) << run.output;
+}
+
+// The test mode itself, on small scripts written here.
+namespace {
+
+tarn::test::GameRun RunTestScript(const std::string& script) {
+    tarn::test::GameRunOptions options;
+    options.files["checks/script.lua"] = script;
+    options.env["TARN_LUA_TEST"] = "checks/script.lua";
+    return tarn::test::RunGame(options);
+}
+
+}  // namespace
+
+TEST(LuaTestMode, ScriptErrorsEndTheRunWithAFailure) {
+    const tarn::test::GameRun raised = RunTestScript("g_test.Step(1)\nerror('broken on purpose')\n");
+    EXPECT_EQ(raised.exitCode, 1) << raised.output;
+    EXPECT_NE(raised.output.find("broken on purpose"), std::string::npos) << raised.output;
+    EXPECT_NE(raised.output.find("[LuaTest] FAIL checks/script.lua: raised an error"), std::string::npos) << raised.output;
+    EXPECT_NE(raised.output.find("[Close] Lua is closed."), std::string::npos) << raised.output;
+
+    const tarn::test::GameRun unloadable = RunTestScript("this is not lua");
+    EXPECT_EQ(unloadable.exitCode, 1) << unloadable.output;
+    EXPECT_NE(unloadable.output.find("[LuaTest] FAIL checks/script.lua: cannot be loaded"), std::string::npos)
+        << unloadable.output;
+}
+
+TEST(LuaTestMode, RequireFindsModulesBesideTheScript) {
+    tarn::test::GameRunOptions options;
+    options.files["checks/helper.lua"] = "return {answer = 42}\n";
+    options.files["checks/script.lua"] = "assert(require('helper').answer == 42)\nprint('helper found')\n";
+    options.env["TARN_LUA_TEST"] = "checks/script.lua";
+    const tarn::test::GameRun run = tarn::test::RunGame(options);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("helper found"), std::string::npos) << run.output;
+}
+
+TEST(LuaTestMode, ANormalRunHasNoHelperTable) {
+    tarn::test::GameRunOptions options;
+    options.files["lua/main.lua"] = "g_console.print('helper table: ' .. type(g_test))\n";
+    options.frames = 3;
+    const tarn::test::GameRun run = tarn::test::RunGame(options);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("helper table: nil"), std::string::npos) << run.output;
+}
