@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/soundgen/HeroSounds.h"
 #include "tools/soundgen/SoundEncoding.h"
 
 namespace {
@@ -142,10 +143,17 @@ int main(int argc, char** argv) {
         !Write(folder + "/boom.wav", EncodeWav16(Boom(), 1, kRate)) ||
         !Write(folder + "/yay1.wav", EncodeWav16(Yay(1), 1, kRate)) ||
         !Write(folder + "/yay3.wav", EncodeWav16(Yay(3), 1, kRate)) ||
+        !Write(folder + "/yay4.wav", EncodeWav16(Yay(4), 1, kRate)) ||
         !Write(folder + "/yay5.wav", EncodeWav16(Yay(5), 1, kRate)) ||
         !Write(folder + "/theme.ogg", tarn::soundgen::EncodeOgg(Theme(), kRate))) {
         std::fprintf(stderr, "kelp-sounds: cannot write into %s\n", folder.c_str());
         return 1;
+    }
+    for (const auto& [name, samples] : tarn::soundgen::HeroSounds(kRate)) {
+        if (!Write(folder + "/" + name, EncodeWav16(samples, 1, kRate))) {
+            std::fprintf(stderr, "kelp-sounds: cannot write into %s\n", folder.c_str());
+            return 1;
+        }
     }
     return 0;
 }

@@ -7,11 +7,13 @@
 // program turns into the palette's four colours, and transparency.
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/spritegen/Canvas.h"
 #include "tools/spritegen/DemoFont.h"
 #include "tools/spritegen/EffectSheets.h"
+#include "tools/spritegen/HeroSheets.h"
 #include "tools/spritegen/TileSheet.h"
 // The writer's code lives here; the headers above only declare it.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -146,6 +148,8 @@ int main(int argc, char** argv) {
     }
     std::vector<spritegen::NamedSheet> sheets = spritegen::DrawEffectSheets();
     sheets.push_back(spritegen::DrawTileSheet());
+    for (spritegen::NamedSheet& sheet : spritegen::DrawHeroSheets())
+        sheets.push_back(std::move(sheet));
     for (const spritegen::NamedSheet& sheet : sheets) {
         if (!sheet.canvas.Write(folder + sheet.file)) {
             std::fprintf(stderr, "kelp-sprites: cannot write %s%s\n", folder.c_str(), sheet.file.c_str());

@@ -69,6 +69,10 @@ public:
     }
 };
 
+inline bool SameRect(const GenericRect<float>& a, const GenericRect<float>& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
 class HeroTest : public testing::Test {
 protected:
     static constexpr float kDt = 0.1f;

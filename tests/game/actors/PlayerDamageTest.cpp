@@ -179,7 +179,7 @@ TEST_F(PlayerDamage, TheSwordHitsEnemiesAndStartsCombosOnThoseThatOfferThem) {
     TestMonster* enemy = Enemy(hero->box.x + 12.0f, hero->box.y);
     Press(kActionX);
     FramesUntil(20, [&] { return hero->slashBoxSet; });
-    EXPECT_EQ(hero->slash, (GenericRect<float>{hero->box.x + 6.0f, hero->box.y - 3.0f, 22.0f, 19.0f}));
+    EXPECT_TRUE(SameRect(hero->slash, {hero->box.x + 6.0f, hero->box.y - 3.0f, 22.0f, 19.0f}));
     EXPECT_EQ(enemy->hits, (std::vector<int32_t>{1}));
 
     enemy->comboable = true;

@@ -15,7 +15,7 @@ TEST_F(PlayerMovement, AHeroIsMadeReadyToPlay) {
     GameWide().comboStatus.comboHits = 3;
     GameWide().comboUseCamera = 0;
     Player made(10.0f, 20.0f);
-    EXPECT_EQ(made.box, (GenericRect<float>{12.0f, 20.0f, 8.0f, 16.0f}));
+    EXPECT_TRUE(SameRect(made.box, {12.0f, 20.0f, 8.0f, 16.0f}));
     EXPECT_EQ(made.health, 20);
     EXPECT_TRUE(made.solid);
     EXPECT_TRUE(made.visible);

@@ -35,8 +35,9 @@ TEST(RandomBag, RunsOfThreeArePermutationsThatNeverRepeatAcrossTheSeam) {
     for (size_t run = 0; run < picks.size(); run += 3) {
         const std::set<int32_t> options(picks.begin() + run, picks.begin() + run + 3);
         EXPECT_EQ(options, (std::set<int32_t>{0, 1, 2})) << "run at " << run;
-        if (run > 0)
+        if (run > 0) {
             EXPECT_NE(picks[run], picks[run - 1]);
+        }
     }
 }
 
@@ -70,7 +71,6 @@ TEST(RandomBag, ACopyContinuesTheBalanceOnItsOwn) {
     EXPECT_EQ(copy.previous, bag.previous);
     // The next two picks complete the second round in both.
     const std::vector<int32_t> fromCopy = Picks(copy, 2);
-    std::set<int32_t> used;
     for (const auto& [option, count] : copy.uses)
         EXPECT_EQ(count, 2) << option;
     EXPECT_NE(fromCopy[0], bag.previous);
