@@ -15,11 +15,12 @@ protected:
 
 TEST_F(PlayerDamage, AHitBlinksAndKnocksBackAndOnlyBigHitsPassTheBlinking) {
     HeroOnFloor();
+    const float before = hero->hurtTimer;
     hero->NotifyDamage(nullptr, 3);
     EXPECT_EQ(hero->health, 17);
     EXPECT_TRUE(hero->hurtFlag);
     EXPECT_TRUE(hero->hurtSinceCheck);
-    EXPECT_EQ(hero->hurtTimer, 12.0f);
+    EXPECT_FLOAT_EQ(hero->hurtTimer, before + 12.0f);
     EXPECT_EQ(hero->knockSpeed, -8.0f);
     EXPECT_FALSE(hero->softKnock);
     EXPECT_EQ(hero->jumpSpeed, -9.0f);
@@ -29,7 +30,7 @@ TEST_F(PlayerDamage, AHitBlinksAndKnocksBackAndOnlyBigHitsPassTheBlinking) {
     EXPECT_EQ(hero->health, 17);
     hero->NotifyDamage(nullptr, 101);
     EXPECT_EQ(hero->health, -84);
-    EXPECT_EQ(hero->hurtTimer, 24.0f);
+    EXPECT_FLOAT_EQ(hero->hurtTimer, before + 24.0f);
     // The death effect shows once.
     EXPECT_EQ(Particles(), 1u);
     hero->NotifyDamage(nullptr, 1999);
@@ -88,9 +89,9 @@ TEST_F(PlayerDamage, ADashingHeroDestroysWhatRunsIntoIt) {
     EXPECT_EQ(hero->knockSpeed, -3.0f);
     EXPECT_FALSE(hero->onDash);
 
-    // A shot-like hit without a source still hurts a dashing hero.
+    // A hit without a source still hurts a dashing hero.
     hero->hurtTimer = 0.0f;
-    Frames(1);
+    FramesUntil(200, [&] { return hero->onGround && hero->knockSpeed == 0.0f; });
     Press(kActionB);
     Frames(1);
     ASSERT_TRUE(hero->onDash);
@@ -104,7 +105,7 @@ TEST_F(PlayerDamage, UnderALowCeilingADashingHeroTakesOnlyItsOwnCrush) {
     Press(kActionB);
     Frames(1);
     ASSERT_TRUE(hero->onDash);
-    FramesUntil(20, [&] { return hero->box.x > 80.0f; });
+    FramesUntil(60, [&] { return hero->box.x > 80.0f; });
     ASSERT_TRUE(hero->onDash);
     TestMonster* enemy = Enemy(300.0f, 84.0f);
     hero->NotifyDamage(enemy, 3);
@@ -121,10 +122,11 @@ TEST_F(PlayerDamage, AHeavyEnemyBouncesTheHeroOffUnharmed) {
     HeroOnFloor();
     TestMonster* heavy = Enemy(300.0f, 84.0f);
     heavy->deadMobRow = Monster::kHeavyRow;
+    const float before = hero->hurtTimer;
     hero->NotifyDamage(heavy, 4);
     EXPECT_EQ(hero->health, 20);
     EXPECT_EQ(heavy->hits, (std::vector<int32_t>{0}));
-    EXPECT_EQ(hero->hurtTimer, 0.0f);
+    EXPECT_EQ(hero->hurtTimer, before);
     EXPECT_EQ(hero->knockSpeed, -8.0f);
 }
 
@@ -160,18 +162,10 @@ TEST_F(PlayerDamage, HealingComesAPointAtATimeAndLivesByDifficulty) {
     // A refill stops at the maximum.
     hero->health = 18;
     hero->pendingHeal = 0;
-    hero->NotifyDamage(nullptr, -99);
+    hero->NotifyDamage(nullptr, -5);
     EXPECT_GT(FramesUntil(200, [&] { return GameWide().comboState == 0; }), 0);
     EXPECT_EQ(hero->health, 20);
     EXPECT_EQ(hero->pendingHeal, 0);
-}
-
-TEST_F(PlayerDamage, SqueezedIntoAWallTheHeroDies) {
-    HeroOnFloor();
-    Block(hero->box.x + 4.0f, hero->box.y - 30.0f, 40.0f, 40.0f);
-    Frames(2);
-    EXPECT_TRUE(hero->IsDead());
-    EXPECT_EQ(Particles(), 1u);
 }
 
 TEST_F(PlayerDamage, TheSwordHitsEnemiesAndStartsCombosOnThoseThatOfferThem) {

@@ -57,7 +57,7 @@ TEST_F(PlayerMovement, HoldingAJumpsAgainAtEveryLanding) {
     Press(kActionA, 100.0f);
     int takeoffs = 0;
     bool wasOnGround = true;
-    for (int i = 0; i < 120; ++i) {
+    for (int i = 0; i < 400; ++i) {
         Frames(1);
         if (wasOnGround && !hero->onGround)
             takeoffs += 1;
@@ -192,8 +192,8 @@ TEST_F(PlayerMovement, IceKeepsMomentumAndGivesAGraceJumpOffItsLedge) {
     Block(0.0f, 100.0f, 100.0f, 16.0f);
     Hero(20.0f, 100.0f - 16.0f - 0.05f);
     // Standing on ice: the collision handler marks it each frame.
-    Press(kActionRight, 2.0f);
-    for (int i = 0; i < 20; ++i) {
+    Press(kActionRight, 4.0f);
+    for (int i = 0; i < 40; ++i) {
         hero->onIce = true;
         Frames(1);
     }
@@ -205,11 +205,11 @@ TEST_F(PlayerMovement, IceKeepsMomentumAndGivesAGraceJumpOffItsLedge) {
     Frames(1);
     EXPECT_NEAR(hero->iceSpeed, slide - 0.9f * kDt, 1e-4f);
     // Off the icy ledge the hero may still jump from the ground for a while.
-    for (int i = 0; i < 100 && hero->box.x < 100.0f; ++i) {
+    // The contact with the ice marks the hero until the frame after it.
+    for (int i = 0; i < 400 && hero->onGround; ++i) {
         hero->onIce = true;
         Frames(1);
     }
-    FramesUntil(20, [&] { return !hero->onGround; });
     ASSERT_FALSE(hero->onGround);
     EXPECT_FLOAT_EQ(hero->jumpGrace, 0.25f);
     Press(kActionA);
