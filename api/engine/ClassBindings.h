@@ -43,4 +43,10 @@ T* MakeDefaultOwned(lua_State*) {
 // there is no state.
 AssetMannager& CurrentAssets();
 
+// The asset manager of the state on top of the stack, for a constructor
+// whose object loads from it; null while no state is on the stack (the
+// start-up scripts run before the first one), after a warning tagged with
+// the constructor's name: such a constructor gives nil.
+AssetMannager* StateAssetsFor(const char* constructor);
+
 }  // namespace tarn::api

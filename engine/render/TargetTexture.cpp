@@ -1,10 +1,17 @@
 #include "engine/render/TargetTexture.h"
 
+#include <SDL.h>
+
 #include "engine/math/GenericRect.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderState.h"
 #include "engine/render/ScreenManager.h"
 #include "engine/render/TargetObjects.h"
+
+TargetTexture::~TargetTexture() {
+    if (SDL_GL_GetCurrentContext())
+        FreeTexture();
+}
 
 bool TargetTexture::Generate(int w, int h) {
     CheckGLErrors();

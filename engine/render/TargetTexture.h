@@ -6,11 +6,16 @@
 
 // An off-screen render target: a framebuffer with a colour texture and a
 // depth buffer that code binds, draws into, and later draws like a picture.
-// A value class: its GL objects are released only by FreeTexture (or by the
-// next Generate), never by the destructor, since copies share them.
+// It owns its GL objects: FreeTexture, the next Generate and its deletion
+// release them, so it cannot be copied.
 class TargetTexture : public ScriptTracked {
 public:
     TargetTexture() = default;
+    // Frees the GL objects while a GL context is current (after the window
+    // closed there is nothing left to free).
+    ~TargetTexture();
+    TargetTexture(const TargetTexture&) = delete;
+    TargetTexture& operator=(const TargetTexture&) = delete;
 
     // Makes the GL objects at that size, cleared to transparent black. A
     // target that already holds objects frees them first.
