@@ -299,7 +299,12 @@ struct LuaReader {
             }
             return T(*object);
         } else {
-            WarnNoSelf();
+            // No object table ever stands for a value of this type.
+            const ObjectTableView view = ViewObjectTable(L, slot);
+            if (view.hasSelf)
+                WarnTypeBase(TypeName<T>(), view);
+            else
+                WarnNoSelf();
             return T{};
         }
     }
