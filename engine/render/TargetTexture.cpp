@@ -56,6 +56,10 @@ bool TargetTexture::UnBind() {
 }
 
 void TargetTexture::Render(GenericPoint<float> position) {
+    // Without a texture (never generated, or freed) GL would draw the quad
+    // in plain white.
+    if (texture == 0)
+        return;
     glLoadIdentity();
     glBindTexture(GL_TEXTURE_2D, texture);
     glEnable(GL_TEXTURE_2D);

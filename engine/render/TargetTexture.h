@@ -27,7 +27,7 @@ public:
     // target when none was), with the screen's viewport and projection.
     bool UnBind();
     // Draws the picture upright with its top-left corner at the position;
-    // the scale applies to the position too.
+    // the scale applies to the position too. An empty target draws nothing.
     void Render(GenericPoint<float> position);
     // Deletes the GL objects; the target is empty until the next Generate.
     bool FreeTexture();

@@ -24,6 +24,11 @@ end
 
 local DEFAULT = "CanRepeat=true Loops=0 sprX=0 sprY=0 sprW=0 sprH=0 MaxFrames=1 LastFrame=0 SprDelay=1 SprMaxDelay=1"
 
+t.case("the class holds its 11 methods", function()
+  t.eq(t.functions(Animation), t.sorted([[SetGridSize Update Pause IsAnimationEnd IsFrameEnd SetAnimation
+    ResetAnimation SetAnimationTime SetRepeatTimes Render RenderI]]), "methods")
+end)
+
 t.case("Animation() ignores its arguments and starts at its defaults", function()
   t.eq(fields(Animation()), DEFAULT, "Animation()")
   t.eq(fields(Animation(1, 2, 3)), DEFAULT, "Animation(1, 2, 3)")

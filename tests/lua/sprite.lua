@@ -36,6 +36,13 @@ local function drawAt2030(sprite, angle)
   end)
 end
 
+t.case("the class holds its 35 methods", function()
+  t.eq(t.functions(Sprite), t.sorted([[Open SetClip Render Update ResetAnimation SetFrame GetFrame GetWidth GetHeight
+    GetFrameWidth SetStayLastFrame GetFrameHeight SetFrameCount GetFrameCount SetFrameTime GetFrameTime IsLoaded
+    SetCenter GetCenter SetRepeatTimes GetRepeatTimes GetCurrentFrame IsAnimationOver SetScaleX SetScaleY SetScale
+    GetScale ReBlend SetAlpha GetAlpha SetGrid GetGrid SetFlip GetFlip GetMe]]), "methods")
+end)
+
 t.case("Sprite() is a default sprite without a texture", function()
   local s = Sprite()
   local checks = {

@@ -39,6 +39,12 @@ local function size(p)
   return string.format("%g,%g", p.x, p.y)
 end
 
+t.case("the classes hold their methods", function()
+  t.eq(t.functions(Text), t.sorted([[Close SetText SetColor SetStyle SetAlpha GetText GetHeight GetWidth SetScaleX
+    SetScaleY RemakeTexture IsWorking SetRotation Render SetAliasign SetFont]]), "Text")
+  t.eq(t.functions(CustomFont), "GetSizes Render RenderCentered SetSprite", "CustomFont")
+end)
+
 t.case("Text(text) is a grey line of the default font", function()
   local text = Text("Hi")
   t.eq(text.type, "class Text", "type")

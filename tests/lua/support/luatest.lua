@@ -87,6 +87,25 @@ function luatest.booked(id)
   return nil
 end
 
+-- The names of the functions a class or global table holds, sorted and
+-- joined by spaces, without the class tables' "__gc" and "destroy".
+function luatest.functions(holder)
+  local names = {}
+  for name, value in pairs(holder) do
+    if type(value) == "function" and name ~= "__gc" and name ~= "destroy" then names[#names + 1] = name end
+  end
+  table.sort(names)
+  return table.concat(names, " ")
+end
+
+-- The words of the text, sorted and joined by spaces.
+function luatest.sorted(text)
+  local words = {}
+  for word in string.gmatch(text, "%S+") do words[#words + 1] = word end
+  table.sort(words)
+  return table.concat(words, " ")
+end
+
 -- Runs body in the render pass of the next frame, after the state has
 -- drawn and while the screen target is bound, so that what it draws is in
 -- the target when the frame ends (g_test.Pixel reads it). An error inside
