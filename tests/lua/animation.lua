@@ -5,14 +5,7 @@ local png = require("support.png")
 
 -- An 8 × 8 sheet of 4 × 4 cells: red, green (row 0), blue, white (row 1).
 local QUAD = "anim quad.png"
-png.write(QUAD, 8, 8, function(x, y)
-  if y < 4 then
-    if x < 4 then return 255, 0, 0, 255 end
-    return 0, 255, 0, 255
-  end
-  if x < 4 then return 0, 0, 255, 255 end
-  return 255, 255, 255, 255
-end)
+png.quarters(QUAD)
 local RED, GREEN, BLUE, WHITE, BLACK = "255,0,0,255", "0,255,0,255", "0,0,255,255", "255,255,255,255", "0,0,0,255"
 
 local function fields(a)

@@ -7,14 +7,7 @@ local png = require("support.png")
 -- white quarters (top-left, top-right, bottom-left, bottom-right).
 local HERO = "engine:hero.png"
 local QUAD = "quad.png"
-png.write(QUAD, 8, 8, function(x, y)
-  if y < 4 then
-    if x < 4 then return 255, 0, 0, 255 end
-    return 0, 255, 0, 255
-  end
-  if x < 4 then return 0, 0, 255, 255 end
-  return 255, 255, 255, 255
-end)
+png.quarters(QUAD)
 
 local RED, GREEN, BLUE, WHITE, BLACK = "255,0,0,255", "0,255,0,255", "0,0,255,255", "255,255,255,255", "0,0,0,255"
 

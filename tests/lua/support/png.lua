@@ -83,4 +83,17 @@ function png.write(path, width, height, pixel)
   file:close()
 end
 
+-- An 8 × 8 picture of four 4 × 4 quarters: red (top-left), green
+-- (top-right), blue (bottom-left) and white (bottom-right).
+function png.quarters(path)
+  png.write(path, 8, 8, function(x, y)
+    if y < 4 then
+      if x < 4 then return 255, 0, 0, 255 end
+      return 0, 255, 0, 255
+    end
+    if x < 4 then return 0, 0, 255, 255 end
+    return 255, 255, 255, 255
+  end)
+end
+
 return png
