@@ -159,6 +159,22 @@ t.case("GetMe gives the sprite's own table, and a new one counts its reference",
   t.eq(g_test.Live("Sprite"), before, "deleted once both tables are gone")
 end)
 
+t.case("GetMe answers nil while the running state has no table", function()
+  local s = Sprite(HERO)
+  local key, objects
+  for k, v in pairs(__REFS) do
+    if type(v) == "table" and v[s.id] == s then key, objects = k, v end
+  end
+  t.truthy(key, "the sprite is booked")
+  __REFS[key] = nil
+  g_test.Mark()
+  local ok, me = pcall(function() return s:GetMe() end)
+  __REFS[key] = objects
+  t.truthy(ok, "no error")
+  t.eq(me, nil, "nil")
+  t.eq(t.logged("errrrr"), 1, "the line\n" .. t.log())
+end)
+
 t.case("SetFrame, SetGrid and Open", function()
   local s = Sprite(HERO, 4, 0.1)
   local frames = {
@@ -267,6 +283,8 @@ t.case("a sprite draws its frame, tinted and faded", function()
   s:SetAlpha(255)
   drawAt2030(s, nil)
   t.eq(t.logged("[LuaBase][Warning]Argument"), 0, "a left-out angle takes its default\n" .. t.log())
+  t.draw(function() s:Render({x = 20, y = 30}, nil) end)
+  t.eq(t.logged("[LuaBase][Warning]Argument"), 1, "an explicit nil angle is read\n" .. t.log())
 end)
 
 t.case("an animated sprite draws the frame it is on", function()
