@@ -17,6 +17,8 @@
 
 namespace {
 
+GameBehavior::ScriptApiRegistrar scriptApiRegistrar = nullptr;
+
 constexpr const char* kMenuFontTable = "kestrun:letras.kelpt";
 constexpr const char* kMenuFontSheet = "kestrun:letras.png";
 
@@ -68,6 +70,10 @@ std::string FormatSpeedrunTime(uint32_t milliseconds) {
     return Format("%.2u' %.2u'' %.3u'''", seconds / 60, seconds % 60, milliseconds % 1000);
 }
 
+void GameBehavior::SetScriptApiRegistrar(ScriptApiRegistrar registrar) {
+    scriptApiRegistrar = registrar;
+}
+
 GameBehavior& GameBehavior::GetInstance() {
     // The engine's own behavior is what the hooks left alone fall back on.
     DefaultBehavior::GetInstance();
@@ -96,6 +102,8 @@ bool GameBehavior::OnLoad() {
     // The settings are read before anything can save them (a refused vsync
     // mode does), so that a save keeps what the file held.
     GameSettings::Load();
+    if (scriptApiRegistrar)
+        scriptApiRegistrar();
     const StartSwitches switches = ScanStartSwitches(ConfigManager::GetInstance().GetArgs());
     showSpeedrunTimer = showSpeedrunTimer || switches.speedrunTimer;
     showFrameRate = showFrameRate || switches.frameRate;
