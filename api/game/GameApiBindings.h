@@ -12,7 +12,7 @@ void RegisterMovingBlockClass();
 // The script-driven hero, boss and enemy classes.
 void RegisterLuaPlayerClass();
 void RegisterLuaBossClass();
-void RegisterLuaMonsterClass();
+void RegisterLuaMonsterBindings();
 // The functions of the tables, into the tables made just before.
 void RegisterMapFunctions();       // g_map
 void RegisterLevelFunctions();     // g_level (and g_map's SetTile among them)

@@ -40,7 +40,7 @@ void RegisterGameScriptApi() {
     CreateGlobalTable("g_player");
     RegisterPlayerFunctions();
     RegisterCameraAdditions();
-    RegisterLuaMonsterClass();
+    RegisterLuaMonsterBindings();
 }
 
 void InstallGameOnLoadApi() {

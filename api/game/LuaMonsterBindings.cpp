@@ -2,4 +2,4 @@
 
 // LuaMonster is bound (RegisterGameObjectClass, then its own members and
 // fields) once the enemy classes exist.
-void RegisterLuaMonsterClass() {}
+void RegisterLuaMonsterBindings() {}
