@@ -112,6 +112,8 @@ bool Game::ShouldQuit() {
 }
 
 void Game::PushState(GenericState* state) {
+    state->stateId = nextStateId;
+    nextStateId += 2;
     pending.push_back(state);
     ScriptHost* scripts = GetScriptHost();
     if (scripts && HasStartFlag(kStartLua)) {

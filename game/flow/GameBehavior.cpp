@@ -18,6 +18,8 @@
 
 namespace {
 
+GameBehavior::ScriptApiRegistrar scriptApiRegistrar = nullptr;
+
 // The game's packages and their aliases, in mounting order.
 constexpr const char* kPackages[][2] = {
     {"data.kelp", "kestrun"}, {"pallet.kelp", "pallet"}, {"snd.kelp", "sound"}, {"bgm.kelp", "bgmusic"}};
@@ -66,6 +68,10 @@ std::string FormatSpeedrunTime(uint32_t milliseconds) {
     return Format("%.2u' %.2u'' %.3u'''", seconds / 60, seconds % 60, milliseconds % 1000);
 }
 
+void GameBehavior::SetScriptApiRegistrar(ScriptApiRegistrar registrar) {
+    scriptApiRegistrar = registrar;
+}
+
 GameBehavior& GameBehavior::GetInstance() {
     // The engine's own behavior is what the hooks left alone fall back on.
     DefaultBehavior::GetInstance();
@@ -94,6 +100,8 @@ bool GameBehavior::OnLoad() {
     // The settings are read before anything can save them (a refused vsync
     // mode does), so that a save keeps what the file held.
     GameSettings::Load();
+    if (scriptApiRegistrar)
+        scriptApiRegistrar();
     const StartSwitches switches = ScanStartSwitches(ConfigManager::GetInstance().GetArgs());
     showSpeedrunTimer = showSpeedrunTimer || switches.speedrunTimer;
     showFrameRate = showFrameRate || switches.frameRate;
