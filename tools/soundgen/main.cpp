@@ -2,7 +2,8 @@
 // Plays the demo's sounds into OUTDIR: "blip.wav", a short rising chirp,
 // "boom.wav", a small explosion, "yay1.wav", "yay3.wav" and "yay5.wav", the
 // pickups' jingles of one, three and five notes (all 16-bit mono PCM), and
-// "theme.ogg", a four-second tune that loops without a seam (stereo Ogg
+// "brittle.wav", the crackle of a crumbling block, "pishtaum.wav", a
+// piston's metal clang, and "theme.ogg", a four-second tune that loops without a seam (stereo Ogg
 // Vorbis). Everything is synthesised; the notes decay to
 // silence before their end so that no sound starts or stops with a click.
 #include <algorithm>
@@ -123,6 +124,50 @@ std::vector<int16_t> Yay(int notes) {
     return out;
 }
 
+// Noise from a fixed generator, in -1 to 1: every build makes the same
+// files.
+struct Noise {
+    uint32_t state;
+    double Next() {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<double>(state >> 8) / static_cast<double>(1u << 24) * 2.0 - 1.0;
+    }
+};
+
+std::vector<int16_t> ToPcm(const std::vector<double>& samples) {
+    std::vector<int16_t> out(samples.size());
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = static_cast<int16_t>(std::lround(std::clamp(samples[i], -1.0, 1.0) * 32767.0));
+    return out;
+}
+
+// Four quick bursts of bright noise, each softer than the one before.
+std::vector<int16_t> Crack() {
+    const double burst = 0.05;
+    std::vector<double> out(static_cast<size_t>(4 * burst * kRate), 0.0);
+    Noise noise{777u};
+    for (int b = 0; b < 4; ++b)
+        for (size_t i = 0; i < static_cast<size_t>(burst * kRate); ++i) {
+            const double t = static_cast<double>(i) / kRate;
+            out[static_cast<size_t>(b * burst * kRate) + i] = 0.6 * (1.0 - 0.2 * b) * Envelope(t, burst, 60.0) * noise.Next();
+        }
+    return ToPcm(out);
+}
+
+// A metal clang: two inharmonic partials over a short knock of noise.
+std::vector<int16_t> Clang() {
+    const double length = 0.4;
+    std::vector<double> out(static_cast<size_t>(length * kRate), 0.0);
+    Noise noise{4242u};
+    for (size_t i = 0; i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double ring = std::sin(2.0 * kPi * 220.0 * t) + 0.6 * std::sin(2.0 * kPi * 587.0 * t);
+        const double knock = t < 0.03 ? noise.Next() * (1.0 - t / 0.03) : 0.0;
+        out[i] = Envelope(t, length, 9.0) * (0.4 * ring + 0.5 * knock);
+    }
+    return ToPcm(out);
+}
+
 bool Write(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream file(path, std::ios::binary);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -143,6 +188,8 @@ int main(int argc, char** argv) {
         !Write(folder + "/yay1.wav", EncodeWav16(Yay(1), 1, kRate)) ||
         !Write(folder + "/yay3.wav", EncodeWav16(Yay(3), 1, kRate)) ||
         !Write(folder + "/yay5.wav", EncodeWav16(Yay(5), 1, kRate)) ||
+        !Write(folder + "/brittle.wav", EncodeWav16(Crack(), 1, kRate)) ||
+        !Write(folder + "/pishtaum.wav", EncodeWav16(Clang(), 1, kRate)) ||
         !Write(folder + "/theme.ogg", tarn::soundgen::EncodeOgg(Theme(), kRate))) {
         std::fprintf(stderr, "kelp-sounds: cannot write into %s\n", folder.c_str());
         return 1;
