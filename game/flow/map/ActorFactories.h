@@ -9,7 +9,18 @@
 #include <map>
 #include <string>
 
+#include "objects/pool/StateObjects.h"
+
 class GameObject;
+
+// The prototype copied into its pool of the running state: the pooled
+// object, or null without a state, a pool of the class or a free slot. The
+// makers below are written with it.
+template <typename T>
+T* MakeInCurrentState(const T& prototype) {
+    StateObjects* objects = CurrentObjects();
+    return objects ? static_cast<T*>(objects->poolManager.Create<T>(prototype)) : nullptr;
+}
 
 struct ActorMakers {
     // Each maker builds its object at the pixel position, hands it to the

@@ -17,7 +17,6 @@
 #include "game/flow/map/ActorFactories.h"
 #include "game/flow/map/GameMap.h"
 #include "objects/pickups/HealthItem.h"
-#include "objects/pool/StateObjects.h"
 #include "script/runtime/LuaCaller.h"
 
 namespace {
@@ -41,11 +40,9 @@ int32_t Offset(uint16_t value) {
     return value <= 100 ? value : 100 - static_cast<int32_t>(value);
 }
 
-// The prototype in its pool of the running state; null without one.
 template <typename T>
 T* Make(const T& prototype) {
-    StateObjects* objects = CurrentObjects();
-    return objects ? static_cast<T*>(objects->poolManager.Create<T>(prototype)) : nullptr;
+    return MakeInCurrentState(prototype);
 }
 
 class CellSpawn {

@@ -190,3 +190,23 @@ TEST(MovingBlock, DrawnWithTheRidersCorrection) {
     block.Render();
     EXPECT_EQ(block.data[0], 0.0f);
 }
+
+TEST(MovingBlock, ScriptObjectsNeverTurnIt) {
+    BlockWorld world;
+    // A live object of the collision group that goes by the script object
+    // class's type number.
+    CollisionBlock* scripted = world.Add(CollisionBlock(32.0f, 0.0f));
+    scripted->typeNumber = TypeId<LuaObject>();
+    MovingBlock* block = world.Add(MovingBlock(0.0f, 0.0f, {10.0f, 0.0f}, ""));
+    MovingBlock* floater = world.Add(MovingBlock(0.0f, 16.0f, {10.0f, 0.0f}, "floater"));
+    for (int i = 0; i < 8; ++i) {
+        block->Update(0.25f);
+        floater->Update(0.25f);
+    }
+    EXPECT_EQ(block->speed.x, 10.0f);
+    EXPECT_EQ(floater->mode, MovingBlock::kFloater);
+    // The same object as a plain block turns the platform at once.
+    scripted->typeNumber = TypeId<CollisionBlock>();
+    block->Update(0.25f);
+    EXPECT_EQ(block->speed.x, -10.0f);
+}
