@@ -25,3 +25,32 @@ renderEvent = g_schedule.LoopEvent(function()
   end
 end, 1, -2)
 g_schedule.SetExecutionTime(renderEvent, 1)
+
+-- The option screens' texts, by locale key; a key without a text shows as
+-- itself.
+local optionTexts = {
+  ["options-resolution"] = "window scale",
+  ["options-fullscreen"] = "full screen",
+  ["options-bacc"] = "back",
+  ["options-close"] = "close",
+  ["options-sound"] = "sound",
+  ["options-soundtest"] = "sound test",
+  ["options-music"] = "music",
+  ["options-sfx"] = "effects",
+  ["options-whatselect"] = "which controls?",
+  ["options-name-keyboard"] = "keyboard",
+  ["options-name-joystick"] = "joystick",
+  ["options-controls"] = "controls:",
+  ["options-key"] = "%s",
+  ["options-dashtip"] = "dash keeps its own button",
+  ["options-rebind"] = "rebind all",
+  ["options-resetdefault"] = "reset to defaults",
+  ["options-jumpconfirm"] = "jump: keep these",
+  ["options-pressreset"] = "any other: defaults",
+}
+-- The game's start-up calls this once its script API is registered.
+function finishLoad()
+  for key, text in pairs(optionTexts) do
+    g_engine.RegisterLocale(key, text)
+  end
+end

@@ -14,11 +14,9 @@
 #include "game/flow/GameWideState.h"
 #include "game/flow/Palette.h"
 #include "game/flow/RichPresence.h"
+#include "game/flow/menus/MenuCommon.h"
 
 namespace {
-
-constexpr const char* kMenuFontTable = "kestrun:letras.kelpt";
-constexpr const char* kMenuFontSheet = "kestrun:letras.png";
 
 // The game's packages and their aliases, in mounting order.
 constexpr const char* kPackages[][2] = {
@@ -113,8 +111,8 @@ void GameBehavior::OnClose() {
 
 CustomFont* GameBehavior::MenuFont() {
     if (!menuFont) {
-        menuFont = std::make_unique<CustomFont>(kMenuFontTable);
-        menuFont->SetSprite(Sprite(kMenuFontSheet, 1, 1, kTextureDefault, 1.0f));
+        menuFont = std::make_unique<CustomFont>(menu::kFontTable);
+        menuFont->SetSprite(Sprite(menu::kFontSheet, 1, 1, kTextureDefault, 1.0f));
     }
     return menuFont.get();
 }

@@ -1,11 +1,14 @@
 // kelp-sounds OUTDIR
 // Plays the demo's sounds into OUTDIR: "blip.wav", a short rising chirp,
-// "boom.wav", a small explosion, "yay1.wav", "yay3.wav" and "yay5.wav", the
-// pickups' jingles of one, three and five notes (all 16-bit mono PCM), and
-// "brittle.wav", the crackle of a crumbling block, "pishtaum.wav", a
-// piston's metal clang, and "theme.ogg", a four-second tune that loops without a seam (stereo Ogg
-// Vorbis). Everything is synthesised; the notes decay to
-// silence before their end so that no sound starts or stops with a click.
+// "boom.wav", a small explosion, "yay1.wav" to "yay5.wav" but "yay2.wav",
+// the jingles of one, three, four and five notes, "comboright.wav", the two
+// notes of an accepted input, "menu_select.wav" and "menu_click.wav", the
+// menus' cursor tick and confirm click, "brittle.wav", the crackle of a
+// crumbling block, and "pishtaum.wav", a piston's metal clang (all 16-bit
+// mono PCM), "fanfarra.ogg", a short fanfare, and "theme.ogg", a four-second
+// tune that loops without a seam (both stereo Ogg Vorbis). Everything is
+// synthesised; the notes decay to silence before their end so that no sound
+// starts or stops with a click.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -108,19 +111,45 @@ std::vector<int16_t> Boom() {
     return out;
 }
 
+// One channel of a mix as 16-bit samples.
+std::vector<int16_t> ToPcm(const std::vector<float>& mix) {
+    std::vector<int16_t> out(mix.size());
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = static_cast<int16_t>(std::lround(std::clamp(static_cast<double>(mix[i]), -1.0, 1.0) * 32767.0));
+    return out;
+}
+
+// A string of notes panned left, each `step` seconds and dying away at
+// `decay`, the last one `last` seconds at `lastDecay`.
+std::vector<int16_t> Notes(const std::vector<int>& midi, double step, double last, double decay, double lastDecay) {
+    const double length = step * static_cast<double>(midi.size() - 1) + last;
+    std::vector<std::vector<float>> mix(2, std::vector<float>(static_cast<size_t>(length * kRate), 0.0f));
+    for (size_t i = 0; i < midi.size(); ++i) {
+        const bool final = i + 1 == midi.size();
+        AddNote(mix, static_cast<double>(i) * step, final ? last : step, midi[i], 0.35, final ? lastDecay : decay,
+                1.0, 0.0);
+    }
+    return ToPcm(mix[0]);
+}
+
 // A jingle of the first `notes` notes of a rising major arpeggio, each a
 // tenth of a second, the last one held.
 std::vector<int16_t> Yay(int notes) {
-    const int scale[5] = {72, 76, 79, 84, 88};
-    const double step = 0.1;
-    const double last = 0.3;
-    const double length = step * (notes - 1) + last;
-    std::vector<std::vector<float>> mix(2, std::vector<float>(static_cast<size_t>(length * kRate), 0.0f));
-    for (int i = 0; i < notes; ++i)
-        AddNote(mix, i * step, i + 1 == notes ? last : step, scale[i], 0.35, i + 1 == notes ? 5.0 : 12.0, 1.0, 0.0);
-    std::vector<int16_t> out(mix[0].size());
-    for (size_t i = 0; i < out.size(); ++i)
-        out[i] = static_cast<int16_t>(std::lround(std::clamp(static_cast<double>(mix[0][i]), -1.0, 1.0) * 32767.0));
+    const std::vector<int> scale = {72, 76, 79, 84, 88};
+    return Notes(std::vector<int>(scale.begin(), scale.begin() + notes), 0.1, 0.3, 12.0, 5.0);
+}
+
+// A bright fanfare of a second and a half: a rising triad in both
+// channels and a held chord on top of its root.
+std::vector<std::vector<float>> Fanfare() {
+    const double length = 1.5;
+    std::vector<std::vector<float>> out(2, std::vector<float>(static_cast<size_t>(length * kRate), 0.0f));
+    const int rise[4] = {67, 72, 76, 79};
+    for (int i = 0; i < 4; ++i)
+        AddNote(out, i * 0.12, 0.12, rise[i], 0.25, 10.0, 0.7, 0.7);
+    for (int note : {72, 76, 79, 84})
+        AddNote(out, 0.48, length - 0.48, note, 0.12, 2.5, note % 2 ? 0.8 : 0.5, note % 2 ? 0.5 : 0.8);
+    AddNote(out, 0.48, length - 0.48, 48, 0.25, 2.0, 0.6, 0.6);
     return out;
 }
 
@@ -134,22 +163,16 @@ struct Noise {
     }
 };
 
-std::vector<int16_t> ToPcm(const std::vector<double>& samples) {
-    std::vector<int16_t> out(samples.size());
-    for (size_t i = 0; i < out.size(); ++i)
-        out[i] = static_cast<int16_t>(std::lround(std::clamp(samples[i], -1.0, 1.0) * 32767.0));
-    return out;
-}
-
 // Four quick bursts of bright noise, each softer than the one before.
 std::vector<int16_t> Crack() {
     const double burst = 0.05;
-    std::vector<double> out(static_cast<size_t>(4 * burst * kRate), 0.0);
+    std::vector<float> out(static_cast<size_t>(4 * burst * kRate), 0.0f);
     Noise noise{777u};
     for (int b = 0; b < 4; ++b)
         for (size_t i = 0; i < static_cast<size_t>(burst * kRate); ++i) {
             const double t = static_cast<double>(i) / kRate;
-            out[static_cast<size_t>(b * burst * kRate) + i] = 0.6 * (1.0 - 0.2 * b) * Envelope(t, burst, 60.0) * noise.Next();
+            const double value = 0.6 * (1.0 - 0.2 * b) * Envelope(t, burst, 60.0) * noise.Next();
+            out[static_cast<size_t>(b * burst * kRate) + i] = static_cast<float>(value);
         }
     return ToPcm(out);
 }
@@ -157,13 +180,13 @@ std::vector<int16_t> Crack() {
 // A metal clang: two inharmonic partials over a short knock of noise.
 std::vector<int16_t> Clang() {
     const double length = 0.4;
-    std::vector<double> out(static_cast<size_t>(length * kRate), 0.0);
+    std::vector<float> out(static_cast<size_t>(length * kRate), 0.0f);
     Noise noise{4242u};
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
         const double ring = std::sin(2.0 * kPi * 220.0 * t) + 0.6 * std::sin(2.0 * kPi * 587.0 * t);
         const double knock = t < 0.03 ? noise.Next() * (1.0 - t / 0.03) : 0.0;
-        out[i] = Envelope(t, length, 9.0) * (0.4 * ring + 0.5 * knock);
+        out[i] = static_cast<float>(Envelope(t, length, 9.0) * (0.4 * ring + 0.5 * knock));
     }
     return ToPcm(out);
 }
@@ -187,9 +210,14 @@ int main(int argc, char** argv) {
         !Write(folder + "/boom.wav", EncodeWav16(Boom(), 1, kRate)) ||
         !Write(folder + "/yay1.wav", EncodeWav16(Yay(1), 1, kRate)) ||
         !Write(folder + "/yay3.wav", EncodeWav16(Yay(3), 1, kRate)) ||
+        !Write(folder + "/yay4.wav", EncodeWav16(Yay(4), 1, kRate)) ||
         !Write(folder + "/yay5.wav", EncodeWav16(Yay(5), 1, kRate)) ||
         !Write(folder + "/brittle.wav", EncodeWav16(Crack(), 1, kRate)) ||
         !Write(folder + "/pishtaum.wav", EncodeWav16(Clang(), 1, kRate)) ||
+        !Write(folder + "/comboright.wav", EncodeWav16(Notes({79, 86}, 0.06, 0.15, 30.0, 20.0), 1, kRate)) ||
+        !Write(folder + "/menu_select.wav", EncodeWav16(Notes({93}, 0.04, 0.04, 30.0, 40.0), 1, kRate)) ||
+        !Write(folder + "/menu_click.wav", EncodeWav16(Notes({81, 88}, 0.03, 0.06, 30.0, 30.0), 1, kRate)) ||
+        !Write(folder + "/fanfarra.ogg", tarn::soundgen::EncodeOgg(Fanfare(), kRate)) ||
         !Write(folder + "/theme.ogg", tarn::soundgen::EncodeOgg(Theme(), kRate))) {
         std::fprintf(stderr, "kelp-sounds: cannot write into %s\n", folder.c_str());
         return 1;

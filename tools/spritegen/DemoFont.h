@@ -1,7 +1,7 @@
 #pragma once
-// The demo's bitmap font: a sheet of 3 × 5 capitals, digits, signs and the
-// few small letters the game's overlay needs, and the glyph table that cuts
-// it.
+// The demo's bitmap font: a sheet of 3 × 5 capitals, small letters, digits
+// and the signs the overlay and the menus need, and the glyph table that
+// cuts it.
 #include <string>
 
 #include "tools/spritegen/Canvas.h"

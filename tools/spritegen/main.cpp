@@ -2,8 +2,9 @@
 // Draws the demo's pictures into OUTDIR as PNG files: the hero's walk
 // sheet, a spinning coin, the window icon and the bitmap font's sheet, with
 // the font's glyph table beside it, the same font in white for the game's
-// menus, the game package's effect, item and block sheets and the demo
-// level's tile sheet. Everything is drawn in the four grey levels that the palette
+// menus, the game package's effect, item and block sheets, the demo level's
+// tile sheet and the menus' cursor, palette preview and control frame.
+// Everything is drawn in the four grey levels that the palette
 // program turns into the palette's four colours, and transparency.
 #include <cstdio>
 #include <string>
@@ -14,6 +15,7 @@
 #include "tools/spritegen/Canvas.h"
 #include "tools/spritegen/DemoFont.h"
 #include "tools/spritegen/EffectSheets.h"
+#include "tools/spritegen/MenuSheets.h"
 #include "tools/spritegen/TileSheet.h"
 // The writer's code lives here; the headers above only declare it.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -148,6 +150,8 @@ int main(int argc, char** argv) {
     }
     std::vector<spritegen::NamedSheet> sheets = spritegen::DrawEffectSheets();
     sheets.push_back(spritegen::DrawTileSheet());
+    for (spritegen::NamedSheet& sheet : spritegen::DrawMenuSheets())
+        sheets.push_back(std::move(sheet));
     for (spritegen::NamedSheet& sheet : spritegen::DrawBlockSheets())
         sheets.push_back(std::move(sheet));
     for (const spritegen::NamedSheet& sheet : sheets) {

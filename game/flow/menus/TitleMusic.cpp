@@ -1,0 +1,6 @@
+#include "game/flow/menus/TitleMusic.h"
+
+Sound*& TitleMusic() {
+    static Sound* music = nullptr;
+    return music;
+}
