@@ -15,6 +15,7 @@
 #include "tools/spritegen/Canvas.h"
 #include "tools/spritegen/DemoFont.h"
 #include "tools/spritegen/EffectSheets.h"
+#include "tools/spritegen/HeroSheets.h"
 #include "tools/spritegen/MenuSheets.h"
 #include "tools/spritegen/TileSheet.h"
 // The writer's code lives here; the headers above only declare it.
@@ -151,6 +152,8 @@ int main(int argc, char** argv) {
     std::vector<spritegen::NamedSheet> sheets = spritegen::DrawEffectSheets();
     sheets.push_back(spritegen::DrawTileSheet());
     for (spritegen::NamedSheet& sheet : spritegen::DrawMenuSheets())
+        sheets.push_back(std::move(sheet));
+    for (spritegen::NamedSheet& sheet : spritegen::DrawHeroSheets())
         sheets.push_back(std::move(sheet));
     for (spritegen::NamedSheet& sheet : spritegen::DrawBlockSheets())
         sheets.push_back(std::move(sheet));

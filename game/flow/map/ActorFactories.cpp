@@ -1,11 +1,18 @@
 #include "game/flow/map/ActorFactories.h"
 
 #include "engine/log/Console.h"
+#include "game/actors/Player.h"
 #include "game/flow/GameWideState.h"
 #include "script/runtime/LuaCaller.h"
 
+ActorMakers DefaultActorMakers() {
+    ActorMakers makers;
+    makers.players[1] = [](float x, float y) -> GameObject* { return MakeInCurrentState(Player(x, y)); };
+    return makers;
+}
+
 ActorMakers& GetActorMakers() {
-    static ActorMakers makers;
+    static ActorMakers makers = DefaultActorMakers();
     return makers;
 }
 

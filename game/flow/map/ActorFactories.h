@@ -46,8 +46,10 @@ struct ActorMakers {
     std::function<void(GameObject* hero)> followHero;
 };
 
-// The one set of tables of the process.
+// The one set of tables of the process, at first the defaults.
 ActorMakers& GetActorMakers();
+// The tables as the classes of this tree fill them: the hero on foot.
+ActorMakers DefaultActorMakers();
 
 // A monster of the map name at tile (x, y), made at pixel (16x, 16y); a
 // name without a class goes to "onMakeMonster", and is reported when the

@@ -8,6 +8,7 @@
 
 #include "engine/io/BasePath.h"
 #include "engine/io/ResourceManager.h"
+#include "game/actors/Player.h"
 #include "tests/game/flow/map/SpawnFixtures.h"
 
 using namespace tarn::test;
@@ -318,4 +319,17 @@ TEST(MapSpawner, TheDemoLevelHasEveryKindOfBlock) {
     EXPECT_EQ(damage.size(), 8u);
     EXPECT_NE(std::find(damage.begin(), damage.end(), 999), damage.end());
     EXPECT_NE(std::find(damage.begin(), damage.end(), 2), damage.end());
+}
+
+TEST(MapSpawner, TheHeroOnFootIsMadeForPlayerOne) {
+    SpawnWorld world;
+    GetActorMakers() = DefaultActorMakers();
+    world.level.state->poolManager.AddPool<Player>(1);
+    GameMap map = BlankMap(3, 3);
+    Put(map, 1, 1, 9);
+    GameWide().playerId = 1;
+    EXPECT_EQ(world.Spawn(map).find("Missing player!"), std::string::npos);
+    ASSERT_NE(GameWide().currentPlayer, nullptr);
+    EXPECT_EQ(GameWide().currentPlayer->typeNumber, TypeId<Player>());
+    EXPECT_EQ(world.Calls(), "");
 }

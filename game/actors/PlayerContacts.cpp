@@ -1,0 +1,56 @@
+// The hero tells the blocks and shots it meets apart by their type numbers,
+// as every object answers them; a shot's owner and its side rule are read
+// only from what really is a shot.
+#include "game/actors/PlayerContacts.h"
+
+#include "game/actors/blocks/CollisionBlock.h"
+#include "game/actors/blocks/ConveyourBelt.h"
+#include "game/actors/blocks/PistonBlock.h"
+#include "game/actors/blocks/SlipperyBlock.h"
+#include "game/actors/projectiles/Projectile.h"
+
+namespace playercontacts {
+
+namespace {
+template <typename T>
+bool IsA(GameObject* object) {
+    return object && object->Is(TypeId<T>());
+}
+
+// A script object may answer Is for the shots' number without being one.
+Projectile* AsShot(GameObject* object) {
+    return IsA<Projectile>(object) ? dynamic_cast<Projectile*>(object) : nullptr;
+}
+}  // namespace
+
+bool IsSlipperyBlock(GameObject* object) {
+    return IsA<SlipperyBlock>(object);
+}
+
+bool IsCollisionBlock(GameObject* object) {
+    return IsA<CollisionBlock>(object);
+}
+
+bool IsPistonBlock(GameObject* object) {
+    return IsA<PistonBlock>(object);
+}
+
+bool IsConveyourBelt(GameObject* object) {
+    return IsA<ConveyourBelt>(object);
+}
+
+bool IsProjectile(GameObject* object) {
+    return IsA<Projectile>(object);
+}
+
+GameObject* ProjectileOwner(GameObject* shot) {
+    Projectile* projectile = AsShot(shot);
+    return projectile ? projectile->owner : nullptr;
+}
+
+bool ProjectileCanDamage(GameObject* shot, GameObject* target) {
+    Projectile* projectile = AsShot(shot);
+    return projectile && projectile->CanDamage(target);
+}
+
+}  // namespace playercontacts
