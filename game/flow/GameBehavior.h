@@ -29,7 +29,10 @@ class GameBehavior : public DefaultBehavior {
 public:
     static GameBehavior& GetInstance();
 
-    // The demo screen stands in for the title screen.
+    // The game's start-up: packages, settings and bindings, volumes, the
+    // display, the command-line switches, the shaders, the scripts' own
+    // loading, then the title screen; or, with "--level FILE", that level
+    // at once. Always true.
     bool OnLoad() override;
     // Lets go of the game's package, then closes what the engine's hook closes.
     void OnClose() override;
@@ -42,10 +45,16 @@ public:
 
     bool showSpeedrunTimer = false;
     bool showFrameRate = false;
-    // The overlay's font, made when the overlay first needs it.
+    // The menu font: made by the start-up, or when the overlay first needs
+    // it after a start straight into a level.
     std::unique_ptr<CustomFont> menuFont;
 
 private:
     GameBehavior() = default;
+    // The settings file and the bindings it holds; the default bindings
+    // (written to the file) when either cannot be read.
+    void LoadSettingsAndBindings();
+    void ApplySavedVolumes();
+    void LogDisplayLines();
     CustomFont* MenuFont();
 };

@@ -119,12 +119,39 @@ TEST(GameLoop, PendingStateHoldsOffCloseRequestsAndQuitEvents) {
     game.Begin();
     a->closeRequest = true;
     game.PushState(engine.Make("B"));
-    SDL_Event quitEvent{};
-    quitEvent.type = SDL_QUIT;
-    SDL_PushEvent(&quitEvent);
     EXPECT_FALSE(game.ShouldQuit());
     engine.Steps(1);  // B moves onto the stack; nothing pending now
-    EXPECT_TRUE(game.ShouldQuit());  // the quit event is still waiting
+    EXPECT_FALSE(game.ShouldQuit());  // B, on top, has not asked to close
+}
+
+// A quit event is a request to the top state; the loop ends when the state
+// closes, or anyway once the grace time has passed without an answer.
+struct CloseCase {
+    bool stateAnswers;
+    uint32_t waitMilliseconds;
+    bool ends;
+};
+
+TEST(GameLoop, QuitEventWaitsForTheTopStateThenEndsAnyway) {
+    const CloseCase cases[] = {{true, 0, true}, {false, 0, false}, {false, 80, true}};
+    const uint32_t grace = Game::CloseGraceMilliseconds;
+    Game::CloseGraceMilliseconds = 50;
+    for (const CloseCase& c : cases) {
+        Engine engine(kStartSDL);
+        Game& game = Game::Engine();
+        RecordingState* a = engine.Make("A");
+        game.PushState(a);
+        game.Begin();
+        SDL_Event quitEvent{};
+        quitEvent.type = SDL_QUIT;
+        SDL_PushEvent(&quitEvent);
+        EXPECT_FALSE(game.ShouldQuit());
+        a->closeRequest = c.stateAnswers;
+        SDL_Delay(c.waitMilliseconds);
+        EXPECT_EQ(game.ShouldQuit(), c.ends) << c.stateAnswers << " " << c.waitMilliseconds;
+        SDL_FlushEvent(SDL_QUIT);
+    }
+    Game::CloseGraceMilliseconds = grace;
 }
 
 TEST(GameLoop, TopStateCloseRequestEndsTheLoop) {
