@@ -45,6 +45,10 @@ public:
 
     bool showSpeedrunTimer = false;
     bool showFrameRate = false;
+    // The settings' "master0" and "master1" (levels 0 to 10, default 10)
+    // onto the effects and music channels, as volumes 0 to 128.
+    static void ApplySavedVolumes();
+
     // The menu font: made by the start-up, or when the overlay first needs
     // it after a start straight into a level.
     std::unique_ptr<CustomFont> menuFont;
@@ -54,7 +58,6 @@ private:
     // The settings file and the bindings it holds; the default bindings
     // (written to the file) when either cannot be read.
     void LoadSettingsAndBindings();
-    void ApplySavedVolumes();
     void LogDisplayLines();
     CustomFont* MenuFont();
 };

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "objects/pool/PoolManager.h"
 
@@ -14,11 +15,15 @@ class PoolClassRegistry {
 public:
     static PoolClassRegistry& GetInstance();
 
+    // Makes a pool of `capacity` objects in the manager; answers its index.
+    using Maker = std::function<int(PoolManager&, int capacity)>;
+
     // Enters (or replaces) the class under its name.
     template <typename T>
     void Add(const std::string& name) {
-        makers[name] = [](PoolManager& manager, int capacity) { return manager.AddPool<T>(capacity); };
+        AddMaker(name, [](PoolManager& manager, int capacity) { return manager.AddPool<T>(capacity); });
     }
+    void AddMaker(const std::string& name, Maker maker) { makers[name] = std::move(maker); }
     bool Knows(const std::string& name) const { return makers.count(name) != 0; }
     // A pool of the named class in the manager: the pool's index, or -1
     // when the name has no class entered (logged) or the manager is full.
@@ -26,5 +31,5 @@ public:
 
 private:
     PoolClassRegistry();
-    std::map<std::string, std::function<int(PoolManager&, int)>> makers;
+    std::map<std::string, Maker> makers;
 };

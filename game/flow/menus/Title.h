@@ -46,6 +46,7 @@ public:
     int32_t GetMode() const { return mode; }
     int32_t GetCursor() const { return cursor; }
     const GenericRect<float>& GetZone(int entry) const { return zones[entry]; }
+    Sound* GetMusic() const { return music.get(); }
     // The locale keys of the entries of a mode's menu.
     static const char* const* EntryKeys(int32_t mode);
 

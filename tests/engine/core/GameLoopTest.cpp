@@ -126,32 +126,37 @@ TEST(GameLoop, PendingStateHoldsOffCloseRequestsAndQuitEvents) {
 
 // A quit event is a request to the top state; the loop ends when the state
 // closes, or anyway once the grace time has passed without an answer.
-struct CloseCase {
-    bool stateAnswers;
-    uint32_t waitMilliseconds;
-    bool ends;
-};
-
-TEST(GameLoop, QuitEventWaitsForTheTopStateThenEndsAnyway) {
-    const CloseCase cases[] = {{true, 0, true}, {false, 0, false}, {false, 80, true}};
+namespace {
+bool EndsAfterQuitEvent(bool stateAnswers, uint32_t waitMilliseconds) {
+    Engine engine(kStartSDL);
+    Game& game = Game::Engine();
     const uint32_t grace = Game::CloseGraceMilliseconds;
     Game::CloseGraceMilliseconds = 50;
-    for (const CloseCase& c : cases) {
-        Engine engine(kStartSDL);
-        Game& game = Game::Engine();
-        RecordingState* a = engine.Make("A");
-        game.PushState(a);
-        game.Begin();
-        SDL_Event quitEvent{};
-        quitEvent.type = SDL_QUIT;
-        SDL_PushEvent(&quitEvent);
-        EXPECT_FALSE(game.ShouldQuit());
-        a->closeRequest = c.stateAnswers;
-        SDL_Delay(c.waitMilliseconds);
-        EXPECT_EQ(game.ShouldQuit(), c.ends) << c.stateAnswers << " " << c.waitMilliseconds;
-        SDL_FlushEvent(SDL_QUIT);
-    }
+    RecordingState* a = engine.Make("A");
+    game.PushState(a);
+    game.Begin();
+    SDL_Event quitEvent{};
+    quitEvent.type = SDL_QUIT;
+    SDL_PushEvent(&quitEvent);
+    EXPECT_FALSE(game.ShouldQuit());
+    a->closeRequest = stateAnswers;
+    SDL_Delay(waitMilliseconds);
+    const bool ends = game.ShouldQuit();
     Game::CloseGraceMilliseconds = grace;
+    return ends;
+}
+}  // namespace
+
+TEST(GameLoop, QuitEventEndsTheLoopWhenTheTopStateCloses) {
+    EXPECT_TRUE(EndsAfterQuitEvent(true, 0));
+}
+
+TEST(GameLoop, QuitEventWaitsForTheTopState) {
+    EXPECT_FALSE(EndsAfterQuitEvent(false, 0));
+}
+
+TEST(GameLoop, QuitEventEndsTheLoopAnywayAfterTheGraceTime) {
+    EXPECT_TRUE(EndsAfterQuitEvent(false, 80));
 }
 
 TEST(GameLoop, TopStateCloseRequestEndsTheLoop) {

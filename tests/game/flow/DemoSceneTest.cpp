@@ -56,11 +56,13 @@ void StageDemoContent() {
 
 // The scene's screen target after a few frames, with every service up.
 struct SceneRun {
-    tarn::test::EngineHarness engine{kStartSDL | kStartScreen | kStartAudio | kStartBaseFiles | kStartFonts};
+    tarn::test::EngineHarness engine{kStartSDL | kStartScreen | kStartAudio | kStartFonts};
     tarn::Picture shot;
 };
 
 void RunScene(SceneRun& run) {
+    if (!ResourceManager::GetInstance().GetPackage("engine"))
+        ASSERT_TRUE(MountPackedEngine());
     const std::string console = tarn::test::CapturedStdout([&] {
         tarn::test::RunFrames(new DemoScene(), 6);
         run.shot = tarn::ReadScreenTarget();
