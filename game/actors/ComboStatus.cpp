@@ -21,4 +21,5 @@ void ComboStatus::Reset() {
     keyFrame = 0;
     originalCameraPosition = {0.0f, 0.0f};
     rivalTimer = 0.0f;
+    keyBag = RandomBag(kKeyCount);
 }

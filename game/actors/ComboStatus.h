@@ -5,17 +5,20 @@
 // game-wide values (GameWideState); the hero forms, the bosses, the level and
 // the scripts read and write it directly.
 //
-// This is the record's data. The course of a combo (the key bag that draws
-// randomKey, the phase driver, the script hooks) comes with the player
-// classes.
+// The hero drives the course of a combo (Player's combo driver); the key bag
+// here draws the keys the player must press.
 #include <cstdint>
 #include <string>
 
 #include "engine/math/GenericPoint.h"
+#include "game/actors/RandomBag.h"
 
 class GameObject;
 
 struct ComboStatus {
+    // The directions a normal combo asks for: 0 left, 1 right, 2 up, 3 down.
+    static constexpr int32_t kKeyCount = 4;
+
     // Empty backScript, normal (not free) combo, the camera following during
     // the strikes, particles running; then the start reset.
     ComboStatus();
@@ -25,6 +28,8 @@ struct ComboStatus {
     // expected key, the rival's point, the target, the back script and the
     // three switches) keep their values.
     void Reset();
+    // The next key the player must press, drawn from the key bag.
+    int32_t GenerateKey() { return keyBag.Pick(); }
 
     float cameraSpeed = 35.0f;     // camera speed while the hero flies to posTarget
     float oldCameraSpeed = 0.0f;   // camera speed saved when a phase changes it
@@ -45,6 +50,7 @@ struct ComboStatus {
     GenericPoint<float> rivalPoint;  // working point of the rival's finishing sequence
     GenericPoint<float> originalCameraPosition;  // the level camera's position when the combo began
     float rivalTimer = 0.0f;       // working timer of the rival's finishing sequence
+    RandomBag keyBag{kKeyCount};   // draws randomKey among the four directions
     GameObject* target = nullptr;  // the enemy or boss being comboed; not owned
     std::string backScript;        // Lua global called when the combo ends; empty: none
     bool isFreeCombo = false;      // any of six keys counts, no time limit, no limit of five

@@ -67,6 +67,8 @@ struct GameWideState {
     int32_t comboState = 0;
     // The one record of the running combo; its target is not owned.
     ComboStatus comboStatus;
+    // 0 keeps the camera from rising while a combo opens.
+    int32_t comboUseCamera = 1;
     int32_t closedStatus = kClosedRunning;
     // The running level's progress index (its save location; 1 to 4 on the
     // levels that hide a disk), kept here until the level state keeps its

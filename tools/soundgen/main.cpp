@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/soundgen/HeroSounds.h"
 #include "tools/soundgen/SoundEncoding.h"
 
 namespace {
@@ -179,6 +180,12 @@ int main(int argc, char** argv) {
         !Write(folder + "/theme.ogg", tarn::soundgen::EncodeOgg(Theme(), kRate))) {
         std::fprintf(stderr, "kelp-sounds: cannot write into %s\n", folder.c_str());
         return 1;
+    }
+    for (const auto& [name, samples] : tarn::soundgen::HeroSounds(kRate)) {
+        if (!Write(folder + "/" + name, EncodeWav16(samples, 1, kRate))) {
+            std::fprintf(stderr, "kelp-sounds: cannot write into %s\n", folder.c_str());
+            return 1;
+        }
     }
     return 0;
 }

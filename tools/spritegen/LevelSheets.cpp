@@ -111,20 +111,6 @@ Canvas Shot() {
     return shot;
 }
 
-// A triangle sign, black edged, with an exclamation mark.
-Canvas Warning() {
-    Canvas sign(16, 16);
-    for (int y = 1; y < 15; ++y) {
-        const int half = y / 2;
-        sign.FillRect(8 - half - 1, y, 2 * half + 2, 1, 0);
-        if (y > 3 && y < 14)
-            sign.FillRect(8 - half + 1, y, 2 * half - 2, 1, 3);
-    }
-    sign.FillRect(7, 6, 2, 4, 0);
-    sign.FillRect(7, 11, 2, 2, 0);
-    return sign;
-}
-
 // A sweeping cut over four frames of 16 × 16.
 Canvas Cut() {
     Canvas cut(64, 16);
@@ -157,16 +143,6 @@ Canvas RiderSheet() {
     return sheet;
 }
 
-// The robot dog falling apart: four frames of 16 × 16, pieces drifting.
-Canvas DogDeath() {
-    Canvas sheet(64, 16);
-    const Art piece = {"0330", "3113", "0330"};
-    for (int f = 0; f < 4; ++f)
-        for (int p = 0; p < 4; ++p)
-            sheet.Paint(piece, f * 16 + 6 + (p % 2 == 0 ? -f : f) + (p % 2) * 2, 6 + (p / 2 == 0 ? -f : f));
-    return sheet;
-}
-
 // The demo level's sky: light with a band of clouds and far hills.
 Canvas DemoBackground() {
     Canvas sky(160, 144);
@@ -192,15 +168,12 @@ std::vector<NamedSheet> DrawLevelSheets() {
     sheets.push_back({"hpdot.png", HealthDot()});
     sheets.push_back({"setas.png", Arrows()});
     sheets.push_back({"numeros_1.png", Digits()});
-    sheets.push_back({"fx_dog.png", Burst(4, 16, 2)});
     sheets.push_back({"fx_rider.png", Burst(4, 16, 3)});
     sheets.push_back({"shoot.png", Shot()});
-    sheets.push_back({"warning.png", Warning()});
     sheets.push_back({"shuriken.png", Star(4, 16)});
     sheets.push_back({"smolriken.png", Star(4, 8)});
     sheets.push_back({"fx_tiro_corte.png", Cut()});
     sheets.push_back({"ridersheet.png", RiderSheet()});
-    sheets.push_back({"doge_death.png", DogDeath()});
     sheets.push_back({"demo_bg.png", DemoBackground()});
     return sheets;
 }

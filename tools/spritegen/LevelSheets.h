@@ -1,9 +1,8 @@
 #pragma once
 // The pictures every level loads: the HUD (the hero's health frames, the
 // boss bar, the health dot, the arrows, the digits), the shared effect and
-// shot sheets (the dog's and the rider's sparks, the shot, the warning sign,
-// the two shuriken, the cut, the dog's death), the second hero's sheet and
-// the demo level's background.
+// shot sheets (the rider's sparks, the shot, the two shuriken, the cut), the
+// second hero's sheet and the demo level's background.
 #include <vector>
 
 #include "tools/spritegen/EffectSheets.h"

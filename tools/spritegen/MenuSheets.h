@@ -1,6 +1,6 @@
 #pragma once
-// The menus' pictures: the cursor, the palette preview's walking robot dog
-// and the frame around the control bindings.
+// The menus' pictures: the cursor and the frame around the control
+// bindings. The palette preview walks the hero's own sheet (HeroSheets).
 #include <vector>
 
 #include "tools/spritegen/EffectSheets.h"

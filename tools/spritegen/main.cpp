@@ -15,6 +15,7 @@
 #include "tools/spritegen/Canvas.h"
 #include "tools/spritegen/DemoFont.h"
 #include "tools/spritegen/EffectSheets.h"
+#include "tools/spritegen/HeroSheets.h"
 #include "tools/spritegen/LevelSheets.h"
 #include "tools/spritegen/MenuSheets.h"
 #include "tools/spritegen/TileSheet.h"
@@ -152,7 +153,8 @@ int main(int argc, char** argv) {
     }
     std::vector<spritegen::NamedSheet> sheets = spritegen::DrawEffectSheets();
     sheets.push_back(spritegen::DrawTileSheet());
-    for (auto* draw : {spritegen::DrawMenuSheets, spritegen::DrawTitleSheets, spritegen::DrawLevelSheets})
+    for (auto* draw : {spritegen::DrawMenuSheets, spritegen::DrawHeroSheets, spritegen::DrawTitleSheets,
+                       spritegen::DrawLevelSheets})
         for (spritegen::NamedSheet& sheet : draw())
             sheets.push_back(std::move(sheet));
     for (const spritegen::NamedSheet& sheet : sheets) {

@@ -8,6 +8,7 @@
 #include "game/flow/RichPresence.h"
 #include "game/flow/level/GameLevel.h"
 #include "game/flow/level/LevelDescription.h"
+#include "game/flow/level/LevelPoolClasses.h"
 #include "game/flow/map/GameMap.h"
 #include "game/flow/map/Tileset.h"
 #include "objects/pool/PoolClassRegistry.h"
@@ -149,6 +150,7 @@ void GameLevel::LoadHudPictures() {
 }
 
 void GameLevel::LoadLevelFile() {
+    RegisterLevelPoolClasses();
     const std::unique_ptr<XmlNode> root = XmlNode::LoadFile(fileName);
     GamePalette& palette = CurrentPalette();
     palette.levelPalette.clear();

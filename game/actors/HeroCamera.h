@@ -1,0 +1,16 @@
+#pragma once
+// How the hero aims the level's camera: follow an object, or hold the view
+// where it is while a combo closes in.
+class GameObject;
+
+namespace herocamera {
+
+// The camera follows the object's box; null follows nothing.
+void Follow(GameObject* object);
+// The camera follows nothing and stands still: smoothing on, speed 0.
+void Hold();
+// The camera's speed in level pixels per time unit.
+float GetSpeed();
+void SetSpeed(float speed);
+
+}  // namespace herocamera

@@ -1,0 +1,154 @@
+#pragma once
+// A tiny level for the hero: a state with pools of blocks, creatures and
+// the hero, the game-wide groups pointing at them, a living main boss, and
+// frames stepped with actions forced through the controls.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/StartFlags.h"
+#include "engine/input/ControlBinding.h"
+#include "engine/input/Controls.h"
+#include "game/actors/Boss.h"
+#include "game/actors/Monster.h"
+#include "game/actors/Player.h"
+#include "game/flow/GameWideState.h"
+#include "objects/effects/Particle.h"
+#include "tests/objects/effects/EffectFixtures.h"
+#include "tests/support/EngineHarness.h"
+
+namespace tarn::test {
+
+// A plain solid block; with a step it carries what stands on it.
+class TestBlock : public GameObject {
+public:
+    static constexpr const char* kTypeName = "TestBlock";
+    TestBlock() { OBJ_REGISTER(); }
+    TestBlock(float x, float y, float w, float h) {
+        OBJ_REGISTER();
+        box = {x, y, w, h};
+        solid = true;
+        alive = true;
+    }
+    bool IsDead() override { return !alive; }
+    bool Is(int32_t type) override { return type == typeNumber || (carrier && type == kTypeCarrier); }
+    bool alive = false;
+    bool carrier = false;
+};
+
+// An enemy that records what it is given.
+class TestMonster : public Monster {
+public:
+    static constexpr const char* kTypeName = "TestMonster";
+    TestMonster() { OBJ_REGISTER(); }
+    TestMonster(float x, float y) {
+        OBJ_REGISTER();
+        box = {x, y, 16.0f, 16.0f};
+        solid = true;
+        health = 10;
+    }
+    bool Is(int32_t type) override { return (comboable && type == kTypeComboable) || Monster::Is(type); }
+    void NotifyDamage(GameObject* source, int32_t amount) override {
+        hits.push_back(amount);
+        if (amount > 0)
+            health -= amount;
+        (void)source;
+    }
+    bool comboable = false;
+    std::vector<int32_t> hits;
+};
+
+class TestBoss : public Boss {
+public:
+    static constexpr const char* kTypeName = "TestBoss";
+    TestBoss() { OBJ_REGISTER(); }
+    TestBoss(float x, float y) {
+        OBJ_REGISTER();
+        box = {x, y, 32.0f, 32.0f};
+        health = 50;
+    }
+};
+
+inline bool SameRect(const GenericRect<float>& a, const GenericRect<float>& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+class HeroTest : public testing::Test {
+protected:
+    static constexpr float kDt = 0.1f;
+    static constexpr int kUnusedKey = 0x40000100;
+
+    HeroTest() : engine(kStartSDL | kStartScreen) {
+        OpenCamera();
+        PoolManager& pools = state->poolManager;
+        const int16_t blocks = static_cast<int16_t>(pools.AddPool<TestBlock>(64));
+        const int16_t monsters = static_cast<int16_t>(pools.AddPool<TestMonster>(16));
+        const int16_t bosses = static_cast<int16_t>(pools.AddPool<TestBoss>(2));
+        pools.AddPool<Player>(2);
+        Enter(state);
+        GameWideState& game = GameWide();
+        game.collisionPoolId = pools.MakeGroup({blocks});
+        game.creaturePoolId = pools.MakeGroup({monsters, bosses});
+        game.comboState = 0;
+        game.difficulty = 1;
+        game.lives = 6;
+        game.bossChecks = true;
+        game.followBackOnCombo = true;
+        boss = static_cast<TestBoss*>(pools.Create<TestBoss>(TestBoss(5000.0f, 5000.0f)));
+        game.mainBoss = boss;
+        // A forced action shows only on actions that have a binding.
+        Controls::GetMap().Clear();
+        for (int action = kActionUp; action <= kActionB; ++action)
+            Controls::GetMap().AddBinding(action, ControlBinding("keyboard", kUnusedKey + action, 0));
+    }
+    ~HeroTest() override {
+        Controls::GetMap().Clear();
+        GameWide().mainBoss = nullptr;
+        GameWide().comboState = 0;
+    }
+
+    TestBlock* Block(float x, float y, float w, float h) {
+        return static_cast<TestBlock*>(state->poolManager.Create<TestBlock>(TestBlock(x, y, w, h)));
+    }
+    TestMonster* Enemy(float x, float y) {
+        return static_cast<TestMonster*>(state->poolManager.Create<TestMonster>(TestMonster(x, y)));
+    }
+    // The hero standing on a floor that runs from x 0 to 400 at y 100.
+    Player* HeroOnFloor(float x = 100.0f) {
+        Block(0.0f, 100.0f, 400.0f, 16.0f);
+        return Hero(x, 100.0f - 16.0f - 0.05f);
+    }
+    Player* Hero(float x, float y) {
+        hero = static_cast<Player*>(state->poolManager.Create<Player>(Player(x - 2.0f, y)));
+        SetCurrentPlayer(hero);
+        // Settle on the ground.
+        Frames(5);
+        return hero;
+    }
+    // The action is pressed in the next frame and then held for the time.
+    void Press(int action, float time = kDt / 2.0f) { Controls::GetMap().ForceAction(action, time); }
+    void Release() { Controls::GetMap().ClearForced(); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            state->Update(kDt);
+            Controls::GetMap().UpdateForced(kDt);
+        }
+    }
+    // Runs frames until the test holds or the count runs out; the frames run.
+    template <typename Test>
+    int FramesUntil(int count, Test test) {
+        for (int i = 1; i <= count; ++i) {
+            Frames(1);
+            if (test())
+                return i;
+        }
+        return -1;
+    }
+
+    EngineHarness engine;
+    EffectState* state = new EffectState();
+    TestBoss* boss = nullptr;
+    Player* hero = nullptr;
+};
+
+}  // namespace tarn::test

@@ -1,0 +1,16 @@
+#pragma once
+// The hero's sheets: "dogsheet.png" (cells of 16 × 32, one row per pose the
+// game shows: still, run, jump, fall, knock-back, the sword chain, the combo
+// poses, victory, dash, ice), its effects "fx dog.png" (cells of 32 × 32:
+// the swing arcs, the combo strike and the dash streak), and the small
+// effects around it: the jump puff, the death pictures, the ice shards, the
+// heart and the warning mark.
+#include <vector>
+
+#include "tools/spritegen/EffectSheets.h"
+
+namespace spritegen {
+
+std::vector<NamedSheet> DrawHeroSheets();
+
+}  // namespace spritegen
