@@ -1,8 +1,11 @@
 #include "script/runtime/LuaTestRun.h"
 
+#include "engine/core/ConfigManager.h"
+
 #include <cstdlib>
 #include <vector>
 
+#include "engine/core/ConfigManager.h"
 #include "engine/core/Game.h"
 #include "engine/core/StartFlags.h"
 #include "engine/log/Console.h"
@@ -43,13 +46,17 @@ void PushLinesSinceMark() {
     }
 }
 
+// (x, y) in logical pixels: the target is kept at the window's scale, each
+// logical pixel a block of scale × scale.
 SDL_Color ScreenPixel(int32_t x, int32_t y) {
     if (!HasStartFlag(kStartScreen))
         return SDL_Color{0, 0, 0, 0};
     const tarn::Picture picture = tarn::ReadScreenTarget();
-    if (x < 0 || y < 0 || x >= picture.width || y >= picture.height)
+    const GenericPoint<int> logical = ConfigManager::GetInstance().GetLogicalSize();
+    const int scale = logical.x > 0 && picture.width >= logical.x ? picture.width / logical.x : 1;
+    if (x < 0 || y < 0 || x >= picture.width / scale || y >= picture.height / scale)
         return SDL_Color{0, 0, 0, 0};
-    const uint8_t* pixel = picture.At(x, y);
+    const uint8_t* pixel = picture.At(x * scale, y * scale);
     return SDL_Color{pixel[0], pixel[1], pixel[2], pixel[3]};
 }
 

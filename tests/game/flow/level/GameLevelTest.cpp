@@ -18,6 +18,7 @@
 #include "game/flow/SaveSlot.h"
 #include "game/flow/level/GameLevel.h"
 #include "game/flow/level/LevelDescription.h"
+#include "game/flow/level/LevelPoolClasses.h"
 #include "game/flow/map/GameMap.h"
 #include "objects/pool/PoolClassRegistry.h"
 #include "objects/pool/StateObjects.h"
@@ -44,8 +45,10 @@ protected:
         GameWide() = GameWideState();
     }
 
-    // Records every pool asked for under one of the names.
+    // Records every pool asked for under one of the names, in place of the
+    // game's own classes.
     void RecordPools(const std::vector<std::string>& names) {
+        RegisterLevelPoolClasses();
         for (const std::string& name : names)
             PoolClassRegistry::GetInstance().AddMaker(name, [this, name](PoolManager& manager, int capacity) {
                 made.emplace_back(name, capacity);
