@@ -39,6 +39,18 @@ T* MakeDefaultOwned(lua_State*) {
     return NewOwned<T>();
 }
 
+// Pushes the table of an object native code made for scripts and gives it
+// up: the table is the object's one reference, so destroying or collecting
+// it deletes the object. When no table can be made (nil pushed) the object
+// is deleted at once.
+template <typename T>
+void PushScriptOwned(lua_State* L, T* object, const std::string& className) {
+    MasterGC<T>::MarkOwned(object);
+    RegisterObject<T>(L, object, className, true);
+    // The mark's own count goes: only the table is left holding the object.
+    MasterGC<T>::Release(object);
+}
+
 // The asset manager of the state on top of the stack; the global one while
 // there is no state.
 AssetMannager& CurrentAssets();

@@ -48,6 +48,14 @@ public:
     // buffer when it cannot be loaded.
     Sound MakeSound(const std::string& path);
 
+    // Loads the image's texture (nearest filtering) under the key alias (an
+    // empty alias means the path), so that later requests for the alias
+    // find it without loading; a key that holds a texture already keeps it.
+    // True when no texture came back.
+    bool LoadSprite(const std::string& path, const std::string& alias) {
+        return RecordOf(makeTexture(kTextureNearest, path, alias)) == nullptr;
+    }
+
     // Releases every texture and buffer and empties both tables. Holders of
     // the handles keep empty slots: they draw and play nothing.
     void Erase();

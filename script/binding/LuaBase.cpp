@@ -159,6 +159,22 @@ GenericRect<float> LuaReader<GenericRect<float>>::Read(lua_State* L, int slot, b
                               FloatField(L, slot, "h"));
 }
 
+Circle LuaReader<Circle>::Read(lua_State* L, int slot, bool present) {
+    Circle circle;
+    if (!ReadableTable(L, slot, present, "[LuaBase][Warning][Circle]Argument %d is not a table", true))
+        return circle;
+    double value = circle.x;
+    if (RawNumberField(L, slot, "x", value))
+        circle.x = static_cast<float>(value);
+    value = circle.y;
+    if (RawNumberField(L, slot, "y", value))
+        circle.y = static_cast<float>(value);
+    value = circle.r;
+    if (RawNumberField(L, slot, "r", value))
+        circle.r = static_cast<float>(value);
+    return circle;
+}
+
 SDL_Color LuaReader<SDL_Color>::Read(lua_State* L, int slot, bool present) {
     SDL_Color color{0, 0, 0, 255};
     if (!ReadableTable(L, slot, present, "[LuaBase][Warning][SDL_Color]Argument %d is not a table", true))

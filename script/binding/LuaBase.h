@@ -20,6 +20,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/math/Circle.h"
 #include "engine/math/GenericPoint.h"
 #include "engine/math/GenericRect.h"
 #include "script/binding/Defaults.h"
@@ -186,6 +187,12 @@ struct LuaReader<GenericPoint3<float>> {
 template <>
 struct LuaReader<GenericRect<float>> {
     static GenericRect<float> Read(lua_State* L, int slot, bool present);
+};
+// A table {x, y, r}; a key left out keeps the default circle's value
+// (0, 0, radius 1).
+template <>
+struct LuaReader<Circle> {
+    static Circle Read(lua_State* L, int slot, bool present);
 };
 template <>
 struct LuaReader<SDL_Color> {
