@@ -55,4 +55,10 @@ void PushScriptOwned(lua_State* L, T* object, const std::string& className) {
 // there is no state.
 AssetMannager& CurrentAssets();
 
+// The asset manager of the state on top of the stack, for a constructor
+// whose object loads from it; null while no state is on the stack (the
+// start-up scripts run before the first one), after a warning tagged with
+// the constructor's name: such a constructor gives nil.
+AssetMannager* StateAssetsFor(const char* constructor);
+
 }  // namespace tarn::api

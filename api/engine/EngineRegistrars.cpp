@@ -3,6 +3,7 @@
 #include "api/engine/ClassBindings.h"
 #include "engine/core/Game.h"
 #include "engine/core/GenericState.h"
+#include "engine/log/Console.h"
 #include "script/runtime/ScriptRegistrars.h"
 
 void InstallEngineScriptApi() {
@@ -53,6 +54,15 @@ namespace tarn::api {
 AssetMannager& CurrentAssets() {
     GenericState* state = Game::GetCurrentState();
     return state ? state->assetManager : AssetMannager::GetGlobal();
+}
+
+AssetMannager* StateAssetsFor(const char* constructor) {
+    GenericState* state = Game::GetCurrentState();
+    if (!state) {
+        PrintTagged(constructor, "[LUA]No state is running: nothing to load into, so nothing is made.");
+        return nullptr;
+    }
+    return &state->assetManager;
 }
 
 }  // namespace tarn::api

@@ -2,6 +2,16 @@
 #include "engine/render/TargetTexture.h"
 #include "script/binding/Registration.h"
 
+// A target is the script side's: its GL objects go with it, or earlier
+// with FreeTexture or the next Generate.
 void RegisterTargetTextureClass() {
-    RegisterClass<TargetTexture>("TargetTexture", tarn::api::MakeDefaultOwned<TargetTexture>);
+    const std::string name = "TargetTexture";
+    RegisterClass<TargetTexture>(name, tarn::api::MakeDefaultOwned<TargetTexture>);
+    RegisterMethod<TargetTexture>(name, "Generate", &TargetTexture::Generate);
+    RegisterMethod<TargetTexture>(name, "Bind", &TargetTexture::Bind);
+    RegisterMethod<TargetTexture>(name, "UnBind", &TargetTexture::UnBind);
+    RegisterMethod<TargetTexture>(name, "Render", &TargetTexture::Render);
+    RegisterMethod<TargetTexture>(name, "FreeTexture", &TargetTexture::FreeTexture);
+    RegisterMethod<TargetTexture>(name, "SetScale", &TargetTexture::SetScale);
+    RegisterMethod<TargetTexture>(name, "Clean", &TargetTexture::Clean);
 }

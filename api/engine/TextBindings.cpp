@@ -5,7 +5,8 @@
 namespace {
 
 // Text(text[, size[, colour]]): a line in the engine's default font, read
-// from the last argument back; size 12 and grey when left out.
+// from the last argument back; size 12 and grey when left out. Text()
+// gives an empty line, after the warning of a missing argument.
 Text* MakeText(lua_State* L) {
     SDL_Color color{100, 100, 100, 255};
     int32_t size = 12;
@@ -13,12 +14,36 @@ Text* MakeText(lua_State* L) {
         color = LuaBase::Get<SDL_Color>(L);
     if (lua_gettop(L) >= 3)
         size = LuaBase::Get<int32_t>(L);
-    const std::string text = LuaBase::Get<std::string>(L);
+    std::string text;
+    if (lua_gettop(L) >= 2)
+        text = LuaBase::Get<std::string>(L);
+    else
+        tarn::script::WarnNil(L, 2, true);
     return tarn::api::NewOwned<Text>(text, size, color);
 }
 
 }  // namespace
 
 void RegisterTextClass() {
-    RegisterClass<Text>("Text", MakeText);
+    const std::string name = "Text";
+    RegisterClass<Text>(name, MakeText);
+    RegisterMethod<Text>(name, "Close", &Text::Close);
+    RegisterMethod<Text>(name, "SetText", &Text::SetText);
+    RegisterMethod<Text>(name, "SetColor", &Text::SetColor);
+    RegisterMethod<Text>(name, "SetStyle", &Text::SetStyle);
+    RegisterMethod<Text>(name, "SetAlpha", &Text::SetAlpha);
+    RegisterMethod<Text>(name, "GetText", &Text::GetText);
+    RegisterMethod<Text>(name, "GetHeight", &Text::GetHeight);
+    RegisterMethod<Text>(name, "GetWidth", &Text::GetWidth);
+    RegisterMethod<Text>(name, "SetScaleX", &Text::SetScaleX);
+    RegisterMethod<Text>(name, "SetScaleY", &Text::SetScaleY);
+    RegisterMethod<Text>(name, "RemakeTexture", &Text::RemakeTexture);
+    RegisterMethod<Text>(name, "IsWorking", &Text::IsWorking);
+    RegisterMethod<Text>(name, "SetRotation", &Text::SetRotation);
+    // The top-left corner at the point, each coordinate truncated.
+    RegisterMethod<Text>(name, "Render", [](Text* t, GenericPoint<float> at) {
+        t->Render(tarn::TruncateToInt(at.x), tarn::TruncateToInt(at.y), 0);
+    });
+    RegisterMethod<Text>(name, "SetAliasign", &Text::SetAliasign);
+    RegisterMethod<Text>(name, "SetFont", &Text::SetFont);
 }

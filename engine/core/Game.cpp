@@ -285,4 +285,8 @@ void Game::PresentScreenTarget(ScreenManager& screen) {
     DrawUprightTargetQuad(w, h);
     if (program != 0)
         Shader::Unbind();
+    // Drawing until the next frame (scripts may draw between two) is
+    // untextured unless it binds a texture of its own.
+    glDisable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }

@@ -1,10 +1,14 @@
 #include "engine/image/Animation.h"
 
+#include <algorithm>
+
 #include "engine/image/Sprite.h"
 
 void Animation::SetGridSize(float w, float h) {
-    sprW = tarn::TruncateToInt(w);
-    sprH = tarn::TruncateToInt(h);
+    // A cell has no negative size: scripts read it as unsigned, where -2
+    // would be a cell four billion pixels wide.
+    sprW = std::max(tarn::TruncateToInt(w), 0);
+    sprH = std::max(tarn::TruncateToInt(h), 0);
 }
 
 void Animation::Update(float dt) {

@@ -9,7 +9,8 @@ class Sprite;
 // write the fields directly. Times are in the engine's time step.
 class Animation : public ScriptTracked {
 public:
-    // Cells of w × h texture pixels, each truncated toward zero.
+    // Cells of w × h texture pixels, each truncated toward zero; a negative
+    // size counts as 0.
     void SetGridSize(float w, float h);
     void Update(float dt);
     void Pause(bool value) { paused = value; }

@@ -218,7 +218,8 @@ uint8_t Sprite::GetAlpha() const {
 void Sprite::SetGrid(int w, int h) {
     const int width = tarn::TruncateToInt(textureSize.w * scaleX);
     const int height = tarn::TruncateToInt(textureSize.h * scaleY);
-    frameSize = {std::min(w, width), std::min(h, height)};
+    // A negative cell size counts as 0, as no cell at all.
+    frameSize = {std::clamp(w, 0, std::max(width, 0)), std::clamp(h, 0, std::max(height, 0))};
     if (frameSize.x != 0) {
         loopCount = 0;
         frameCount = width / frameSize.x;

@@ -77,7 +77,8 @@ public:
     void ReBlend(uint8_t b1, uint8_t b2, uint8_t b3);
     void SetAlpha(uint8_t a);
     uint8_t GetAlpha() const;
-    // Frame cells of w × h (at most the scaled texture); the clip stays.
+    // Frame cells of w × h (at most the scaled texture, at least 0); the
+    // clip stays.
     void SetGrid(int w, int h);
     GenericPoint<int> GetGrid() const { return frameSize; }
     void SetFlip(SDL_RendererFlip value) { flip = value; }

@@ -156,10 +156,14 @@ namespace {
 // A new offset for one axis, in window pixels: up to amplitude × scale
 // either way of the rest position, never a modulus below 2.
 float ShakeOffset(float amplitude, float axisScale) {
-    const int modulus = static_cast<int>(std::max(2.0f, 2.0f * amplitude * axisScale));
+    // Scripts choose the amplitude: its reach is held to whole numbers an
+    // int holds twice over (no reach at all for a NaN).
+    float reach = amplitude * axisScale;
+    reach = std::isnan(reach) ? 0.0f : std::clamp(reach, -1.0e8f, 1.0e8f);
+    const int modulus = static_cast<int>(std::max(2.0f, 2.0f * reach));
     // The platform's own generator, never seeded: drawing from the engine's
     // seeded generator would shift every number the game logic draws later.
-    return static_cast<float>(static_cast<int>(axisScale * amplitude) - std::rand() % modulus);
+    return static_cast<float>(static_cast<int>(reach) - std::rand() % modulus);
 }
 }  // namespace
 

@@ -1,10 +1,17 @@
 #include "engine/render/TargetTexture.h"
 
+#include <SDL.h>
+
 #include "engine/math/GenericRect.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderState.h"
 #include "engine/render/ScreenManager.h"
 #include "engine/render/TargetObjects.h"
+
+TargetTexture::~TargetTexture() {
+    if (SDL_GL_GetCurrentContext())
+        FreeTexture();
+}
 
 bool TargetTexture::Generate(int w, int h) {
     CheckGLErrors();
@@ -49,6 +56,10 @@ bool TargetTexture::UnBind() {
 }
 
 void TargetTexture::Render(GenericPoint<float> position) {
+    // Without a texture (never generated, or freed) GL would draw the quad
+    // in plain white.
+    if (texture == 0)
+        return;
     glLoadIdentity();
     glBindTexture(GL_TEXTURE_2D, texture);
     glEnable(GL_TEXTURE_2D);

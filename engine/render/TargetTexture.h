@@ -6,11 +6,16 @@
 
 // An off-screen render target: a framebuffer with a colour texture and a
 // depth buffer that code binds, draws into, and later draws like a picture.
-// A value class: its GL objects are released only by FreeTexture (or by the
-// next Generate), never by the destructor, since copies share them.
+// It owns its GL objects: FreeTexture, the next Generate and its deletion
+// release them, so it cannot be copied.
 class TargetTexture : public ScriptTracked {
 public:
     TargetTexture() = default;
+    // Frees the GL objects while a GL context is current (after the window
+    // closed there is nothing left to free).
+    ~TargetTexture();
+    TargetTexture(const TargetTexture&) = delete;
+    TargetTexture& operator=(const TargetTexture&) = delete;
 
     // Makes the GL objects at that size, cleared to transparent black. A
     // target that already holds objects frees them first.
@@ -22,7 +27,7 @@ public:
     // target when none was), with the screen's viewport and projection.
     bool UnBind();
     // Draws the picture upright with its top-left corner at the position;
-    // the scale applies to the position too.
+    // the scale applies to the position too. An empty target draws nothing.
     void Render(GenericPoint<float> position);
     // Deletes the GL objects; the target is empty until the next Generate.
     bool FreeTexture();

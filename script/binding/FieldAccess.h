@@ -55,9 +55,22 @@ struct TypeObserver {
         return fields;
     }
 
+    // Int members that scripts see as unsigned int (kept by the unsigned
+    // observer only): their 32 bits read as unsigned, -1 as 4294967295,
+    // and a written value keeps its 32 bits.
+    static std::map<std::string, int32_t K::*>& SignedFields() {
+        static_assert(std::is_same_v<V, uint32_t>, "only unsigned fields view signed members");
+        static std::map<std::string, int32_t K::*> fields;
+        return fields;
+    }
+
     static bool Has(const std::string& name) {
         const auto& fields = Fields();
-        return fields.find(name) != fields.end();
+        if (fields.find(name) != fields.end())
+            return true;
+        if constexpr (std::is_same_v<V, uint32_t>)
+            return SignedFields().count(name) != 0;
+        return false;
     }
 
     // (proxy, name): pushes the field's value; 0 when there is none to give.
@@ -70,10 +83,18 @@ struct TypeObserver {
         }
         const auto& fields = Fields();
         const auto it = fields.find(name);
-        if (it == fields.end())
-            return 0;
-        GenericLuaReturner<V>::Ret(L, object->*(it->second));
-        return 1;
+        if (it != fields.end()) {
+            GenericLuaReturner<V>::Ret(L, object->*(it->second));
+            return 1;
+        }
+        if constexpr (std::is_same_v<V, uint32_t>) {
+            const auto twin = SignedFields().find(name);
+            if (twin != SignedFields().end()) {
+                GenericLuaReturner<V>::Ret(L, static_cast<uint32_t>(object->*(twin->second)));
+                return 1;
+            }
+        }
+        return 0;
     }
 
     // (proxy, name, value): converts the value and stores it in the field.
@@ -88,8 +109,13 @@ struct TypeObserver {
         }
         const auto& fields = Fields();
         const auto it = fields.find(name);
-        if (it != fields.end())
+        if (it != fields.end()) {
             object->*(it->second) = std::move(value);
+        } else if constexpr (std::is_same_v<V, uint32_t>) {
+            const auto twin = SignedFields().find(name);
+            if (twin != SignedFields().end())
+                object->*(twin->second) = static_cast<int32_t>(value);
+        }
         return 0;
     }
 
@@ -273,4 +299,13 @@ template <typename K, typename V, typename Owner>
 void RegisterField(const std::string& name, V Owner::*member) {
     static_assert(std::is_base_of_v<Owner, K>, "the field is no member of the class");
     TypeObserver<K, V>::Fields()[name] = static_cast<V K::*>(member);
+}
+
+// Enters an int member of class K that scripts read and write as an
+// unsigned int, through the unsigned field table:
+// RegisterUnsignedField<Animation>("sprX", &Animation::sprX).
+template <typename K, typename Owner>
+void RegisterUnsignedField(const std::string& name, int32_t Owner::*member) {
+    static_assert(std::is_base_of_v<Owner, K>, "the field is no member of the class");
+    TypeObserver<K, uint32_t>::SignedFields()[name] = static_cast<int32_t K::*>(member);
 }

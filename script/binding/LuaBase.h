@@ -23,6 +23,7 @@
 #include "engine/math/Circle.h"
 #include "engine/math/GenericPoint.h"
 #include "engine/math/GenericRect.h"
+#include "engine/render/TextureLoadMethod.h"
 #include "script/binding/Defaults.h"
 #include "script/binding/ScriptHandles.h"
 #include "script/binding/TypeName.h"
@@ -133,6 +134,16 @@ struct LuaReader<uint32_t> {
     }
 };
 
+// A byte (a colour channel, an alpha): the number truncated toward zero, of
+// which the low 8 bits count, so 300 reads as 44 and -1 as 255; nil reads
+// as 255, all of the channel.
+template <>
+struct LuaReader<uint8_t> {
+    static uint8_t Read(lua_State* L, int slot, bool present) {
+        return static_cast<uint8_t>(tarn::script::NumberToInt64(tarn::script::ReadNumber(L, slot, present, 255.0)));
+    }
+};
+
 template <>
 struct LuaReader<float> {
     static float Read(lua_State* L, int slot, bool present) {
@@ -218,6 +229,12 @@ struct FromNumber {
     }
 };
 
+// A texture filter choice is a class around its number, and takes it.
+template <>
+struct FromNumber<TextureLoadMethod> {
+    static TextureLoadMethod Make(double number) { return TextureLoadMethod(NumberToInt32(number)); }
+};
+
 // The parts of an object table that the by-value readers look at.
 struct ObjectTableView {
     bool isTable = false;
@@ -289,7 +306,12 @@ struct LuaReader {
             }
             return T(*object);
         } else {
-            WarnNoSelf();
+            // No object table ever stands for a value of this type.
+            const ObjectTableView view = ViewObjectTable(L, slot);
+            if (view.hasSelf)
+                WarnTypeBase(TypeName<T>(), view);
+            else
+                WarnNoSelf();
             return T{};
         }
     }

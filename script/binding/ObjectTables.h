@@ -240,14 +240,16 @@ bool PushBookedTable(lua_State* L, int stateTable, T* object) {
     return false;
 }
 
-// Pushes the object's table without counting a reference: the one booked
-// for it in the current state, else a new one, booked there (see
-// PushObjectMetatable for its metatable). Pushes nil for a null object, and
-// nil after a log line when the current state has no table in __REFS or the
-// class has no table: native code pushes outside any protected call, where
-// a Lua error would end the program.
+// Pushes the object's table: the one booked for it in the current state,
+// else a new one, booked there (see PushObjectMetatable for its metatable).
+// Only a new table counts a reference, and only with `countNew` (a script-
+// owned object handed back: its table's collection releases one). Pushes
+// nil for a null object, and nil after a log line when the current state
+// has no table in __REFS or the class has no table: native code pushes
+// outside any protected call, where a Lua error would end the program.
 template <typename T>
-void PushCachedObject(lua_State* L, T* object, const std::string& className, bool pushClass) {
+void PushCachedObject(lua_State* L, T* object, const std::string& className, bool pushClass,
+                      bool countNew = false) {
     const int base = lua_gettop(L);
     if (!object) {
         lua_pushnil(L);
@@ -259,7 +261,7 @@ void PushCachedObject(lua_State* L, T* object, const std::string& className, boo
         lua_replace(L, base + 1);
         return;
     }
-    BookNewObjectTable(L, object, className, pushClass, base, false);
+    BookNewObjectTable(L, object, className, pushClass, base, countNew);
 }
 
 }  // namespace tarn::script

@@ -1,7 +1,7 @@
 #pragma once
 // Type names as scripts and warnings show them: "int", "float", "bool",
-// "unsigned int", "long", and "class Name" for classes (the form an object
-// table's "type" entry carries).
+// "unsigned int", "long", "class Name" for classes (the form an object
+// table's "type" entry carries) and "enum Name" for enumerations.
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -19,6 +19,8 @@ const std::string& TypeName() {
         const std::string plain = DemangledName(typeid(U));
         if constexpr (std::is_class_v<U>)
             return "class " + plain;
+        else if constexpr (std::is_enum_v<U>)
+            return "enum " + plain;
         else
             return plain;
     }();

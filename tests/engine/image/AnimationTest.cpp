@@ -145,7 +145,10 @@ TEST(Animation, SetAnimationRestartsAndKeepsTheTimeWhenNegative) {
     EXPECT_EQ(animation.sprMaxDelay, 0.5f);
     animation.SetGridSize(15.9f, -2.7f);
     EXPECT_EQ(animation.sprW, 15);
-    EXPECT_EQ(animation.sprH, -2);
+    EXPECT_EQ(animation.sprH, 0);  // no negative cells
+    animation.SetGridSize(-1.0f, std::nanf(""));
+    EXPECT_EQ(animation.sprW, 0);
+    EXPECT_EQ(animation.sprH, 0);
 }
 
 TEST(Animation, ResetAnimationReturnsToTheFirstFrame) {

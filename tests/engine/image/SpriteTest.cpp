@@ -174,6 +174,11 @@ TEST(Sprite, SetGridCutsTheScaledTexture) {
     sprite.SetGrid(0, 4);
     EXPECT_EQ(sprite.GetFrameCount(), 4);
     EXPECT_EQ(sprite.loopCount, 5);
+    // A negative size counts as 0: no cell, the count and loops stay.
+    sprite.SetGrid(-16, -4);
+    EXPECT_EQ(sprite.GetGrid(), GenericPoint<int>(0, 0));
+    EXPECT_EQ(sprite.GetFrameCount(), 4);
+    EXPECT_EQ(sprite.loopCount, 5);
 }
 
 TEST(Sprite, FrameCountOfZeroNeverDivides) {

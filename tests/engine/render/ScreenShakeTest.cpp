@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "engine/render/ScreenManager.h"
@@ -107,4 +109,24 @@ TEST(ScreenShake, FrameRateCountsTheFramesOfTheLastSecond) {
     EXPECT_EQ(screen.GetFPS(), 20.0f);
     // Not shaking: the offset stays at rest.
     EXPECT_EQ(screen.GetShakeOffset(), (GenericPoint<float>{0, 0}));
+}
+
+TEST(ScreenShake, AmplitudesBeyondAnIntGiveBoundedOffsets) {
+    ScreenManager& screen = ScreenManager::GetInstance();
+    screen.Resize(480, 432, false);
+    const float cases[] = {1e30f, -1e30f, std::numeric_limits<float>::infinity(),
+                           std::numeric_limits<float>::quiet_NaN()};
+    for (const float amplitude : cases) {
+        SCOPED_TRACE(amplitude);
+        screen.StartShake({amplitude, amplitude}, 0.1f, 1000.0f);
+        for (int i = 0; i < 50; ++i) {
+            screen.UpdateShake(0.1f);
+            const GenericPoint<float> offset = screen.GetShakeOffset();
+            EXPECT_TRUE(std::isfinite(offset.x) && std::isfinite(offset.y));
+            EXPECT_LE(std::fabs(offset.x), 2.0e8f);
+            EXPECT_LE(std::fabs(offset.y), 2.0e8f);
+        }
+    }
+    screen.StartShake({0, 0}, 0.1f, 0.0f);
+    screen.UpdateShake(0.1f);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/Game.h"
 #include "engine/core/StartFlags.h"
 #include "engine/render/Primitives.h"
@@ -98,6 +100,27 @@ TEST(TargetTexture, GenerateKeepsTheBindingAndASecondGenerateFreesTheFirstObject
     // A second free deletes nothing more: the other target is untouched.
     EXPECT_TRUE(target.FreeTexture());
     EXPECT_TRUE(glIsTexture(other.GetTexture()));
+}
+
+TEST(TargetTexture, DeletingATargetFreesItsObjectsWhileTheWindowIsOpen) {
+    auto late = std::make_unique<TargetTexture>();
+    {
+        EngineHarness engine(kWindowOnly);
+        auto target = std::make_unique<TargetTexture>();
+        target->Generate(8, 8);
+        const GLuint texture = target->GetTexture();
+        const GLuint framebuffer = target->GetFramebuffer();
+        const GLuint depth = target->GetDepthBuffer();
+        ASSERT_TRUE(glIsTexture(texture));
+        target.reset();
+        EXPECT_FALSE(glIsTexture(texture));
+        EXPECT_FALSE(glIsFramebuffer(framebuffer));
+        EXPECT_FALSE(glIsRenderbuffer(depth));
+        late->Generate(4, 4);
+        EXPECT_TRUE(glIsTexture(late->GetTexture()));
+    }
+    // Deleted once the window and its context are gone: nothing to free.
+    late.reset();
 }
 
 TEST(TargetTexture, UnBindRestoresThePreviousFramebufferAndTheScreensViewport) {

@@ -87,6 +87,52 @@ function luatest.booked(id)
   return nil
 end
 
+-- The names of the functions a class or global table holds, sorted and
+-- joined by spaces, without the class tables' "__gc" and "destroy".
+function luatest.functions(holder)
+  local names = {}
+  for name, value in pairs(holder) do
+    if type(value) == "function" and name ~= "__gc" and name ~= "destroy" then names[#names + 1] = name end
+  end
+  table.sort(names)
+  return table.concat(names, " ")
+end
+
+-- The words of the text, sorted and joined by spaces.
+function luatest.sorted(text)
+  local words = {}
+  for word in string.gmatch(text, "%S+") do words[#words + 1] = word end
+  table.sort(words)
+  return table.concat(words, " ")
+end
+
+-- Runs body in the render pass of the next frame, after the state has
+-- drawn and while the screen target is bound, so that what it draws is in
+-- the target when the frame ends (g_test.Pixel reads it). An error inside
+-- is raised again here.
+function luatest.draw(body)
+  local ran, problem = false, nil
+  local event = g_schedule.AddEvent(function()
+    ran = true
+    local ok, message = xpcall(body, debug.traceback)
+    if not ok then problem = message end
+  end, 0)
+  g_schedule.SetExecutionTime(event, 1)
+  -- A frame that starts a state renders nothing.
+  for _ = 1, 5 do
+    g_test.Step(1)
+    if ran then break end
+  end
+  if not ran then error("no frame was rendered", 2) end
+  if problem then error(problem, 2) end
+end
+
+-- The screen target's pixel as "r,g,b,a".
+function luatest.pixel(x, y)
+  local p = g_test.Pixel(x, y)
+  return string.format("%d,%d,%d,%d", p.r, p.g, p.b, p.a)
+end
+
 function luatest.done()
   print(string.format("[LuaTest] done %d passed, %d failed", luatest.passed, luatest.failed))
 end

@@ -1,6 +1,7 @@
 // Registered defaults of optional trailing parameters.
 #include <gtest/gtest.h>
 
+#include "engine/render/TextureLoadMethod.h"
 #include "tests/script/binding/BindingFixtures.h"
 
 using namespace tarn::test;
@@ -39,6 +40,7 @@ TEST(Defaults, OfAnotherTypeAreConvertedOrReplaced) {
     RegisterTableFunction("t", "rectText", [](std::string s) { return s; }, GenericRect<float>(1, 2, 3, 4));
     RegisterTableFunction("t", "cText", [](std::string s) { return s; }, "sprite.png");
     RegisterTableFunction("t", "mismatch", [](std::string s) { return "[" + s + "]"; }, 5);
+    RegisterTableFunction("t", "method", [](TextureLoadMethod m) { return static_cast<int>(m); }, kTextureLinear);
     struct Case {
         const char* call;
         const char* result;
@@ -50,6 +52,8 @@ TEST(Defaults, OfAnotherTypeAreConvertedOrReplaced) {
         {"t.rectText()", "{x = 1.000000, y = 2.000000, w = 3.000000, h = 4.000000}", ""},
         {"t.cText()", "sprite.png", "[Warning] Converting arguments might lose precision or data: char const* and class std::string"},
         {"t.mismatch()", "[]", "Mismatched types: Expected [class std::string] got [int]"},
+        {"t.method()", "2",
+         "[Warning] Converting arguments might lose precision or data: enum TextureLoadMethodEnum and class TextureLoadMethod"},
     };
     for (const Case& c : cases) {
         LogCapture log;

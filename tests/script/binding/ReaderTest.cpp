@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "engine/text/Text.h"
 #include "tests/script/binding/BindingFixtures.h"
 
 using namespace tarn::test;
@@ -51,6 +52,9 @@ TEST(Reader, TableOfValuesAndWarnings) {
         return out;
     });
     Probe<long>("long", [](long v) { return std::to_string(v); });
+    Probe<uint8_t>("byte", [](uint8_t v) { return std::to_string(v); });
+    Probe<TextStyle>("style", [](TextStyle v) { return std::to_string(static_cast<int>(v)); });
+    Probe<TextureLoadMethod>("method", [](TextureLoadMethod v) { return std::to_string(static_cast<int>(v)); });
 
     const Case cases[] = {
         {"t.int(2.9)", "2", "", false},
@@ -100,6 +104,16 @@ TEST(Reader, TableOfValuesAndWarnings) {
         {"t.ints(5)", "", "[LuaBase][Warning] Expected a table of [int] Argument 1 is not a table", false},
         {"t.ints(nil)", "", "[LuaBase][Warning]Argument 1 is nil on ints", false},
         {"t.long(12)", "12", "[LuaBase][Warning][long->long]Undefined type. Returning as number.", true},
+        {"t.byte(300)", "44", "", false},
+        {"t.byte(-1)", "255", "", false},
+        {"t.byte(2.9)", "2", "", false},
+        {"t.byte(nil)", "255", "[LuaBase][Warning]Argument 1 is nil on byte", true},
+        {"t.style(2.7)", "2", "[LuaBase][Warning][style->enum TextStyle]Undefined type. Returning as number.", true},
+        {"t.style(nil)", "0", "[LuaBase][Warning]Argument 1 is nil on style", false},
+        {"t.style({})", "0", "[LuaBase][Warning] __self is not in the table", false},
+        {"t.method(2)", "2", "[LuaBase][Warning][method->class TextureLoadMethod]Undefined type. Returning as number.",
+         true},
+        {"t.method(nil)", "1", "[LuaBase][Warning]Argument 1 is nil on method", false},
     };
     for (const Case& c : cases) {
         LogCapture log;

@@ -1,0 +1,259 @@
+-- Text and CustomFont: TrueType lines and bitmap fonts, their methods,
+-- their lifetime, and what they draw, read back from the screen target.
+local t = require("support.luatest")
+
+local WHITE, BLACK = "255,255,255,255", "0,0,0,255"
+local FONT = "engine:default.ttf"
+
+-- The pixels of the rectangle as one text, row by row.
+local function region(x, y, w, h)
+  local rows = {}
+  for j = y, y + h - 1 do
+    local row = {}
+    for i = x, x + w - 1 do row[#row + 1] = t.pixel(i, j) end
+    rows[#rows + 1] = table.concat(row, " ")
+  end
+  return table.concat(rows, "\n")
+end
+
+-- How many pixels of the rectangle have the colour.
+local function count(x, y, w, h, colour)
+  local n = 0
+  for j = y, y + h - 1 do
+    for i = x, x + w - 1 do
+      if t.pixel(i, j) == colour then n = n + 1 end
+    end
+  end
+  return n
+end
+
+-- Draws on a ground of the colour (r, g, b) over the area the tests use.
+local function drawOn(r, g, b, body)
+  t.draw(function()
+    g_render.DrawSquareColor({x = 0, y = 10, w = 100, h = 50}, r, g, b)
+    body()
+  end)
+end
+
+local function size(p)
+  return string.format("%g,%g", p.x, p.y)
+end
+
+t.case("the classes hold their methods", function()
+  t.eq(t.functions(Text), t.sorted([[Close SetText SetColor SetStyle SetAlpha GetText GetHeight GetWidth SetScaleX
+    SetScaleY RemakeTexture IsWorking SetRotation Render SetAliasign SetFont]]), "Text")
+  t.eq(t.functions(CustomFont), "GetSizes Render RenderCentered SetSprite", "CustomFont")
+end)
+
+t.case("Text(text) is a grey line of the default font", function()
+  local text = Text("Hi")
+  t.eq(text.type, "class Text", "type")
+  t.truthy(text:IsWorking(), "working")
+  t.eq(text:GetText(), "Hi", "text")
+  t.truthy(text:GetWidth() > 0 and text:GetHeight() > 0, "a rendered size")
+  local width = text:GetWidth()
+  text:SetScaleX(2)
+  text:SetScaleY(3)
+  t.eq(text:GetWidth(), 2 * width, "scaled width")
+  t.eq(text.data.anything, nil, "no fields")
+  drawOn(0, 0, 0, function() text:Render({x = 20, y = 20}) end)
+  t.truthy(count(20, 20, 40, 20, "100,100,100,255") > 0, "grey pixels drawn")
+end)
+
+t.case("a white line draws inside its box, at its truncated position", function()
+  local text = Text("IH", 12, {r = 255, g = 255, b = 255})
+  local w, h = math.ceil(text:GetWidth()), math.ceil(text:GetHeight())
+  drawOn(0, 0, 0, function() text:Render({x = 20, y = 20}) end)
+  local inside = count(20, 20, w, h, WHITE)
+  t.truthy(inside > 4, "white pixels in the box: " .. inside)
+  local all = count(10, 12, w + 20, h + 16, WHITE)
+  t.eq(all, inside, "nothing outside the box")
+  local straight = region(18, 18, w + 4, h + 4)
+  drawOn(0, 0, 0, function() text:Render({x = 20.9, y = 20.7}) end)
+  t.eq(region(18, 18, w + 4, h + 4), straight, "the same pixels at a position with fractions")
+  drawOn(0, 0, 0, function() text:Render({x = 30, y = 25}) end)
+  t.eq(count(30, 25, w, h, WHITE), inside, "moved with its position")
+end)
+
+t.case("the colour reader fills channels; a nil colour is black", function()
+  local red = Text("IH", 12, {r = 255})
+  drawOn(0, 0, 0, function() red:Render({x = 20, y = 20}) end)
+  t.truthy(count(20, 20, 30, 20, "255,0,0,255") > 4, "red")
+  g_test.Mark()
+  local black = Text("IH", 12, nil)
+  t.eq(t.logged("[LuaBase][Warning]Argument 4 is nil on"), 1, "nil warning\n" .. t.log())
+  drawOn(255, 255, 255, function() black:Render({x = 20, y = 20}) end)
+  t.truthy(count(20, 20, 30, 20, BLACK) > 4, "black, not grey")
+  t.eq(count(20, 20, 30, 20, "100,100,100,255"), 0, "no grey")
+end)
+
+t.case("Close stops a text until a font opens again", function()
+  local text = Text("IH", 12, {r = 255, g = 255, b = 255})
+  text:Close()
+  t.eq(text:IsWorking(), false, "closed")
+  drawOn(0, 0, 0, function() text:Render({x = 20, y = 20}) end)
+  t.eq(count(20, 20, 30, 20, WHITE), 0, "nothing drawn")
+  text:SetFont(FONT)
+  t.truthy(text:IsWorking(), "working again")
+  drawOn(0, 0, 0, function() text:Render({x = 20, y = 20}) end)
+  t.truthy(count(20, 20, 30, 20, WHITE) > 4, "drawn again")
+  local empty = Text("", 12)
+  empty:Close()
+  t.truthy(empty:IsWorking(), "an empty text has no texture to close")
+end)
+
+t.case("a colour given while no font is open is dropped", function()
+  local text = Text("IH", 12, {r = 255, g = 255, b = 255})
+  g_test.Mark()
+  text:SetFont("no such font.ttf")
+  t.eq(text:IsWorking(), false, "not working")
+  t.eq(t.logged("[Text::InternalSetFont] Cannot load font [no such font.ttf"), 1, "the font line\n" .. t.log())
+  text:SetColor({r = 255})
+  text:SetFont(FONT)
+  drawOn(0, 0, 0, function() text:Render({x = 20, y = 20}) end)
+  t.truthy(count(20, 20, 30, 20, WHITE) > 4, "still white")
+  t.eq(count(20, 20, 30, 20, "255,0,0,255"), 0, "never red")
+  text:SetColor({g = 255})
+  drawOn(0, 0, 0, function() text:Render({x = 20, y = 20}) end)
+  t.truthy(count(20, 20, 30, 20, "0,255,0,255") > 4, "green once working")
+end)
+
+t.case("SetStyle and SetAliasign take numbers, with the reader's lines", function()
+  local text = Text("IH", 12, {r = 255, g = 255, b = 255})
+  drawOn(255, 0, 0, function() text:Render({x = 20, y = 20}) end)
+  local solid = region(20, 20, 20, 16)
+  local function blended()
+    return 20 * 16 - count(20, 20, 20, 16, WHITE) - count(20, 20, 20, 16, "255,0,0,255")
+  end
+  t.eq(blended(), 0, "a solid line has no shades")
+  g_test.Mark()
+  text:SetStyle(1)
+  t.eq(t.logged("[LuaBase][Warning][SetStyle->enum TextStyle]Undefined type. Returning as number."), 1,
+       "style line\n" .. t.log())
+  t.eq(t.logged("At "), 1, "position line\n" .. t.log())
+  drawOn(255, 0, 0, function() text:Render({x = 20, y = 20}) end)
+  t.eq(region(20, 20, 20, 16), solid, "the style waits for a new texture")
+  text:RemakeTexture()
+  drawOn(255, 0, 0, function() text:Render({x = 20, y = 20}) end)
+  t.truthy(blended() > 0, "a shaded line has shades")
+  local shaded = region(20, 20, 20, 16)
+  g_test.Mark()
+  text:SetStyle(7)
+  text:RemakeTexture()
+  t.eq(t.logged("[Text:RemakeTexture] Surface not loaded"), 1, "an unknown style renders nothing\n" .. t.log())
+  drawOn(255, 0, 0, function() text:Render({x = 20, y = 20}) end)
+  t.eq(region(20, 20, 20, 16), shaded, "and keeps the texture")
+  g_test.Mark()
+  text:SetAliasign(2)
+  t.eq(t.logged("[LuaBase][Warning][SetAliasign->class TextureLoadMethod]Undefined type. Returning as number."), 1,
+       "load method line\n" .. t.log())
+  g_test.Mark()
+  text:SetStyle(nil)
+  t.eq(t.logged("[LuaBase][Warning]Argument"), 1, "nil style warning\n" .. t.log())
+  t.eq(t.logged("At "), 0, "without a position line\n" .. t.log())
+end)
+
+t.case("SetText, alpha and an empty line", function()
+  local text = Text("I", 12, {r = 255, g = 255, b = 255})
+  local narrow = text:GetWidth()
+  text:SetText("IIII")
+  t.eq(text:GetText(), "IIII", "text")
+  t.truthy(text:GetWidth() > narrow, "wider")
+  text:SetAlpha(0)
+  drawOn(0, 0, 0, function() text:Render({x = 20, y = 20}) end)
+  t.eq(count(20, 20, 30, 20, WHITE), 0, "alpha 0 draws nothing visible")
+  text:SetText("")
+  t.eq(text:GetWidth(), 0, "an empty line has no width")
+  g_test.Mark()
+  local none = Text()
+  t.eq(none:GetText(), "", "Text() is empty")
+  t.eq(t.logged("[LuaBase][Warning]Argument"), 1, "with the missing-argument warning\n" .. t.log())
+end)
+
+t.case("texts and fonts that scripts make are freed with their last reference", function()
+  for _, make in ipairs({{"Text", function() return Text("x") end},
+                         {"CustomFont", function() return CustomFont("kestrun:letras.kelpt") end}}) do
+    t.collect()
+    local before = g_test.Live(make[1])
+    local object = make[2]()
+    t.eq(g_test.Live(make[1]), before + 1, make[1] .. " made")
+    object:destroy()
+    object = nil
+    t.collect()
+    t.eq(g_test.Live(make[1]), before, make[1] .. " freed")
+  end
+end)
+
+t.case("a bitmap font measures and draws its glyphs", function()
+  local font = CustomFont("kestrun:letras.kelpt")
+  t.eq(font.type, "class CustomFont", "type")
+  t.eq(font.data.loaded, true, "loaded")
+  local one = font:GetSizes("A")
+  local two = font:GetSizes("AA")
+  t.eq(one.y, 5, "glyph height")
+  t.eq(two.x, 2 * one.x, "two glyphs take twice the width")
+  local sizes
+  drawOn(0, 0, 0, function() sizes = font:Render("A", {x = 20, y = 20}) end)
+  t.eq(size(sizes), size(one), "Render answers the size")
+  t.eq(count(18, 18, 10, 10, WHITE), 0, "no sprite yet: nothing visible")
+  font:SetSprite(Sprite("kestrun:letras.png"))
+  drawOn(0, 0, 0, function() sizes = font:Render("A", {x = 20.9, y = 20}) end)
+  -- "A": .#. / #.# / ### / #.# / #.#
+  t.eq(region(20, 20, 3, 3), table.concat({BLACK, WHITE, BLACK}, " ") .. "\n" .. table.concat({WHITE, BLACK, WHITE}, " ")
+       .. "\n" .. table.concat({WHITE, WHITE, WHITE}, " "), "the glyph")
+  t.eq(count(16, 16, 12, 12, WHITE), 10, "ten pixels of ink")
+  drawOn(0, 0, 0, function() font:Render("A", {x = 20, y = 20}, 128) end)
+  t.near(g_test.Pixel(21, 20).r, 128, 2, "half alpha")
+  g_test.Mark()
+  font:SetSprite(nil)
+  t.eq(t.logged("[LuaBase][Warning]Argument"), 1, "nil sprite warning\n" .. t.log())
+  drawOn(0, 0, 0, function() font:Render("A", {x = 20, y = 20}) end)
+  t.eq(count(16, 16, 12, 12, WHITE), 0, "a default sprite draws nothing")
+end)
+
+t.case("RenderCentered moves the line by half its size", function()
+  local font = CustomFont("kestrun:letras.kelpt")
+  font:SetSprite(Sprite("kestrun:letras.png"))
+  local s = font:GetSizes("AA")
+  -- Moved in fractions, then truncated.
+  local left, up = math.floor(40 - s.x / 2), math.floor(30 - s.y / 2)
+  local cases = {
+    {{}, left, 30, "centred across by default"},
+    {{255, 0}, 40, 30, "style 0 does not move"},
+    {{255, 1}, left, 30, "style 1 across"},
+    {{255, 2}, 40, up, "style 2 up"},
+    {{255, 3}, left, up, "style 3 both"},
+  }
+  for _, c in ipairs(cases) do
+    local answer
+    drawOn(0, 0, 0, function()
+      answer = font:RenderCentered("AA", {x = 40, y = 30}, unpack(c[1], 1, table.maxn(c[1])))
+    end)
+    t.eq(size(answer), size(s), c[4] .. ": size")
+    -- The top of the first "A" is its middle pixel.
+    t.eq(t.pixel(c[2] + 1, c[3]), WHITE, c[4] .. ": first glyph's top")
+    t.eq(t.pixel(c[2], c[3]), BLACK, c[4] .. ": beside it")
+  end
+end)
+
+t.case("a font whose file is missing draws nothing until told it is loaded", function()
+  g_test.Mark()
+  local font = CustomFont("no such font.kelpt")
+  t.eq(t.logged("[CustomFont::CustomFont] Cannot load [no such font.kelpt]"), 1, "the line\n" .. t.log())
+  t.eq(font.data.loaded, false, "not loaded")
+  t.eq(size(font:GetSizes("x")), "0,0", "no size")
+  t.eq(size(font:Render("x", {x = 0, y = 0})), "0,0", "Render draws nothing")
+  font.data.loaded = true
+  t.eq(size(font:GetSizes("abc")), "18,0", "every character without glyph")
+  g_test.Mark()
+  font:Render("qqz", {x = 0, y = 0})
+  font:Render("zq", {x = 0, y = 0})
+  t.eq(t.logged("Unknow character ASCII number 113 in the string [qqz]"), 1, "q once\n" .. t.log())
+  t.eq(t.logged("Unknow character ASCII number 122"), 1, "z once\n" .. t.log())
+  g_test.Mark()
+  local none = CustomFont()
+  t.eq(none.data.loaded, false, "CustomFont() reads nothing")
+  t.eq(t.logged("[LuaBase][Warning]Argument"), 1, "with the missing-argument warning\n" .. t.log())
+end)
+
+t.done()
