@@ -19,6 +19,7 @@ void InstallLayers() {
     InstallLuaScriptHost();
     InstallEngineScriptApi();
     InstallGameLuaStartApi();
+    InstallGameOnLoadApi();
     InstallGameHooks();
 }
 }  // namespace

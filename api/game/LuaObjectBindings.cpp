@@ -1,15 +1,22 @@
 #include "api/game/GameObjectMethods.h"
 #include "api/game/GameRegistrars.h"
+#include "api/game/LuaStartBindings.h"
 #include "engine/core/Game.h"
 #include "engine/core/GenericState.h"
+#include "engine/log/Console.h"
 #include "objects/LuaObject.h"
-#include "objects/TypeRegistry.h"
 #include "objects/pool/StateObjects.h"
-#include "objects/binding/GameObjectTables.h"
 #include "script/binding/Registration.h"
 #include "script/runtime/ScriptRegistrars.h"
 
 namespace {
+
+bool HasPoolOf(const PoolManager& pools, int32_t typeNumber) {
+    for (const PoolEntry& entry : pools.GetEntries())
+        if (entry.type() == typeNumber)
+            return true;
+    return false;
+}
 
 // LuaObject(x, y): a live object at (x, y) in the current state's LuaObject
 // pool, or nil when there is no state, no such pool or no free slot. The
@@ -22,13 +29,21 @@ LuaObject* MakeLuaObject(lua_State* L) {
     const int32_t y = LuaReader<int32_t>::Read(L, top, given >= 1);
     const int32_t x = LuaReader<int32_t>::Read(L, top - 1, given >= 2);
     GenericState* state = Game::GetCurrentState();
-    if (!state)
+    if (!state) {
+        tarn::api::WarnNoState("LuaObject", "no object made");
         return nullptr;
+    }
+    PoolManager& pools = ObjectsOf(*state).poolManager;
+    if (!HasPoolOf(pools, TypeId<LuaObject>())) {
+        PrintTagged("LuaObject", "[Warning]The current state has no LuaObject pool; no object made");
+        return nullptr;
+    }
     LuaObject prototype;
     prototype.box.x = static_cast<float>(x);
     prototype.box.y = static_cast<float>(y);
     prototype.active = true;
-    return static_cast<LuaObject*>(ObjectsOf(*state).poolManager.Create<LuaObject>(prototype));
+    // A full pool says so itself.
+    return static_cast<LuaObject*>(pools.Create<LuaObject>(prototype));
 }
 
 // GameObject(ref): the object whose reference number scripts got from
@@ -49,28 +64,17 @@ GameObject* FindGameObject(lua_State* L) {
     return nullptr;
 }
 
-// The live objects of the current state (group -1) or of one of its
-// groups, as their object tables.
-std::vector<GameObject*> LiveObjects(int32_t group) {
-    std::vector<GameObject*> live;
-    GenericState* state = Game::GetCurrentState();
-    if (!state)
-        return live;
-    const ObjectList list = ObjectsOf(*state).poolManager.GetObjects(group);
-    for (int32_t i = 0; i < list.count; ++i)
-        if (list.objects[i] && !list.objects[i]->IsDead())
-            live.push_back(list.objects[i]);
-    return live;
-}
+}  // namespace
 
 void RegisterLuaObjectClass() {
     const std::string name = "LuaObject";
     RegisterClass<LuaObject>(name, MakeLuaObject);
-    RegisterMethod<LuaObject>(name, "Destroy", &GameObject::Kill);
-    tarn::api::RegisterSharedGameObjectMethods<LuaObject>(name);
-    RegisterMethod<LuaObject>(name, "GetPoolIndex", &GameObject::GetPoolIndex);
-    RegisterMethod<LuaObject>(name, "GetMyObj", &GameObject::GetMyObj);
-    tarn::api::RegisterMotionMethods<LuaObject>(name);
+    tarn::api::RegisterGameObjectMembers<LuaObject>(
+        name, {"Destroy", "Kill",         "SetX",      "SetY",     "GetY",     "GetX",         "GetSolid",
+               "SetSolid", "SetWidth",    "GetWidth",  "SetHeight", "GetHeight", "SetBox",      "GetBox",
+               "GetPoolIndex", "GetMyRef", "GetMyObj", "SetSpeed", "GetSpeed", "SetStep",      "GetStep",
+               "SetData",  "GetData",     "NotifyDamage", "NotifyCollision", "Render", "Update", "IsDead",
+               "Is",       "hasPerspective"});
     RegisterField<LuaObject>("solid", &GameObject::solid);
     RegisterField<LuaObject>("speed", &GameObject::speed);
     RegisterField<LuaObject>("step", &GameObject::step);
@@ -80,33 +84,32 @@ void RegisterLuaObjectClass() {
     RegisterField<LuaObject>("perspective", &LuaObject::perspective);
 }
 
+void RegisterGameObjectConstructor() {
+    RegisterBorrowedClass<GameObject>("GameObject", FindGameObject);
+}
+
 void RegisterGameObjectMethods() {
     const std::string name = "GameObject";
-    tarn::api::RegisterSharedGameObjectMethods<GameObject>(name);
-    RegisterMethod<GameObject>(name, "GetHash", &GameObject::GetHash);
-    RegisterMethod<GameObject>(name, "forceRender", &GameObject::canForceRender);
-    RegisterMethod<GameObject>(name, "forceUpdate", &GameObject::canForceUpdate);
-    tarn::api::RegisterMotionMethods<GameObject>(name);
+    tarn::api::RegisterGameObjectMembers<GameObject>(
+        name, {"Is",       "GetMyRef", "GetHash",  "SetX",     "SetY",        "GetY",        "GetX",
+               "SetWidth", "GetWidth", "SetHeight", "GetHeight", "SetBox",    "GetBox",      "GetSolid",
+               "SetSolid", "Kill",     "SetSpeed", "GetSpeed", "SetStep",     "GetStep",     "SetData",
+               "GetData",  "hasPerspective", "forceRender", "forceUpdate", "NotifyDamage", "NotifyCollision",
+               "Render",   "Update",   "IsDead"});
     RegisterField<GameObject>("solid", &GameObject::solid);
     RegisterField<GameObject>("step", &GameObject::step);
 }
 
-}  // namespace
-
 void RegisterLuaObjectBindings() {
+    if (!SharedLuaState())
+        return;
     RegisterLuaObjectClass();
-    // LuaGameState, with "Signal" of g_state, comes with the script-driven
-    // states of the game flow.
-    RegisterBorrowedClass<GameObject>("GameObject", FindGameObject);
-    CreateGlobalTable("g_state");
-    RegisterTableFunction("g_state", "GetTicks", [] {
-        GenericState* state = Game::GetCurrentState();
-        return state ? state->GetFrameCounter() : uint64_t{0};
-    });
+    RegisterLuaGameStateClass();
+    RegisterGameObjectConstructor();
+    RegisterStateTable();
     RegisterGameObjectMethods();
-    LambdaRegister("Typeof", [](const std::string& name) { return TypeRegistry::GetInstance().NumberOf(name); });
-    LambdaRegister("Typename", [](int32_t number) { return TypeRegistry::GetInstance().NameOf(number); });
-    RegisterTableFunction("g_state", "GetObjectFromPool", LiveObjects);
+    RegisterTypeNames();
+    RegisterStateObjectQuery();
 }
 
 void InstallGameLuaStartApi() {

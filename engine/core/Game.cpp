@@ -134,6 +134,8 @@ bool Game::CloseRequestExpired() {
 }
 
 void Game::PushState(GenericState* state) {
+    state->stateId = nextStateId;
+    nextStateId += 2;
     pending.push_back(state);
     ScriptHost* scripts = GetScriptHost();
     if (scripts && HasStartFlag(kStartLua)) {

@@ -39,6 +39,7 @@ public:
     void Begin();
     void Step();
     bool ShouldQuit();
+    // Takes the state over, gives it the next state id and queues it.
     void PushState(GenericState* state);
     void Close();
 
@@ -94,6 +95,8 @@ private:
     // SDL ticks when an unanswered close request was first seen; 0: none.
     uint32_t closeRequestSince = 0;
     uint64_t frameCounter = 0;
+    // The id the next pushed state gets; ids go up by two.
+    int32_t nextStateId = 0;
     std::deque<GenericState*> pending;
     std::deque<GenericState*> stack;
     bool closed = false;

@@ -43,6 +43,9 @@ public:
     bool finished = false;
     bool closeRequest = false;
     uint64_t frameCounter = 0;
+    // Given by Game::PushState: 0 for the first state pushed, two more for
+    // each one after it.
+    int32_t stateId = 0;
 };
 
 // The base of the game's level and menu states.

@@ -29,6 +29,8 @@
 
 namespace {
 
+GameBehavior::ScriptApiRegistrar scriptApiRegistrar = nullptr;
+
 // The game's packages and their aliases, in mounting order.
 constexpr const char* kPackages[][2] = {
     {"data.kelp", "kestrun"}, {"pallet.kelp", "pallet"}, {"snd.kelp", "sound"}, {"bgm.kelp", "bgmusic"}};
@@ -78,6 +80,10 @@ std::string FormatSpeedrunTime(uint32_t milliseconds) {
     return Format("%.2u' %.2u'' %.3u'''", seconds / 60, seconds % 60, milliseconds % 1000);
 }
 
+void GameBehavior::SetScriptApiRegistrar(ScriptApiRegistrar registrar) {
+    scriptApiRegistrar = registrar;
+}
+
 GameBehavior& GameBehavior::GetInstance() {
     // The engine's own behavior is what the hooks left alone fall back on.
     DefaultBehavior::GetInstance();
@@ -111,6 +117,8 @@ bool GameBehavior::OnLoad() {
     ApplyResolution(-1);
     ApplyPaletteMode(-1, false);
     LogDisplayLines();
+    if (scriptApiRegistrar)
+        scriptApiRegistrar();
 
     const StartSwitches switches = ScanStartSwitches(config.GetArgs());
     showSpeedrunTimer = showSpeedrunTimer || switches.speedrunTimer;

@@ -43,6 +43,13 @@ public:
     // Every service bit but the thread pool's.
     static constexpr uint32_t kStartFlags = 0xFDFF;
 
+    // The game's script API lies above the game: the program hands its
+    // registration in before start-up, and OnLoad runs it once, after the
+    // settings are read and before the command-line switches are handled.
+    // Null: the scripts get no game API.
+    using ScriptApiRegistrar = void (*)();
+    static void SetScriptApiRegistrar(ScriptApiRegistrar registrar);
+
     bool showSpeedrunTimer = false;
     bool showFrameRate = false;
     // The settings' "master0" and "master1" (levels 0 to 10, default 10)

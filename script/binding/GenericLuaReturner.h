@@ -4,6 +4,7 @@
 #include <lua.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -69,4 +70,15 @@ struct GenericLuaReturner<SDL_Color> {
 template <>
 struct GenericLuaReturner<std::vector<GenericPoint3<float>>> {
     static void Ret(lua_State* L, const std::vector<GenericPoint3<float>>& value);
+};
+
+// A result that may be missing: the value, or nil.
+template <typename T>
+struct GenericLuaReturner<std::optional<T>> {
+    static void Ret(lua_State* L, const std::optional<T>& value) {
+        if (value)
+            GenericLuaReturner<T>::Ret(L, *value);
+        else
+            lua_pushnil(L);
+    }
 };

@@ -78,6 +78,15 @@ struct MasterGC {
         entry.owned = true;
     }
 
+    // Someone else took the object over (the engine's state stack, for a
+    // state scripts made): no release deletes it any more.
+    static void Disown(const T* object) {
+        auto& references = References();
+        const auto it = references.find(KeyOf(object));
+        if (it != references.end())
+            it->second.owned = false;
+    }
+
     // One object table more. An address whose count had dropped to 0 is a
     // new object as far as scripts know (its old owner mark is dropped).
     static void CountReference(T* object) {

@@ -16,10 +16,19 @@ local function objectsOf(state, str)
   return objects
 end
 function CallFromField(state, index, str, ...)
-  local objects = objectsOf(state, str)
-  local obj = objects and objects[index]
-  if obj ~= nil and obj[str] ~= nil then
-    return obj[str](obj, ...)
+  -- Called for every hook of every object each frame: no helper call, and
+  -- the hook is looked up once.
+  local objects = __REFS[state]
+  if objects == nil then
+    print("No such state " .. state .. " inserted int the call of " .. str)
+    return false
+  end
+  local obj = objects[index]
+  if obj ~= nil then
+    local hook = obj[str]
+    if hook ~= nil then
+      return hook(obj, ...)
+    end
   end
   return false
 end

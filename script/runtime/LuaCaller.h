@@ -51,11 +51,12 @@ int CallLuaGlobal(const std::string& name, const Args&... args) {
     return tarn::script::FinishCodedCall(L, count);
 }
 
-// Calls the hook `field` of the object's table in the current state's
-// registry, through the bootstrap function "CallFromField": the hook gets
-// (self, args...). A missing object table or hook answers 0.
+// Calls the hook `field` of the object's table in the registry of the state
+// keyed `stateKey` (__REFS[stateKey][object]), through the bootstrap
+// function "CallFromField": the hook gets (self, args...). A missing object
+// table or hook answers 0.
 template <typename... Args>
-int CallFromField(const std::string& field, const void* object, const Args&... args) {
+int CallFromFieldIn(lua_Number stateKey, const std::string& field, const void* object, const Args&... args) {
     lua_State* L = SharedLuaState();
     if (!L)
         return -2;
@@ -65,11 +66,18 @@ int CallFromField(const std::string& field, const void* object, const Args&... a
         return -2;
     }
     SetCurrentFunctionName(field);
-    lua_pushnumber(L, tarn::script::CurrentStateKey());
+    lua_pushnumber(L, stateKey);
     lua_pushnumber(L, AddressNumber(object));
     lua_pushstring(L, field.c_str());
     const int count = 3 + PushLuaArgs(L, args...);
     return tarn::script::FinishCodedCall(L, count);
+}
+
+// The same in the registry of the state on top of the stack, where the
+// hooks of objects are kept.
+template <typename... Args>
+int CallFromField(const std::string& field, const void* object, const Args&... args) {
+    return CallFromFieldIn(tarn::script::CurrentStateKey(), field, object, args...);
 }
 
 // Calls a global for its effect only, keeping no result: the game's state

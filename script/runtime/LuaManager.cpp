@@ -5,6 +5,26 @@
 #include "script/binding/ObjectTables.h"
 #include "script/runtime/ScriptRecords.h"
 
+namespace {
+
+// The handler's closure is made once per Lua state and kept in the
+// registry: making a new one for every call would cost an allocation.
+char handlerKey;
+
+void PushTracebackHandler(lua_State* L) {
+    lua_pushlightuserdata(L, &handlerKey);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (lua_isfunction(L, -1))
+        return;
+    lua_pop(L, 1);
+    lua_pushcfunction(L, LuaManager::TracebackHandler);
+    lua_pushlightuserdata(L, &handlerKey);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
+}  // namespace
+
 int LuaManager::TracebackHandler(lua_State* L) {
     // Only strings and numbers carry a message; anything else counts as empty.
     const char* text = lua_isstring(L, 1) ? lua_tostring(L, 1) : "";
@@ -29,7 +49,7 @@ bool LuaManager::Pcall(int nargs, int nresults) {
     // this call's.
     tarn::script::TakeErrorAfterCall();
     const int base = lua_gettop(L) - nargs;
-    lua_pushcfunction(L, TracebackHandler);
+    PushTracebackHandler(L);
     lua_insert(L, base);
     const int status = lua_pcall(L, nargs, nresults, base);
     lua_remove(L, base);

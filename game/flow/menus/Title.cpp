@@ -49,6 +49,7 @@ Title::~Title() {
 void Title::Begin() {
     mode = kModeIntro;
     introTimer = kIntroTime;
+    stateId = 0;
     if (GameSettings::Exists("lastPallete"))
         GameWide().palletName = GameSettings::GetString("lastPallete", "");
     LoadCurrentPalette();

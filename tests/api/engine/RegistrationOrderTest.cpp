@@ -18,9 +18,9 @@ TEST(RegistrationOrder, ClassesAndTheirCleanUpsFollowTheEntryPoints) {
         if (registered.swept)
             swept.push_back(registered.name);
     // The game's start-up classes come between the texts and the palettes.
-    const std::vector<std::string> expected = {"Stopwatch",     "Timer",         "Sound",     "Text",
-                                               "CustomFont",    "LuaObject",     "ColorReplacer",
-                                               "AssetMannager", "TargetTexture", "Animation", "Sprite"};
+    const std::vector<std::string> expected = {"Stopwatch",     "Timer",         "Sound",         "Text",
+                                               "CustomFont",    "LuaObject",     "LuaGameState",  "ColorReplacer",
+                                               "AssetMannager", "TargetTexture", "Animation",     "Sprite"};
     EXPECT_EQ(swept, expected);
     EXPECT_EQ(ClassCleanupList().size(), swept.size());
 }

@@ -61,6 +61,24 @@ TEST(GameLoop, TwoPushesInOneFrameArriveInOrderAndTheFirstIsPausedBeforeBegin) {
     EXPECT_EQ(engine.Steps(1), (Journal{"B.Update", "B.Render"}));
 }
 
+TEST(GameLoop, EachPushGivesTheNextStateIdTwoOnFromTheLast) {
+    Engine engine(kWindowOnly);
+    Game& game = Game::Engine();
+    RecordingState* states[3] = {engine.Make("A"), engine.Make("B"), engine.Make("C")};
+    states[1]->stateId = 77;  // whatever a state held is replaced
+    for (RecordingState* state : states)
+        game.PushState(state);
+    EXPECT_EQ(states[0]->stateId, 0);
+    EXPECT_EQ(states[1]->stateId, 2);
+    EXPECT_EQ(states[2]->stateId, 4);
+    // Moving onto the stack and popping leave the ids alone.
+    game.Begin();
+    engine.Steps(3);
+    EXPECT_EQ(game.GetStack().back(), states[2]);
+    EXPECT_EQ(states[0]->stateId, 0);
+    EXPECT_EQ(states[2]->stateId, 4);
+}
+
 TEST(GameLoop, PopComesBeforeAPendingPush) {
     Engine engine(kWindowOnly);
     Game& game = Game::Engine();

@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/core/ConfigManager.h"
 #include "engine/core/StartFlags.h"
 #include "engine/io/BasePath.h"
 #include "engine/io/ResourceManager.h"
 #include "engine/text/CustomFont.h"
 #include "game/flow/GameBehavior.h"
+#include "game/flow/GameSettings.h"
 #include "game/flow/PresenceClient.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/Screenshot.h"
@@ -86,6 +88,36 @@ TEST(GameBehavior, PreInitStartsEveryServiceButTheThreadPool) {
               "Have fun!\n");
     StartFlags() = before;
     SetPresenceClient(nullptr);
+}
+
+namespace {
+// What the script API's registration saw of the start-up around it.
+struct Registration {
+    int calls = 0;
+    int32_t setting = -1;
+    bool speedrunTimer = true;
+};
+Registration seen;
+void RecordRegistration() {
+    ++seen.calls;
+    seen.setting = GameSettings::GetInt("probe", 0);
+    seen.speedrunTimer = GameBehavior::GetInstance().showSpeedrunTimer;
+}
+}  // namespace
+
+TEST(GameBehavior, OnLoadRegistersTheScriptApiOnceAfterTheSettingsBeforeTheSwitches) {
+    GameSettings::SetInt("probe", 7);
+    ASSERT_TRUE(GameSettings::Save());
+    GameSettings::Clear();
+    ConfigManager::GetInstance().AddArg("-sr");
+    GameBehavior::SetScriptApiRegistrar(RecordRegistration);
+    GameBehavior& behavior = GameBehavior::GetInstance();
+    ASSERT_TRUE(behavior.OnLoad());
+    EXPECT_EQ(seen.calls, 1);
+    EXPECT_EQ(seen.setting, 7);
+    EXPECT_FALSE(seen.speedrunTimer);
+    EXPECT_TRUE(behavior.showSpeedrunTimer);
+    GameBehavior::SetScriptApiRegistrar(nullptr);
 }
 
 TEST(GameBehavior, CloseLetsGoOfTheGamePackageAndTheFont) {

@@ -1,0 +1,5 @@
+#include "api/game/GameApiBindings.h"
+
+// g_maker makes blocks, shots, enemies and bosses: its functions come with
+// those classes.
+void RegisterMakerFunctions() {}

@@ -1,0 +1,59 @@
+-- Object tables of pooled objects: when a slot is reused, the tables of
+-- its earlier object reach nothing and the new object gets tables of its own.
+local t = require("support.luatest")
+
+g_test.Step(2)
+local menu = LuaGameState()
+menu:Setup()
+g_test.Step(2)
+
+t.case("a reused slot gives a new table; the old ones reach nothing", function()
+  local first = LuaObject(3, 4)
+  local id, slot = first.id, first:GetPoolIndex()
+  local data = first.data
+  -- A GameObject table made from the reference takes the first one's place
+  -- in the registry.
+  local plain = GameObject(first:GetMyRef())
+  t.eq(t.booked(id), plain, "booked in place of the constructor's table")
+  first:Kill()
+  local placed = {}
+  function plain:OnNotifyInPool(index) placed[#placed + 1] = index end
+  local second = LuaObject(7, 8)
+  t.eq(second.id, id, "the same slot")
+  t.eq(second:GetPoolIndex(), slot, "the same index")
+  t.truthy(not rawequal(second, first), "a new table")
+  t.eq(second:GetX(), 7, "the new object")
+  t.eq(t.booked(id), second, "booked in place of the old one")
+  -- The old tables find no object any more.
+  t.eq(first:GetX(), 0, "the old table")
+  t.eq(plain:GetX(), 0, "a GameObject table of the old object")
+  t.raises(function() first:SetX(1) end, "self reference is a nullpointer", "a void method of the old table")
+  t.eq(data.active, nil, "the old data proxy")
+  t.eq(second:GetX(), 7, "untouched by the old tables")
+  -- The old table was still booked when the slot was filled: its hook ran.
+  t.eq(#placed, 1, "the booked earlier table's OnNotifyInPool")
+  t.eq(placed[1], slot, "with the slot")
+  second:Kill()
+end)
+
+t.case("objects handed over by the pool are the booked tables, or new GameObject tables", function()
+  local made = LuaObject(1, 1)
+  local live = g_state.GetObjectFromPool(-1)
+  local found = false
+  for _, object in ipairs(live) do
+    if rawequal(object, made) then found = true end
+  end
+  t.truthy(found, "the constructor's table is handed over")
+  made:Kill()
+  t.eq(#g_state.GetObjectFromPool(-1), 0, "dead objects are not handed over")
+  local again = LuaObject(2, 2)
+  -- Unbooked by destroy: the next hand-over makes a GameObject table.
+  again:destroy()
+  local handed = g_state.GetObjectFromPool(-1)[1]
+  t.eq(handed.type, "class GameObject", "a new GameObject table")
+  t.eq(handed.id, again.id, "of the same object")
+  t.eq(rawequal(g_state.GetObjectFromPool(-1)[1], handed), true, "and the same one next time")
+  again:Kill()
+end)
+
+t.done()

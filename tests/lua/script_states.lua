@@ -1,0 +1,81 @@
+-- A menu written as a LuaGameState: it begins, updates and draws, pauses
+-- under another state and resumes, and closes itself with canClose.
+local t = require("support.luatest")
+
+g_test.Step(2)
+local white = g_test.Pixel(4, 40)
+
+local calls = {}
+local function note(text) calls[#calls + 1] = text end
+local function taken()
+  local text = table.concat(calls, " ")
+  calls = {}
+  return text
+end
+
+local function makeMenu(name, closeAfter)
+  local menu = LuaGameState()
+  local updates = 0
+  function menu:OnBegin()
+    note(name .. ".begin" .. g_state.GetTicks())
+    -- Drawn in key order whatever the order they were made in.
+    for _, key in ipairs({30, -5, 99999}) do
+      local object = LuaObject(0, 0)
+      object.data.perspective = key
+      object.data.forceRender = true
+      function object:OnRender() note(name .. ".draw" .. key) end
+    end
+  end
+  function menu:OnUpdate(dt)
+    updates = updates + 1
+    note(name .. ".update")
+    if closeAfter and updates >= closeAfter then self.data.canClose = true end
+  end
+  function menu:OnRender() note(name .. ".render") end
+  function menu:OnPause() note(name .. ".pause") end
+  function menu:OnResume() note(name .. ".resume") end
+  function menu:OnFinish() note(name .. ".finish") end
+  return menu
+end
+
+t.case("a menu begins on its second frame and draws itself, then its objects in key order", function()
+  local menu = makeMenu("menu")
+  menu:Setup()
+  t.eq(taken(), "", "nothing before the next frame")
+  g_test.Step(1)
+  t.eq(taken(), "", "on the stack, not begun")
+  g_test.Step(1)
+  t.eq(taken(), "menu.begin1", "begun")
+  g_test.Step(1)
+  t.eq(taken(), "menu.update menu.render menu.draw-5 menu.draw30 menu.draw99999", "a frame")
+  t.eq(g_state.GetTicks(), 2, "the menu's ticks")
+  -- The demo screen below is not drawn any more.
+  local pixel = g_test.Pixel(4, 40)
+  t.truthy(pixel.r ~= white.r or pixel.g ~= white.g or pixel.b ~= white.b, "the screen shows the menu")
+  _G.menu = menu
+end)
+
+t.case("another menu over it pauses it; closing that one resumes it", function()
+  local over = makeMenu("over", 2)
+  over:Setup()
+  g_test.Step(2)
+  t.eq(taken(), "menu.pause over.begin1", "paused under the new menu")
+  g_test.Step(1)
+  t.eq(taken(), "over.update over.render over.draw-5 over.draw30 over.draw99999", "the new menu runs")
+  g_test.Step(1)
+  t.eq(taken(), "over.update", "closed in its update, so not drawn")
+  g_test.Step(1)
+  t.eq(taken(), "over.finish menu.resume", "taken off, the one below resumes")
+  g_test.Step(1)
+  t.eq(taken(), "menu.update menu.render menu.draw-5 menu.draw30 menu.draw99999", "running again")
+end)
+
+t.case("canClose set from outside the callbacks closes the menu at its next update", function()
+  menu.data.canClose = true
+  g_test.Step(2)
+  t.eq(taken(), "menu.update menu.finish", "updated once more, then finished")
+  t.eq(g_state.GetObjectFromPool(-1)[1].type, "class GameObject", "back on the demo screen, whose objects remain")
+  t.raises(function() menu:Setup() end, "self reference is a nullpointer", "the menu's table reaches nothing")
+end)
+
+t.done()
