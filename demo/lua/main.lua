@@ -70,7 +70,6 @@ local keyTexts = {
 
 -- The game's start-up calls this once its script API is registered.
 function finishLoad()
-  g_engine.ClearLocale()
   for key, text in pairs(menuTexts) do
     g_engine.RegisterLocale(key, text)
   end

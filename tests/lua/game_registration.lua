@@ -3,6 +3,7 @@
 local t = require("support.luatest")
 
 g_test.Step(2)
+require("support.scene").Open()
 
 t.case("the game's global tables are there, and g_camera keeps growing", function()
   for _, name in ipairs({"g_map", "g_level", "g_maker", "g_engine", "g_controls", "g_player", "g_state"}) do

@@ -38,7 +38,7 @@ t.case("the demo level loads its script at once and completes without a wipe", f
   g_level.CompleteLevel()  -- acts on the new level before it is on the stack
   t.truthy(backToMenu(10), "closed at its next update")
   t.eq(g_level.GetClosedStatus(), 11, "completed")
-  t.eq(g_level.GetCompletionStatus(1), true, "its progress index 0 is completion status 1")
+  t.eq(g_level.GetCompletionStatus(1), false, "slot -1 keeps no progress")
 end)
 
 t.case("Close pops the running level without a reason", function()
@@ -47,7 +47,6 @@ t.case("Close pops the running level without a reason", function()
   g_level.Close()
   t.truthy(backToMenu(5), "popped")
   t.eq(g_level.GetClosedStatus(), 0, "the constructor's 0 stays")
-  t.eq(g_level.GetCompletionStatus(1), true, "a completed level stays completed")
 end)
 
 t.case("a completed level with a slot writes its progress into the slot", function()
@@ -60,9 +59,16 @@ t.case("a completed level with a slot writes its progress into the slot", functi
   t.truthy(backToMenu(400), "the wipe runs out")
   t.eq(g_level.GetClosedStatus(), 11, "completed")
   t.eq(g_level.GetHasSave(2), true, "the slot was written")
+  t.eq(g_level.GetCompletionStatus(1), true, "its progress index 0 is completion status 1")
   g_level.SetCompletionStatus(1, false)
   t.eq(g_level.LoadFromFile(2), true, "read back")
   t.eq(g_level.GetCompletionStatus(1), true, "with the level's flag")
+  -- Started again and closed, it stays completed.
+  g_level.StartLevel("kestrun:levels/demo.xml", 2)
+  g_test.Step(3)
+  g_level.Close()
+  t.truthy(backToMenu(5), "popped")
+  t.eq(g_level.GetCompletionStatus(1), true, "a completed level stays completed")
 end)
 
 t.case("save slots: -1 is nowhere, negative slots are refused, killed slots are gone", function()
