@@ -1,38 +1,56 @@
-// The block and shot classes the hero tells apart (the solid, slippery,
-// piston and conveyor blocks and the shots) are not part of this tree yet:
-// until they are, nothing the hero meets is one of them. Each answer below
-// becomes a type test on its class (Is with the class's type number) and
-// the shot's owner and CanDamage once the class exists.
+// The hero tells the blocks and shots it meets apart by their type numbers,
+// as every object answers them; a shot's owner and its side rule are read
+// only from what really is a shot.
 #include "game/actors/PlayerContacts.h"
+
+#include "game/actors/blocks/CollisionBlock.h"
+#include "game/actors/blocks/ConveyourBelt.h"
+#include "game/actors/blocks/PistonBlock.h"
+#include "game/actors/blocks/SlipperyBlock.h"
+#include "game/actors/projectiles/Projectile.h"
 
 namespace playercontacts {
 
-bool IsSlipperyBlock(GameObject*) {
-    return false;
+namespace {
+template <typename T>
+bool IsA(GameObject* object) {
+    return object && object->Is(TypeId<T>());
 }
 
-bool IsCollisionBlock(GameObject*) {
-    return false;
+// A script object may answer Is for the shots' number without being one.
+Projectile* AsShot(GameObject* object) {
+    return IsA<Projectile>(object) ? dynamic_cast<Projectile*>(object) : nullptr;
+}
+}  // namespace
+
+bool IsSlipperyBlock(GameObject* object) {
+    return IsA<SlipperyBlock>(object);
 }
 
-bool IsPistonBlock(GameObject*) {
-    return false;
+bool IsCollisionBlock(GameObject* object) {
+    return IsA<CollisionBlock>(object);
 }
 
-bool IsConveyourBelt(GameObject*) {
-    return false;
+bool IsPistonBlock(GameObject* object) {
+    return IsA<PistonBlock>(object);
 }
 
-bool IsProjectile(GameObject*) {
-    return false;
+bool IsConveyourBelt(GameObject* object) {
+    return IsA<ConveyourBelt>(object);
 }
 
-GameObject* ProjectileOwner(GameObject*) {
-    return nullptr;
+bool IsProjectile(GameObject* object) {
+    return IsA<Projectile>(object);
 }
 
-bool ProjectileCanDamage(GameObject*, GameObject*) {
-    return false;
+GameObject* ProjectileOwner(GameObject* shot) {
+    Projectile* projectile = AsShot(shot);
+    return projectile ? projectile->owner : nullptr;
+}
+
+bool ProjectileCanDamage(GameObject* shot, GameObject* target) {
+    Projectile* projectile = AsShot(shot);
+    return projectile && projectile->CanDamage(target);
 }
 
 }  // namespace playercontacts

@@ -46,7 +46,7 @@ void GameWideState::NewGame() {
 void GameWideState::ForgetObject(const GameObject* object) {
     if (!object)
         return;
-    for (GameObject** pointer : {&currentPlayer, &mainBoss, &activeBoss, &comboStatus.target})
+    for (GameObject** pointer : {&currentPlayer, &mainBoss, &activeBoss, &lastScriptBoss, &comboStatus.target})
         if (*pointer == object)
             *pointer = nullptr;
 }

@@ -57,6 +57,9 @@ struct GameWideState {
     // the HUD shows: Boss objects once the bosses exist.
     GameObject* mainBoss = nullptr;
     GameObject* activeBoss = nullptr;
+    // The last script boss a pool took; the boss factory reads it after
+    // the script made the level's boss.
+    GameObject* lastScriptBoss = nullptr;
     // The pool groups of the running level (enemies and bosses, pickups,
     // solid blocks), as the level loader forms them.
     int32_t creaturePoolId = 0;

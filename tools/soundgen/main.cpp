@@ -3,10 +3,12 @@
 // "boom.wav", a small explosion, "yay1.wav" to "yay5.wav" but "yay2.wav",
 // the jingles of one, three, four and five notes, "comboright.wav", the two
 // notes of an accepted input, "menu_select.wav" and "menu_click.wav", the
-// menus' cursor tick and confirm click (all 16-bit mono PCM), "fanfarra.ogg",
-// a short fanfare, and "theme.ogg", a four-second tune that loops without a
-// seam (both stereo Ogg Vorbis). Everything is synthesised; the notes decay
-// to silence before their end so that no sound starts or stops with a click.
+// menus' cursor tick and confirm click, "brittle.wav", the crackle of a
+// crumbling block, and "pishtaum.wav", a piston's metal clang (all 16-bit
+// mono PCM), "fanfarra.ogg", a short fanfare, and "theme.ogg", a four-second
+// tune that loops without a seam (both stereo Ogg Vorbis). Everything is
+// synthesised; the notes decay to silence before their end so that no sound
+// starts or stops with a click.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -152,6 +154,44 @@ std::vector<std::vector<float>> Fanfare() {
     return out;
 }
 
+// Noise from a fixed generator, in -1 to 1: every build makes the same
+// files.
+struct Noise {
+    uint32_t state;
+    double Next() {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<double>(state >> 8) / static_cast<double>(1u << 24) * 2.0 - 1.0;
+    }
+};
+
+// Four quick bursts of bright noise, each softer than the one before.
+std::vector<int16_t> Crack() {
+    const double burst = 0.05;
+    std::vector<float> out(static_cast<size_t>(4 * burst * kRate), 0.0f);
+    Noise noise{777u};
+    for (int b = 0; b < 4; ++b)
+        for (size_t i = 0; i < static_cast<size_t>(burst * kRate); ++i) {
+            const double t = static_cast<double>(i) / kRate;
+            const double value = 0.6 * (1.0 - 0.2 * b) * Envelope(t, burst, 60.0) * noise.Next();
+            out[static_cast<size_t>(b * burst * kRate) + i] = static_cast<float>(value);
+        }
+    return ToPcm(out);
+}
+
+// A metal clang: two inharmonic partials over a short knock of noise.
+std::vector<int16_t> Clang() {
+    const double length = 0.4;
+    std::vector<float> out(static_cast<size_t>(length * kRate), 0.0f);
+    Noise noise{4242u};
+    for (size_t i = 0; i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double ring = std::sin(2.0 * kPi * 220.0 * t) + 0.6 * std::sin(2.0 * kPi * 587.0 * t);
+        const double knock = t < 0.03 ? noise.Next() * (1.0 - t / 0.03) : 0.0;
+        out[i] = static_cast<float>(Envelope(t, length, 9.0) * (0.4 * ring + 0.5 * knock));
+    }
+    return ToPcm(out);
+}
+
 bool Write(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream file(path, std::ios::binary);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -173,6 +213,8 @@ int main(int argc, char** argv) {
         !Write(folder + "/yay3.wav", EncodeWav16(Yay(3), 1, kRate)) ||
         !Write(folder + "/yay4.wav", EncodeWav16(Yay(4), 1, kRate)) ||
         !Write(folder + "/yay5.wav", EncodeWav16(Yay(5), 1, kRate)) ||
+        !Write(folder + "/brittle.wav", EncodeWav16(Crack(), 1, kRate)) ||
+        !Write(folder + "/pishtaum.wav", EncodeWav16(Clang(), 1, kRate)) ||
         !Write(folder + "/comboright.wav", EncodeWav16(Notes({79, 86}, 0.06, 0.15, 30.0, 20.0), 1, kRate)) ||
         !Write(folder + "/menu_select.wav", EncodeWav16(Notes({93}, 0.04, 0.04, 30.0, 40.0), 1, kRate)) ||
         !Write(folder + "/menu_click.wav", EncodeWav16(Notes({81, 88}, 0.03, 0.06, 30.0, 30.0), 1, kRate)) ||

@@ -28,7 +28,7 @@ void Water(Canvas& sheet, int left, int top, int phase) {
 }  // namespace
 
 NamedSheet DrawTileSheet() {
-    Canvas sheet(4 * kTile, 2 * kTile);
+    Canvas sheet(4 * kTile, 3 * kTile);
     // 1: earth.
     Earth(sheet, 16, 0);
     // 2: ground, earth under a light top edge.
@@ -53,6 +53,19 @@ NamedSheet DrawTileSheet() {
             sheet.FillRect(48 + spike * 4 + (4 - span) / 2, 22 + y, span, 1, y < 6 ? 3 : 2);
         }
     sheet.FillRect(48, 30, kTile, 2, 1);
+    // 8: a conveyor belt, rollers under a ridged band.
+    sheet.FillRect(0, 32, kTile, kTile, 0);
+    for (int x = 0; x < kTile; x += 4)
+        sheet.FillRect(x + 1, 33, 2, 2, 3);
+    for (int roller = 0; roller < 2; ++roller) {
+        sheet.FillRect(2 + roller * 8, 38, 5, 5, 2);
+        sheet.FillRect(4 + roller * 8, 40, 1, 1, 0);
+    }
+    // 9: ice, pale with a few glints.
+    sheet.FillRect(16, 32, kTile, kTile, 3);
+    sheet.FillRect(16, 47, kTile, 1, 2);
+    for (int glint = 0; glint < 3; ++glint)
+        sheet.FillRect(18 + glint * 5, 35 + glint * 3, 3, 1, 2);
     return {"tileset.png", std::move(sheet)};
 }
 

@@ -2,16 +2,18 @@
 // Draws the demo's pictures into OUTDIR as PNG files: the hero's walk
 // sheet, a spinning coin, the window icon and the bitmap font's sheet, with
 // the font's glyph table beside it, the same font in white for the game's
-// menus, the game package's effect and item sheets, the demo level's tile
-// sheet and the menus' cursor, palette preview and control frame, the title
-// screen's pictures and the pictures every level loads (HUD, shared effects
-// and shots) with the demo level's background. Everything is drawn in the four grey levels that the palette
+// menus, the game package's effect, item and block sheets, the demo level's
+// tile sheet and the menus' cursor, palette preview and control frame, the
+// title screen's pictures and the pictures every level loads (HUD, shared
+// effects and shots) with the demo level's background. Everything is drawn
+// in the four grey levels that the palette
 // program turns into the palette's four colours, and transparency.
 #include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tools/spritegen/BlockSheets.h"
 #include "tools/spritegen/Canvas.h"
 #include "tools/spritegen/DemoFont.h"
 #include "tools/spritegen/EffectSheets.h"
@@ -154,7 +156,7 @@ int main(int argc, char** argv) {
     std::vector<spritegen::NamedSheet> sheets = spritegen::DrawEffectSheets();
     sheets.push_back(spritegen::DrawTileSheet());
     for (auto* draw : {spritegen::DrawMenuSheets, spritegen::DrawHeroSheets, spritegen::DrawTitleSheets,
-                       spritegen::DrawLevelSheets})
+                       spritegen::DrawLevelSheets, spritegen::DrawBlockSheets})
         for (spritegen::NamedSheet& sheet : draw())
             sheets.push_back(std::move(sheet));
     for (const spritegen::NamedSheet& sheet : sheets) {

@@ -56,6 +56,12 @@ public:
     // Draws the cells of a tile layer under the camera from the tileset,
     // one batch of quads on one texture.
     void RenderLayer(const Tileset& tileset, int layer);
+    // Turns every collision cell into the objects it asks for, in the
+    // running state's pools, then joins the plain solid cells into blocks.
+    // The boss type is the level's.
+    void SpawnObjects(const std::string& bossType);
+    // Joins the marked solid cells into as few blocks as runs allow.
+    void MergeSolidCells();
 
     // Width and height in tiles.
     GenericPoint<int> size{0, 0};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "api/engine/ColorReplacerBindings.h"
+#include "engine/core/Game.h"
 #include "engine/image/Sprite.h"
 #include "script/binding/LuaBase.h"
 #include "script/binding/ObjectTables.h"
@@ -26,7 +27,7 @@ uint32_t Strip(int x, int) {
 // The sprite behind the global's object table.
 Sprite* SpriteOf(ScriptHarness& lua, const char* global) {
     lua_getfield(lua.L(), LUA_GLOBALSINDEX, global);
-    Sprite* sprite = tarn::script::SelfObjectOf<Sprite>(lua.L(), -1);
+    Sprite* sprite = lua_istable(lua.L(), -1) ? tarn::script::SelfObjectOf<Sprite>(lua.L(), -1) : nullptr;
     lua_pop(lua.L(), 1);
     return sprite;
 }
@@ -38,6 +39,9 @@ TEST(AssetBindings, AColourMapRecoloursTheSpriteItLoads) {
     WritePng("plain.png", 4, 1, Strip);
     lua.Run("map = ColorReplacer(); map:AddReplacer(" + std::to_string(kGreen) + ", " + std::to_string(kRed) +
             "); map:AddReplacer(" + std::to_string(kBlue) + ", " + std::to_string(kGreen) + ")");
+    // Sprites that load an image need a running state to load into.
+    Game::Engine().PushState(lua.engine.Make("level"));
+    lua.engine.Steps(2);
     lua.Run("recoloured = Sprite('strip.png', map); plain = Sprite('plain.png')");
     Sprite* recoloured = SpriteOf(lua, "recoloured");
     Sprite* plain = SpriteOf(lua, "plain");

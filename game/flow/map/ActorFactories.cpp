@@ -1,0 +1,77 @@
+#include "game/flow/map/ActorFactories.h"
+
+#include "engine/log/Console.h"
+#include "game/actors/Player.h"
+#include "game/flow/GameWideState.h"
+#include "script/runtime/LuaCaller.h"
+
+ActorMakers DefaultActorMakers() {
+    ActorMakers makers;
+    makers.players[1] = [](float x, float y) -> GameObject* { return MakeInCurrentState(Player(x, y)); };
+    return makers;
+}
+
+ActorMakers& GetActorMakers() {
+    static ActorMakers makers = DefaultActorMakers();
+    return makers;
+}
+
+GameObject* CreateCreature(int32_t x, int32_t y, const std::string& name, int32_t s0, int32_t s1) {
+    const ActorMakers& makers = GetActorMakers();
+    const float px = 16.0f * static_cast<float>(x);
+    const float py = 16.0f * static_cast<float>(y);
+    if (const auto found = makers.creatures.find(name); found != makers.creatures.end() && found->second)
+        return found->second(px, py, s0, s1);
+    if (CallLuaGlobal("onMakeMonster", 16 * x, 16 * y, name, s0, s1) == 1)
+        return nullptr;
+    ConsoleWriteText("Unknow mob-string on map. Named [");
+    ConsoleWriteText(name.c_str());
+    ConsoleWriteText("] at ");
+    ConsoleWriteInt(x);
+    ConsoleWriteText(" : ");
+    ConsoleWriteInt(y);
+    ConsoleWriteText("\n");
+    return nullptr;
+}
+
+GameObject* CreateBoss(int32_t x, int32_t y, const std::string& bossType, bool fromMap, const std::string& text) {
+    const ActorMakers& makers = GetActorMakers();
+    GameWideState& game = GameWide();
+    const float px = static_cast<float>(x);
+    const float py = static_cast<float>(y);
+    GameObject* boss = nullptr;
+    if (const auto found = makers.bosses.find(bossType); found != makers.bosses.end() && found->second) {
+        boss = found->second(px, py);
+    } else {
+        game.lastScriptBoss = nullptr;
+        if (CallLuaGlobal("onMakeBoss", x, y, bossType, text) == 1) {
+            boss = game.lastScriptBoss;
+        } else if (!game.activeBoss) {
+            ConsoleWriteText("Trying to summon a boss. But there is no call for onMakeBoss on lua. So its empty\n");
+            boss = makers.placeholderBoss ? makers.placeholderBoss(px, py) : nullptr;
+        } else {
+            boss = game.lastScriptBoss;
+        }
+    }
+    if (fromMap && boss) {
+        ConsoleWriteText("Activated boss from map: ");
+        ConsoleWriteText(bossType.c_str());
+        ConsoleWriteText("\n");
+        game.activeBoss = boss;
+    }
+    return boss;
+}
+
+GameObject* SummonPlayer(float x, float y, int32_t playerId) {
+    GameWideState& game = GameWide();
+    game.currentPlayer = nullptr;
+    const ActorMakers& makers = GetActorMakers();
+    if (const auto found = makers.players.find(playerId); found != makers.players.end() && found->second) {
+        if (GameObject* made = found->second(x, y))
+            game.currentPlayer = made;
+    } else {
+        // The id goes to the script as the unsigned number it is.
+        CallLuaGlobal("onSummonPlayer", x, y, static_cast<int64_t>(static_cast<uint32_t>(playerId)));
+    }
+    return game.currentPlayer;
+}
