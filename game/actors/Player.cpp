@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/Sound.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Game.h"
 #include "engine/core/GenericState.h"
@@ -20,6 +21,10 @@ Sprite SheetSprite(const char* path) {
     return state ? state->assetManager.MakeSprite(path) : Sprite();
 }
 }  // namespace
+
+void Player::PlayFlatSound(const char* name) {
+    Sound::PlayOnce(name, false, 128, 0, {0.0f, 0.0f, 0.0f});
+}
 
 Player::Player() {
     OBJ_REGISTER();

@@ -124,6 +124,9 @@ public:
 private:
     static constexpr int32_t kPetStrokes = 6;
 
+    // The hero's own sounds play at full volume wherever the camera is.
+    static void PlayFlatSound(const char* name);
+
     // PlayerDamage.cpp
     // Answers true when a crush killed the hero and the update must stop.
     bool CrushTest();

@@ -3,7 +3,6 @@
 // before the controls.
 #include <cmath>
 
-#include "engine/audio/Sound.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/ControlBinding.h"
 #include "engine/input/Controls.h"
@@ -20,10 +19,6 @@ constexpr int32_t kWaitRow = 11;
 constexpr float kKeyTime = 1.5f;
 constexpr float kKeyCooldown = 1.4f;
 constexpr float kComboCameraSpeed = 32.0f;
-
-void PlaySound(const char* name) {
-    Sound::PlayOnce(name, false, 128, 0, {0.0f, 0.0f, 0.0f});
-}
 
 bool Alive(GameObject* target) {
     return target && !target->IsDead();
@@ -74,7 +69,7 @@ void Player::StartCombo(GameObject* target) {
     combo.dir = lookDir;
     SetRow(10, 5, 1.6f);
     visible = true;
-    PlaySound(kComboStartSound);
+    PlayFlatSound(kComboStartSound);
 }
 
 void Player::ComboFrameReached() {
@@ -169,10 +164,10 @@ void Player::ComboDriver(float dt) {
             if (key >= 0 && (combo.AttackReady || keyCooldown <= 0.0f)) {
                 if (!combo.isFreeCombo && key != combo.randomKey) {
                     game.comboState = 7;
-                    PlaySound(kComboWrongSound);
+                    PlayFlatSound(kComboWrongSound);
                 } else {
                     keyCooldown = kKeyCooldown;
-                    PlaySound(kComboStrikeSound);
+                    PlayFlatSound(kComboStrikeSound);
                     combo.AttackTurn = true;
                     combo.AttackReady = false;
                     combo.timer = 1.0f;

@@ -2,7 +2,6 @@
 // sword, and the death effect.
 #include <algorithm>
 
-#include "engine/audio/Sound.h"
 #include "engine/input/InputManager.h"
 #include "engine/log/Console.h"
 #include "game/actors/Boss.h"
@@ -22,10 +21,6 @@ constexpr int32_t kHealing = 10;
 constexpr int32_t kLifeGift = -99;
 constexpr int32_t kMaxLives = 9;
 constexpr int32_t kWallDepth = 3;
-
-void PlaySound(const char* name) {
-    Sound::PlayOnce(name, false, 128, 0, {0.0f, 0.0f, 0.0f});
-}
 }  // namespace
 
 void Player::NotifyDamage(GameObject* source, int32_t amount) {
@@ -35,7 +30,7 @@ void Player::NotifyDamage(GameObject* source, int32_t amount) {
         health -= amount;
         hurtFlag = true;
         hurtSinceCheck = true;
-        PlaySound(kHurtSound);
+        PlayFlatSound(kHurtSound);
         if (health <= 0) {
             game.comboState = 0;
             if (!wasDead)
@@ -147,7 +142,7 @@ void Player::KnockBack(bool soft, int32_t amount) {
     if (!GameWide().demonstration && amount >= 1 && amount <= 10)
         InputManager::GetInstance().Rumble(1.0f, std::min(amount, 8) * 100);
     if (hurtSoundCooldown <= 0.0f) {
-        PlaySound(kHurtSound);
+        PlayFlatSound(kHurtSound);
         hurtSoundCooldown = 8.0f;
     }
 }
@@ -239,7 +234,7 @@ bool Player::SwordAndContacts() {
                 auto* monster = dynamic_cast<Monster*>(creature);
                 auto* boss = dynamic_cast<Boss*>(creature);
                 if ((monster && !monster->immune) || (boss && boss->dmg >= 0))
-                    PlaySound(kSwordHitSound);
+                    PlayFlatSound(kSwordHitSound);
                 creature->NotifyDamage(this, 1);
                 if (!creature->Is(TypeId<LuaObject>()))
                     hit = true;
@@ -251,6 +246,6 @@ bool Player::SwordAndContacts() {
         }
     }
     if (placed && !hit)
-        PlaySound(kSwordMissSound);
+        PlayFlatSound(kSwordMissSound);
     return true;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/Sound.h"
 #include "engine/input/ControlBinding.h"
 #include "engine/input/Controls.h"
 #include "engine/log/Console.h"
@@ -18,10 +17,6 @@ constexpr float kRunSpeed = 8.0f;
 constexpr float kDashSpeed = 14.0f;
 constexpr float kFallCap = 15.0f;
 constexpr float kIceGrace = 0.25f;
-
-void PlaySound(const char* name) {
-    Sound::PlayOnce(name, false, 128, 0, {0.0f, 0.0f, 0.0f});
-}
 
 bool AnyDirectionPressed() {
     return Controls::IsPressed(kActionLeft) || Controls::IsPressed(kActionRight) || Controls::IsPressed(kActionUp) ||
@@ -232,7 +227,7 @@ void Player::JumpInput(GenericPoint<float>& move, bool& jumped) {
                 frameLeft = 2.0f;
                 animFrame = 0;
                 jumpCount = 1;
-                PlaySound(kJumpSound);
+                PlayFlatSound(kJumpSound);
                 onGround = false;
                 chainWindow = 0.0f;
                 carry = groundCarry;
@@ -248,7 +243,7 @@ void Player::JumpInput(GenericPoint<float>& move, bool& jumped) {
                 jumpSpeed = kJumpSpeed;
                 jumpGrace = -1.0f;
                 jumped = true;
-                PlaySound(kJumpSound);
+                PlayFlatSound(kJumpSound);
                 if (!onDash)
                     SpawnAnimatedParticle(static_cast<int32_t>(box.x - 3.0f), static_cast<int32_t>(box.y + box.h - 4.0f),
                                           0.0f, 0.0f, 3, 0.4f, 0, kJumpFx);

@@ -19,13 +19,20 @@ constexpr int32_t kVsyncPending = -1;
 
 int32_t vsyncRequest = kVsyncPending;
 SwapIntervalFunction swapInterval = nullptr;
+CurrentSwapIntervalFunction currentSwapInterval = nullptr;
 
 void LogLine(const std::string& text) {
     Console::GetInstance(true).PrintLine(text);
 }
 
 bool AskSwapInterval(int interval) {
-    return (swapInterval ? swapInterval(interval) : SDL_GL_SetSwapInterval(interval)) == 0;
+    if ((swapInterval ? swapInterval(interval) : SDL_GL_SetSwapInterval(interval)) == 0)
+        return true;
+    // A driver without swap control (X servers without the extension)
+    // refuses every request, even for the interval it already runs at.
+    // Counting that as a failure would flip the stored setting on every
+    // start and log a failure each time for a mode the picture already has.
+    return (currentSwapInterval ? currentSwapInterval() : SDL_GL_GetSwapInterval()) == interval;
 }
 
 }  // namespace
@@ -104,6 +111,7 @@ int32_t GetVsyncRequest() {
     return vsyncRequest;
 }
 
-void SetSwapIntervalFunction(SwapIntervalFunction function) {
+void SetSwapIntervalFunction(SwapIntervalFunction function, CurrentSwapIntervalFunction current) {
     swapInterval = function;
+    currentSwapInterval = current;
 }

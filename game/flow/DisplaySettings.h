@@ -25,7 +25,8 @@ void SetVsync(int32_t value);
 // -1 while a change is pending, else the value applied last.
 int32_t GetVsyncRequest();
 
-// What asks the driver for a swap interval (0 on success, as SDL answers).
-// Null: the window's context.
+// What asks the driver for a swap interval (0 on success, as SDL answers)
+// and what reads the interval in use. Null: the window's context.
 using SwapIntervalFunction = int (*)(int interval);
-void SetSwapIntervalFunction(SwapIntervalFunction function);
+using CurrentSwapIntervalFunction = int (*)();
+void SetSwapIntervalFunction(SwapIntervalFunction function, CurrentSwapIntervalFunction current = nullptr);

@@ -21,33 +21,45 @@
 namespace {
 namespace fs = std::filesystem;
 
-// The driver's stand-in: records each request and answers from a set of
-// refused intervals.
+// The driver's stand-in: records each request, answers from a set of
+// refused intervals and keeps the interval in use.
 std::vector<int> requests;
 std::vector<int> refused;
+int inUse = 0;
 int FakeSwapInterval(int interval) {
     requests.push_back(interval);
-    return std::find(refused.begin(), refused.end(), interval) == refused.end() ? 0 : -1;
+    if (std::find(refused.begin(), refused.end(), interval) != refused.end())
+        return -1;
+    inUse = interval;
+    return 0;
+}
+int FakeCurrentSwapInterval() {
+    return inUse;
 }
 
 }  // namespace
 
 TEST(DisplaySettings, VsyncAndItsFallbacks) {
-    SetSwapIntervalFunction(FakeSwapInterval);
+    SetSwapIntervalFunction(FakeSwapInterval, FakeCurrentSwapInterval);
     struct Case {
         int32_t stored;
         std::vector<int> refused;
+        int inUse;  // the driver's interval before the request
         std::vector<int> requests;
         int32_t storedAfter;
         std::vector<const char*> lines;
     };
     const Case cases[] = {
-        {0, {}, {0}, 0, {}},
-        {2, {}, {0}, 2, {}},  // anything but 1 is off
-        {1, {}, {-1}, 1, {}},
-        {1, {-1}, {-1, 1}, 1, {"Failed adaptative vsync"}},
-        {1, {-1, 1}, {-1, 1}, 0, {"Failed adaptative vsync", "Failed to update vsync mode."}},
-        {0, {0}, {0}, 1, {"Failed to update vsync mode."}},
+        {0, {}, 1, {0}, 0, {}},
+        {2, {}, 1, {0}, 2, {}},  // anything but 1 is off
+        {1, {}, 0, {-1}, 1, {}},
+        {1, {-1}, 0, {-1, 1}, 1, {"Failed adaptative vsync"}},
+        {1, {-1, 1}, 0, {-1, 1}, 0, {"Failed adaptative vsync", "Failed to update vsync mode."}},
+        {0, {0}, 1, {0}, 1, {"Failed to update vsync mode."}},
+        // No swap control at all: a refused request for the interval already
+        // in use is no failure, so the stored choice stays and nothing is logged.
+        {0, {-1, 0, 1}, 0, {0}, 0, {}},
+        {1, {-1, 0, 1}, 1, {-1, 1}, 1, {"Failed adaptative vsync"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.stored << " refusing " << c.refused.size());
@@ -56,6 +68,7 @@ TEST(DisplaySettings, VsyncAndItsFallbacks) {
         EXPECT_EQ(GetVsyncRequest(), -1);
         requests.clear();
         refused = c.refused;
+        inUse = c.inUse;
         const std::string log = tarn::test::CapturedStdout(ApplyVsyncSetting);
         EXPECT_EQ(requests, c.requests);
         EXPECT_EQ(GetVsyncRequest(), c.stored);
