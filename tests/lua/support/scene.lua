@@ -17,4 +17,16 @@ function scene.Open(count)
   return state
 end
 
+-- Starts the demo level from a script state of its own, as the title's
+-- play entry does, and runs frames until the level is the running state;
+-- answers the level's closed status (0 while it runs).
+function scene.Level()
+  local menu = LuaGameState()
+  menu:Setup()
+  g_test.Step(2)
+  g_level.StartLevel("kestrun:levels/demo.xml", -1)
+  g_test.Step(3)
+  return g_level.GetClosedStatus()
+end
+
 return scene
