@@ -1,12 +1,18 @@
 #include "game/flow/level/LevelPoolClasses.h"
 
+#include "game/actors/BikePlayer.h"
+#include "game/actors/DogRobot.h"
 #include "game/actors/Player.h"
+#include "game/actors/blocks/QuickTimeEventBlock.h"
 #include "objects/pool/PoolClassRegistry.h"
 
 void RegisterLevelPoolClasses() {
     static const bool registered = [] {
         PoolClassRegistry& registry = PoolClassRegistry::GetInstance();
         registry.Add<Player>(Player::kTypeName);
+        registry.Add<BikePlayer>(BikePlayer::kTypeName);
+        registry.Add<DogRobot>(DogRobot::kTypeName);
+        registry.Add<QuickTimeEventBlock>(QuickTimeEventBlock::kTypeName);
         return true;
     }();
     (void)registered;

@@ -10,12 +10,16 @@
 #include "engine/core/StartFlags.h"
 #include "engine/input/ControlBinding.h"
 #include "engine/input/Controls.h"
+#include "game/actors/BikePlayer.h"
 #include "game/actors/Boss.h"
+#include "game/actors/DogRobot.h"
 #include "game/actors/Monster.h"
 #include "game/actors/Player.h"
 #include "game/actors/blocks/CollisionBlock.h"
 #include "game/actors/blocks/ConveyourBelt.h"
+#include "game/actors/blocks/MovingBlock.h"
 #include "game/actors/blocks/PistonBlock.h"
+#include "game/actors/blocks/QuickTimeEventBlock.h"
 #include "game/actors/blocks/SlipperyBlock.h"
 #include "game/flow/GameWideState.h"
 #include "objects/effects/Particle.h"
@@ -83,22 +87,28 @@ protected:
     static constexpr float kDt = 0.1f;
     static constexpr int kUnusedKey = 0x40000100;
 
-    HeroTest() : engine(kStartSDL | kStartScreen) {
+    HeroTest() : HeroTest(kStartSDL | kStartScreen) {}
+    // With more of the engine's services (the script runtime, say).
+    explicit HeroTest(uint32_t services) : engine(services) {
         OpenCamera();
         PoolManager& pools = state->poolManager;
         auto pool = [](int index) { return static_cast<int16_t>(index); };
         const std::vector<int16_t> blocks = {
             pool(pools.AddPool<TestBlock>(64)),     pool(pools.AddPool<CollisionBlock>(16)),
             pool(pools.AddPool<SlipperyBlock>(48)), pool(pools.AddPool<PistonBlock>(4)),
-            pool(pools.AddPool<ConveyourBelt>(4)),
+            pool(pools.AddPool<ConveyourBelt>(4)), pool(pools.AddPool<MovingBlock>(4)),
+            pool(pools.AddPool<QuickTimeEventBlock>(8)),
         };
         const int16_t monsters = static_cast<int16_t>(pools.AddPool<TestMonster>(16));
         const int16_t bosses = static_cast<int16_t>(pools.AddPool<TestBoss>(2));
+        // The other hero forms ride with the creatures, as a level keeps them.
+        const int16_t bikes = static_cast<int16_t>(pools.AddPool<BikePlayer>(1));
+        const int16_t robots = static_cast<int16_t>(pools.AddPool<DogRobot>(1));
         pools.AddPool<Player>(2);
         Enter(state);
         GameWideState& game = GameWide();
         game.collisionPoolId = pools.MakeGroup(blocks);
-        game.creaturePoolId = pools.MakeGroup({monsters, bosses});
+        game.creaturePoolId = pools.MakeGroup({monsters, bosses, bikes, robots});
         game.comboState = 0;
         game.difficulty = 1;
         game.lives = 6;
