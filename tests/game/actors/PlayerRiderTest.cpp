@@ -1,5 +1,7 @@
 // The second hero: one aimed star per swing, its swing chain, and its
 // combo of dashes whose stars hurt the target only when they burst.
+#include <SDL.h>
+
 #include <cmath>
 
 #include "engine/camera/Camera.h"
@@ -60,6 +62,40 @@ TEST_F(PlayerRiderTest, TheMapMakesTheSecondHeroForPlayerTwo) {
     EXPECT_TRUE(made->Is(TypeId<GenericPlayer>()));
     EXPECT_FALSE(made->Is(TypeId<Player>()));
     EXPECT_EQ(static_cast<PlayerRider*>(made)->health, Player::kMaxHealth);
+}
+
+TEST_F(PlayerRiderTest, TheRidersPicturesAndSoundsAreInTheDemoContent) {
+    MountDemoPackages();
+    RiderOnFloor();
+    // The sheets' cells: 16 × 32 in six columns and 24 rows for the rider,
+    // 32 × 32 in three columns and six rows for its effects.
+    struct Case {
+        const Sprite& sprite;
+        const char* sheet;
+        int width, height;
+    } cases[] = {
+        {rider->sheet, PlayerRider::kRiderSheet, 96, 768},
+        {rider->fx, PlayerRider::kRiderFxSheet, 96, 192},
+        {rider->star, PlayerRider::kStarSprite, 24, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        EXPECT_EQ(c.sprite.name, c.sheet);
+        EXPECT_EQ(c.sprite.GetWidth(), c.width);
+        EXPECT_EQ(c.sprite.GetHeight(), c.height);
+    }
+    EXPECT_EQ(rider->star.GetFrameCount(), 3);
+    EXPECT_EQ(rider->star.GetFrameWidth(), 8);
+    for (const char* name : {Player::kRiderDeathImage, PlayerRider::kStarBurst, Shuriken::kCutHalves}) {
+        Sprite picture = state->assetManager.MakeSprite(name);
+        EXPECT_TRUE(picture.IsLoaded()) << name;
+    }
+    for (const char* sound : {Shuriken::kCutSound, Shuriken::kBoomSound, Shuriken::kPelletSound, Player::kSwordMissSound}) {
+        SDL_RWops* file = ResourceManager::GetInstance().GetFile(sound);
+        ASSERT_NE(file, nullptr) << sound;
+        EXPECT_GT(SDL_RWsize(file), 44) << sound;
+        SDL_RWclose(file);
+    }
 }
 
 TEST_F(PlayerRiderTest, EachSwingThrowsOneStarAimedByFacingAndUpOrDown) {

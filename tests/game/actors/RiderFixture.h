@@ -2,8 +2,11 @@
 // The hero's tiny level with what the second hero and the thrown stars
 // need besides: pools of riders, stars, one-way platforms and a boss that
 // throws boomerangs, the heroes counted among the creatures as in a level.
+#include <filesystem>
 #include <vector>
 
+#include "engine/io/BasePath.h"
+#include "engine/io/ResourceManager.h"
 #include "game/actors/PlayerRider.h"
 #include "game/actors/blocks/PlataformBlock.h"
 #include "game/actors/projectiles/Shuriken.h"
@@ -38,6 +41,15 @@ protected:
         GameWide().creaturePoolId = pools.MakeGroup({1, 2, 3, riders, ninjas});
     }
     ~RiderTest() override { GameWide().currentPlayer = nullptr; }
+
+    // The demo's pictures and sounds, mounted as the game mounts them.
+    static void MountDemoPackages() {
+        ResourceManager& resources = ResourceManager::GetInstance();
+        for (const auto& [file, alias] : {std::pair{"data.kelp", "kestrun"}, std::pair{"snd.kelp", "sound"}}) {
+            std::filesystem::copy_file(ExecutableFolder() + file, GetBasePath(file));
+            ASSERT_TRUE(resources.Load(file, alias));
+        }
+    }
 
     PlayerRider* Rider(float x, float y) {
         rider = static_cast<PlayerRider*>(state->poolManager.Create<PlayerRider>(PlayerRider(x - 2.0f, y)));

@@ -17,6 +17,7 @@ protected:
 }  // namespace
 
 TEST_F(ShurikenTest, TheLookFollowsTheThrower) {
+    MountDemoPackages();
     RiderOnFloor();
     auto* ninja = Add(MoleNinja(300.0f, 20.0f));
     TestMonster* robot = Enemy(300.0f, 60.0f);
@@ -24,15 +25,22 @@ TEST_F(ShurikenTest, TheLookFollowsTheThrower) {
         GameObject* thrower;
         float w, h, y;
         bool pellet;
+        const char* sheet;
+        int frames;
         float frameTime;
     } cases[] = {
-        {rider, 12.0f, 12.0f, 40.0f, false, 0.8f},
-        {ninja, 16.0f, 16.0f, 40.0f, false, 2.0f},
-        {robot, 5.0f, 5.0f, 48.0f, true, 1.0f},
-        {nullptr, 5.0f, 5.0f, 48.0f, true, 1.0f},
+        {rider, 12.0f, 12.0f, 40.0f, false, Shuriken::kHeroStar, 3, 0.8f},
+        {ninja, 16.0f, 16.0f, 40.0f, false, Shuriken::kBossStar, 3, 2.0f},
+        {robot, 5.0f, 5.0f, 48.0f, true, Shuriken::kPellet, 2, 1.0f},
+        {nullptr, 5.0f, 5.0f, 48.0f, true, Shuriken::kPellet, 2, 1.0f},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.sheet);
         const Shuriken star(50.0f, 40.0f, {1.0f, 0.0f}, c.thrower, -1, false);
+        EXPECT_TRUE(star.sprite.IsLoaded());
+        EXPECT_EQ(star.sprite.name, c.sheet);
+        EXPECT_EQ(star.sprite.GetFrameCount(), c.frames);
+        EXPECT_EQ(star.sprite.GetFrameWidth() * c.frames, star.sprite.GetWidth()) << "frames cut whole";
         EXPECT_EQ(star.box.w, c.w);
         EXPECT_EQ(star.box.h, c.h);
         EXPECT_EQ(star.box.y, c.y);
