@@ -9,7 +9,9 @@
 #include "game/actors/blocks/CollisionBlock.h"
 #include "game/actors/blocks/PistonBlock.h"
 #include "game/actors/blocks/SlipperyBlock.h"
+#include "game/flow/GameHooks.h"
 #include "game/flow/GameWideState.h"
+#include "game/flow/level/GameLevel.h"
 #include "script/runtime/LuaCaller.h"
 #include "tests/api/game/PoolState.h"
 #include "tests/script/binding/BindingFixtures.h"
@@ -127,7 +129,7 @@ protected:
         return lua.Text("tostring(calls." + hook + "[#calls." + hook + "][" + std::to_string(argument) + "])");
     }
 
-    ScriptHarness lua;
+    ScriptHarness lua{"", kStartScreen};
     PlayerLevel* level = nullptr;
 };
 
@@ -336,4 +338,20 @@ TEST_F(LuaPlayerTest, MethodsAndTheCurrentPlayer) {
     EXPECT_EQ(GetCurrentPlayer(), player);
     lua.Run("p:SetHealth(3)");
     EXPECT_EQ(lua.Number("g_player.GetHealth() + p.data.health"), 6);
+}
+
+TEST_F(LuaPlayerTest, NothingIsDrawnWhileTheLevelCountsDownToPlay) {
+    // As the program does: a deleted level is forgotten.
+    InstallGameHooks();
+    LuaPlayer* player = Open();
+    auto* level = new GameLevel("kestrun:levels/none.xml", false, -1);
+    ASSERT_EQ(GameWide().currentLevel, level);
+    player->Render();
+    EXPECT_EQ(Count("OnRender"), 0);
+    level->startDelay = 0.0f;
+    player->Render();
+    EXPECT_EQ(Count("OnRender"), 1);
+    delete level;
+    player->Render();
+    EXPECT_EQ(Count("OnRender"), 2);
 }
