@@ -32,13 +32,25 @@ class RiderTest : public HeroTest {
 protected:
     RiderTest() {
         PoolManager& pools = state->poolManager;
-        // HeroTest made blocks 0, monsters 1, bosses 2 and heroes 3.
-        const auto riders = static_cast<int16_t>(pools.AddPool<PlayerRider>(1));
+        pools.AddPool<PlayerRider>(1);
         pools.AddPool<Shuriken>(16);
-        const auto ninjas = static_cast<int16_t>(pools.AddPool<MoleNinja>(2));
-        const auto platforms = static_cast<int16_t>(pools.AddPool<PlataformBlock>(4));
-        GameWide().collisionPoolId = pools.MakeGroup({0, platforms});
-        GameWide().creaturePoolId = pools.MakeGroup({1, 2, 3, riders, ninjas});
+        pools.AddPool<MoleNinja>(2);
+        pools.AddPool<PlataformBlock>(4);
+        GameWide().collisionPoolId =
+            pools.MakeGroup({PoolOf<TestBlock>(), PoolOf<CollisionBlock>(), PoolOf<SlipperyBlock>(),
+                             PoolOf<PistonBlock>(), PoolOf<ConveyourBelt>(), PoolOf<PlataformBlock>()});
+        GameWide().creaturePoolId = pools.MakeGroup(
+            {PoolOf<TestMonster>(), PoolOf<TestBoss>(), PoolOf<Player>(), PoolOf<PlayerRider>(), PoolOf<MoleNinja>()});
+    }
+    // The index of the state's pool of the class.
+    template <typename T>
+    int16_t PoolOf() {
+        const std::vector<PoolEntry>& entries = state->poolManager.GetEntries();
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].type() == TypeId<T>())
+                return static_cast<int16_t>(i);
+        ADD_FAILURE() << "no pool of " << T::kTypeName;
+        return -1;
     }
     ~RiderTest() override { GameWide().currentPlayer = nullptr; }
 
@@ -61,10 +73,6 @@ protected:
     PlayerRider* RiderOnFloor(float x = 100.0f) {
         Block(0.0f, 100.0f, 400.0f, 16.0f);
         return Rider(x, 100.0f - 16.0f - 0.05f);
-    }
-    template <typename T>
-    T* Add(const T& prototype) {
-        return static_cast<T*>(state->poolManager.Create<T>(prototype));
     }
     std::vector<Shuriken*> Stars() {
         std::vector<Shuriken*> live;
