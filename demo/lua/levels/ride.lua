@@ -6,6 +6,10 @@
 
 local level = { frames = 0 }
 
+-- Where the hero starts when the level's first frame finds none yet: the
+-- map's player cell. The robot takes only the hero on foot.
+local heroStart = { x = 48, y = 240 }
+
 function begin(assets)
   g_console.print("Ride level: begin")
 end
@@ -16,6 +20,9 @@ end
 
 function start()
   level.frames = 0
+  if not g_player.GetObject() then
+    g_player.MakeCppPlayer(heroStart, 1)
+  end
   g_console.print("Ride level: start")
 end
 

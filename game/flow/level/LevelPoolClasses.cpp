@@ -2,14 +2,20 @@
 
 #include "game/actors/BikePlayer.h"
 #include "game/actors/DogRobot.h"
+#include "game/actors/LuaPlayer.h"
 #include "game/actors/Player.h"
+#include "game/actors/PlayerRider.h"
 #include "game/actors/blocks/QuickTimeEventBlock.h"
+#include "game/actors/projectiles/Shuriken.h"
 #include "objects/pool/PoolClassRegistry.h"
 
 void RegisterLevelPoolClasses() {
     static const bool registered = [] {
         PoolClassRegistry& registry = PoolClassRegistry::GetInstance();
         registry.Add<Player>(Player::kTypeName);
+        registry.Add<PlayerRider>(PlayerRider::kTypeName);
+        registry.Add<LuaPlayer>(LuaPlayer::kTypeName);
+        registry.Add<Shuriken>(Shuriken::kTypeName);
         registry.Add<BikePlayer>(BikePlayer::kTypeName);
         registry.Add<DogRobot>(DogRobot::kTypeName);
         registry.Add<QuickTimeEventBlock>(QuickTimeEventBlock::kTypeName);
