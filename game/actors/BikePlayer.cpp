@@ -280,17 +280,19 @@ void BikePlayer::Crash() {
         remains->acceleration = {0.0f, 0.02f};
         remains->mode = kParticleLine;
     }
-    heroforms::SmallExplosion(box.x, box.y);
-    heroforms::SmallExplosion(box.x + 8.0f, box.y + 16.0f);
-    heroforms::SmallExplosion(box.x + 8.0f, box.y + 4.0f);
+    Explosions();
 }
 
 void BikePlayer::Explode() {
     health = 0;
+    Explosions();
+    PlaySoundAtObject(this, kBoomSound, 100.0f, 1.0f, {0.0f, 0.0f, 0.0f, 0.0f});
+}
+
+void BikePlayer::Explosions() {
     heroforms::SmallExplosion(box.x, box.y);
     heroforms::SmallExplosion(box.x + 8.0f, box.y + 16.0f);
     heroforms::SmallExplosion(box.x + 8.0f, box.y + 4.0f);
-    PlaySoundAtObject(this, kBoomSound, 100.0f, 1.0f, {0.0f, 0.0f, 0.0f, 0.0f});
 }
 
 void BikePlayer::Render() {

@@ -83,6 +83,8 @@ private:
     // The bike is wrecked: dead, with its rider's picture flying off and
     // three explosions. Once only.
     void Crash();
+    // The empty bike hits something: dead, three explosions and a boom.
     void Explode();
+    void Explosions();
     void SetCameraLead(float lead);
 };

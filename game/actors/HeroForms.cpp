@@ -36,8 +36,9 @@ void PlaceCamera(int x, int y) {
     camera.view.y = static_cast<float>(y - camera.followOffset.y);
 }
 
-void SmallExplosion(float x, float y) {
-    SpawnAnimatedParticle(static_cast<int32_t>(x), static_cast<int32_t>(y), 0.0f, 0.0f, 6, 1.0f, 0, kSmallExplosion);
+Particle* SmallExplosion(float x, float y) {
+    return SpawnAnimatedParticle(static_cast<int32_t>(x), static_cast<int32_t>(y), 0.0f, 0.0f, 6, 1.0f, 0,
+                                 kSmallExplosion);
 }
 
 }  // namespace heroforms

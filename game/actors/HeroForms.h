@@ -7,6 +7,8 @@
 #include "game/actors/GenericPlayer.h"
 #include "objects/pool/StateObjects.h"
 
+class Particle;
+
 namespace heroforms {
 
 // The prototype copied into its pool of the running state; null without a
@@ -30,7 +32,8 @@ void FollowSmoothly(GameObject* form);
 // camera that follows nothing stays there.
 void PlaceCamera(int x, int y);
 
-// Spawns the small explosion (6 frames of 1.0, played once) at a position.
-void SmallExplosion(float x, float y);
+// Spawns the small explosion (6 frames of 1.0, played once) at a position;
+// null when the particles are full.
+Particle* SmallExplosion(float x, float y);
 
 }  // namespace heroforms

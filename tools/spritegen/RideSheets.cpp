@@ -5,21 +5,12 @@
 #include <cstdlib>
 #include <utility>
 
+#include "tools/spritegen/HeroSheets.h"
+
 namespace spritegen {
 namespace {
 
 constexpr int kCell = 32;
-
-// The hero's head as he looks out of the bike or the robot.
-const Art kRiderHead = {
-    "..0....0",
-    ".0300030",
-    ".0333330",
-    "03303303",
-    "03333333",
-    "03322330",
-    ".000000.",
-};
 
 void Circle(Canvas& c, float cx, float cy, float r, int level, bool filled) {
     for (int y = static_cast<int>(cy - r - 1); y <= static_cast<int>(cy + r + 1); ++y)
@@ -72,7 +63,7 @@ void Bike(Canvas& c, int column, int row) {
     if (row == 3)
         return;
     // The rider leaning into the handlebar.
-    c.Paint(kRiderHead, left + 10, top + 3 + crouch);
+    c.Paint(kHeroHead, left + 10, top + 3 + crouch);
     c.FillRect(left + 11, top + 10 + crouch, 6, 6 - crouch, 0);
     c.FillRect(left + 12, top + 11 + crouch, 4, 4 - crouch, 1);
     Line(c, left + 16, top + 12 + crouch, left + 21, top + 13 - lift, 1);
@@ -114,7 +105,7 @@ void Robot(Canvas& c, int column, int row, int stride, bool pilot, int raise) {
     c.FillRect(left + 8, top + 9, 16, 12, 2);
     c.FillRect(left + 10, top + 10, 12, 8, 0);
     if (pilot)
-        c.Paint(kRiderHead, left + 12, top + 11);
+        c.Paint(kHeroHead, left + 12, top + 11);
     else
         c.FillRect(left + 11, top + 11, 10, 6, 1);
     Line(c, left + 16, top + 8, left + 16, top + 4, 0);
@@ -138,7 +129,7 @@ Canvas RobotSheet() {
         sheet.FillRect(left + 6, kCell + 14, 20, 17, 0);
         sheet.FillRect(left + 7, kCell + 15, 18, 15, 2);
         if (f < 3)
-            sheet.Paint(kRiderHead, left + 12, kCell + 8 + f * 3);
+            sheet.Paint(kHeroHead, left + 12, kCell + 8 + f * 3);
         sheet.FillRect(left + 7, kCell + 14, 18, f + 1, 1);
     }
     const int walk[6] = {0, 1, 2, 1, 0, -1};

@@ -1,11 +1,11 @@
 #include "game/actors/blocks/QuickTimeEventBlock.h"
 
+#include <cmath>
+
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/blocks/ConveyourBelt.h"
 #include "game/actors/blocks/MovingBlock.h"
 #include "objects/collision/RectGeometry.h"
-
-#include <cmath>
 
 namespace {
 constexpr float kFallCap = 15.0f;

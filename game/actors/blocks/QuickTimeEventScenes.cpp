@@ -18,7 +18,6 @@
 #include "objects/effects/Particle.h"
 
 namespace {
-constexpr const char* kSmallExplosion = "kestrun:fx explosao peq.png";
 // The ride's stretch of the level: the camera pans to it, and the bike
 // rides in until it reaches its start.
 constexpr int kPanEndX = 3264;
@@ -39,9 +38,7 @@ BikePlayer* CurrentBike() {
 
 // An explosion that stays over everything drawn by y.
 void WallExplosion(float x, float y) {
-    if (Particle* blast =
-            SpawnAnimatedParticle(static_cast<int32_t>(x), static_cast<int32_t>(y), 0.0f, 0.0f, 6, 1.0f, 0,
-                                  kSmallExplosion))
+    if (Particle* blast = heroforms::SmallExplosion(x, y))
         blast->depth = 9999;
 }
 }  // namespace
