@@ -2,12 +2,14 @@
 
 #include "engine/log/Console.h"
 #include "game/actors/Player.h"
+#include "game/actors/bosses/EmptyBoss.h"
 #include "game/flow/GameWideState.h"
 #include "script/runtime/LuaCaller.h"
 
 ActorMakers DefaultActorMakers() {
     ActorMakers makers;
     makers.players[1] = [](float x, float y) -> GameObject* { return MakeInCurrentState(Player(x, y)); };
+    makers.placeholderBoss = [](float x, float y) -> GameObject* { return MakeInCurrentState(EmptyBoss(x, y)); };
     return makers;
 }
 
