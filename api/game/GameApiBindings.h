@@ -16,6 +16,8 @@ void RegisterLuaMonsterBindings();
 // The functions of the tables, into the tables made just before.
 void RegisterMapFunctions();       // g_map
 void RegisterLevelFunctions();     // g_level (and g_map's SetTile among them)
+// g_level's level flow, progress and saves, a part of RegisterLevelFunctions.
+void RegisterLevelFlowFunctions();
 void RegisterMakerFunctions();     // g_maker
 void RegisterLocaleFunctions();    // g_engine
 void RegisterControlsFunctions();  // g_controls, after its key constants

@@ -1,5 +1,7 @@
 #include "api/game/GameApiBindings.h"
 
-// g_level (level flow, saves, combo, music, look) comes with the level
-// state, and with it g_map's SetTile.
-void RegisterLevelFunctions() {}
+// g_level: the level flow, progress and saves (LevelFlowBindings.cpp); the
+// combo, music and look groups come with their parts of the game.
+void RegisterLevelFunctions() {
+    RegisterLevelFlowFunctions();
+}

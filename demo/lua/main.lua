@@ -26,9 +26,15 @@ renderEvent = g_schedule.LoopEvent(function()
 end, 1, -2)
 g_schedule.SetExecutionTime(renderEvent, 1)
 
--- The option screens' texts, by locale key; a key without a text shows as
--- itself.
-local optionTexts = {
+-- The menus' texts, by locale key; a key without a text shows as itself.
+local menuTexts = {
+  ["title-play"] = "play",
+  ["title-options"] = "options",
+  ["title-credits"] = "credits",
+  ["title-quit"] = "quit",
+  ["title-screen"] = "screen",
+  ["title-controls"] = "controls",
+  ["title-sound"] = "sound",
   ["options-resolution"] = "window scale",
   ["options-fullscreen"] = "full screen",
   ["options-bacc"] = "back",
@@ -47,10 +53,112 @@ local optionTexts = {
   ["options-resetdefault"] = "reset to defaults",
   ["options-jumpconfirm"] = "jump: keep these",
   ["options-pressreset"] = "any other: defaults",
+  ["save-select"] = "choose a save",
+  ["save-empty"] = "slot %s: new game",
+  ["save-used"] = "slot %s: continue",
+  ["save-last"] = "last level: %s",
 }
+
+-- The controls as the rebinding screen names them: keys by their names,
+-- shortened where the screen is narrow.
+local keyTexts = {
+  ["up"] = "up", ["down"] = "down", ["left"] = "left", ["right"] = "right",
+  ["return"] = "enter", ["escape"] = "esc", ["space"] = "space", ["backspace"] = "back",
+  ["left shift"] = "shift", ["right shift"] = "rshift", ["left ctrl"] = "ctrl", ["right ctrl"] = "rctrl",
+  ["tab"] = "tab",
+}
+
 -- The game's start-up calls this once its script API is registered.
 function finishLoad()
-  for key, text in pairs(optionTexts) do
+  for key, text in pairs(menuTexts) do
     g_engine.RegisterLocale(key, text)
   end
+  for key, text in pairs(keyTexts) do
+    g_engine.RegisterLocale(key, text)
+  end
+end
+
+-- The first demo level, and the save slots a player chooses from.
+local firstLevel = "kestrun:levels/demo.xml"
+local slots = 3
+local closedTexts = {
+  [-1] = "the level could not be read", [0] = "left", [4] = "game over", [5] = "closed",
+  [6] = "no hero", [10] = "quit", [11] = "completed",
+}
+
+-- Draws with the menu font when the engine's script API can; the menu
+-- works by keys alone when it cannot.
+local function makeFont()
+  local ok, font = pcall(function()
+    local made = CustomFont("kestrun:letras.kelpt")
+    made:SetSprite(Sprite("kestrun:letras.png"))
+    return made
+  end)
+  if ok then return font end
+  return nil
+end
+
+local function text(key, value)
+  return (string.gsub(menuTexts[key] or key, "%%s", tostring(value or "")))
+end
+
+-- The title's play entry: a save-slot menu, written as a script state. Up
+-- and down choose a slot, jump or enter starts the first level on it (a new
+-- game on an empty slot), attack goes back to the title. When the level
+-- ends the menu shows why, and whether the level was completed.
+function callBeginSaveSelect()
+  local menu = LuaGameState()
+  local cursor = 0
+  local result = nil
+  local font = nil
+
+  local function startLevel()
+    if g_level.GetHasSave(cursor) then
+      g_level.LoadFromFile(cursor)
+    else
+      g_level.Reset()
+    end
+    g_level.StartLevel(firstLevel, cursor)
+  end
+
+  function menu:OnBegin()
+    font = makeFont()
+  end
+
+  function menu:OnUpdate(dt)
+    if g_controls.KeyPress(g_controls.TE_KEY_DOWN) then
+      cursor = (cursor + 1) % slots
+    elseif g_controls.KeyPress(g_controls.TE_KEY_UP) then
+      cursor = (cursor + slots - 1) % slots
+    elseif g_controls.KeyPress(g_controls.TE_KEY_A) or g_controls.KeyPress(g_controls.TE_KEY_PAUSE) then
+      startLevel()
+    elseif g_controls.KeyPress(g_controls.TE_KEY_X) then
+      self.data.canClose = true
+    end
+  end
+
+  function menu:OnResume()
+    local status = g_level.GetClosedStatus()
+    result = (closedTexts[status] or tostring(status)) ..
+      (g_level.GetCompletionStatus(1) and ", level 1 done" or "")
+    g_console.print("Save select: the level ended: " .. result)
+  end
+
+  function menu:OnRender()
+    if not font then return end
+    pcall(function()
+      font:RenderCentered(text("save-select"), {x = 80, y = 24})
+      for slot = 0, slots - 1 do
+        local key = g_level.GetHasSave(slot) and "save-used" or "save-empty"
+        local line = text(key, slot + 1)
+        if slot == cursor then line = "> " .. line .. " <" end
+        font:RenderCentered(line, {x = 80, y = 56 + slot * 12})
+      end
+      if result then
+        font:RenderCentered(text("save-last", result), {x = 80, y = 112})
+      end
+    end)
+  end
+
+  menu:Setup()
 end

@@ -97,18 +97,40 @@ bool Game::ShouldQuit() {
     FlushSignalLines();
     if (quit)
         return true;
-    int quitEvents = 0;
-    if (SDL_WasInit(SDL_INIT_EVENTS)) {
-        SDL_PumpEvents();
-        quitEvents = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT);
-    }
     const GenericState* top = stack.empty() ? nullptr : stack.back();
-    const bool wantsEnd = quitEvents > 0 || stack.empty() || !top || top->closeRequest;
+    const bool wantsEnd = stack.empty() || !top || top->closeRequest;
     if (wantsEnd && pending.empty()) {
         quit = true;
         return true;
     }
+    if (CloseRequestExpired()) {
+        Console::GetInstance(true).PrintLine("[Game::ShouldQuit] The close request was not answered; closing");
+        quit = true;
+        return true;
+    }
     return false;
+}
+
+bool Game::CloseRequestExpired() {
+    // A close request reaches the states through the input manager's flag:
+    // the title saves the settings, a level its progress, and each then
+    // sets its close flag. A quit event still waiting in the queue (input
+    // not polled yet, or not started) counts as a request too.
+    bool requested = HasStartFlag(kStartInput) && InputManager::GetInstance().quitRequested;
+    if (!requested && SDL_WasInit(SDL_INIT_EVENTS)) {
+        SDL_PumpEvents();
+        requested = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
+    }
+    if (!requested) {
+        closeRequestSince = 0;
+        return false;
+    }
+    const uint32_t now = SDL_GetTicks();
+    if (closeRequestSince == 0) {
+        closeRequestSince = now == 0 ? 1 : now;
+        return false;
+    }
+    return now - closeRequestSince >= CloseGraceMilliseconds;
 }
 
 void Game::PushState(GenericState* state) {

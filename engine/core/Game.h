@@ -43,7 +43,7 @@ public:
     void PushState(GenericState* state);
     void Close();
 
-    // Safe from a signal handler and from the window's close event.
+    // Safe from a signal handler: ends the loop at once.
     void RequestQuit() { quit.store(true); }
     bool IsStarted() const { return started; }
     bool IsClosed() const { return closed; }
@@ -63,6 +63,9 @@ public:
 
     // Frames per second the loop sleeps down to.
     static inline int32_t FrameRateCap = 300;
+    // How long a close request (the window's close button, a quit event)
+    // waits for the top state to close before the loop ends anyway.
+    static inline uint32_t CloseGraceMilliseconds = 1000;
 
     ~Game();
 
@@ -84,7 +87,13 @@ private:
     void CloseAudio();
     void LogStartLines();
 
+    // Whether a close request is waiting for the top state to answer; the
+    // loop ends once the top state closes or the grace time has passed.
+    bool CloseRequestExpired();
+
     std::atomic<bool> quit{false};
+    // SDL ticks when an unanswered close request was first seen; 0: none.
+    uint32_t closeRequestSince = 0;
     uint64_t frameCounter = 0;
     // The id the next pushed state gets; ids go up by two.
     int32_t nextStateId = 0;

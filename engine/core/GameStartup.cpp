@@ -45,6 +45,7 @@ void Game::init() {
     // from its exit-time clean-up.
     Console::GetInstance(true);
     quit = false;
+    closeRequestSince = 0;
     frameCounter = 1;
     closed = false;
     started = false;

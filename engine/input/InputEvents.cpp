@@ -96,11 +96,11 @@ void InputManager::HandleWindowEvent(const SDL_WindowEvent& event) {
         Game::GetBehavior().OnFocus(false);
         break;
     case SDL_WINDOWEVENT_CLOSE:
-        Game::Engine().RequestQuit();
+        // The close button asks the states to close: the top state reacts
+        // (saves, sets its close flag) and the loop ends through it. The
+        // window stays open until the ordinary shut-down.
+        quitRequested = true;
         ConsoleWriteText("[Forcing window terminate]\n");
-        // The close button ends the run; the window is left to SDL's own
-        // shut-down instead of being destroyed by the screen manager.
-        ScreenManager::GetInstance().ForgetWindow();
         break;
     default:
         console.PrintLine(Format("Unhooked[SDL_WINDOWEVENT] event id %d", static_cast<int>(event.event)));

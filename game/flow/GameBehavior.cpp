@@ -1,5 +1,9 @@
 #include "game/flow/GameBehavior.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "engine/core/ConfigManager.h"
 #include "engine/core/Game.h"
 #include "engine/core/StartFlags.h"
@@ -9,7 +13,14 @@
 #include "engine/log/Format.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ScreenManager.h"
-#include "game/flow/DemoState.h"
+#include "engine/audio/Sound.h"
+#include "engine/input/Controls.h"
+#include "engine/input/InputManager.h"
+#include "game/flow/DisplaySettings.h"
+#include "game/flow/GameShaders.h"
+#include "game/flow/level/GameLevel.h"
+#include "game/flow/menus/Title.h"
+#include "script/runtime/LuaCaller.h"
 #include "game/flow/GameSettings.h"
 #include "game/flow/GameWideState.h"
 #include "game/flow/Palette.h"
@@ -23,6 +34,7 @@ GameBehavior::ScriptApiRegistrar scriptApiRegistrar = nullptr;
 // The game's packages and their aliases, in mounting order.
 constexpr const char* kPackages[][2] = {
     {"data.kelp", "kestrun"}, {"pallet.kelp", "pallet"}, {"snd.kelp", "sound"}, {"bgm.kelp", "bgmusic"}};
+constexpr const char* kWindowIcon = "kestrun:icone16.png";
 
 // Draws the text over a box in the darkest palette colour, in the bottom
 // right corner, raised by `above` pixels; answers the box's height.
@@ -94,20 +106,74 @@ bool GameBehavior::OnPreInit() {
 
 bool GameBehavior::OnLoad() {
     UpdateMenuPresence();
+    Game::FrameRateCap = 200;
     ResourceManager& resources = ResourceManager::GetInstance();
     for (const auto& [file, alias] : kPackages)
         resources.Load(file, alias);
-    // The settings are read before anything can save them (a refused vsync
-    // mode does), so that a save keeps what the file held.
-    GameSettings::Load();
+    ConfigManager& config = ConfigManager::GetInstance();
+    config.SetWindowIcon(kWindowIcon);
+    LoadSettingsAndBindings();
+    ApplySavedVolumes();
+    ApplyResolution(-1);
+    ApplyPaletteMode(-1, false);
+    LogDisplayLines();
     if (scriptApiRegistrar)
         scriptApiRegistrar();
-    const StartSwitches switches = ScanStartSwitches(ConfigManager::GetInstance().GetArgs());
+
+    const StartSwitches switches = ScanStartSwitches(config.GetArgs());
     showSpeedrunTimer = showSpeedrunTimer || switches.speedrunTimer;
     showFrameRate = showFrameRate || switches.frameRate;
-    // Until the title screen exists, the program opens on the demo screen.
-    Game::Engine().PushState(new DemoState());
+    if (switches.levelGiven) {
+        // Straight into the level: no title, palette program, "finishLoad"
+        // or menu font; the frame applies vsync.
+        Game::Engine().PushState(new GameLevel(switches.levelFile, false, -1));
+        return DefaultBehavior::OnLoad();
+    }
+
+    mobBlinkShader.Load(shaders::kVertex, shaders::kMobBlink);
+    mainColorShader.Load(shaders::kVertex, shaders::kMainColor);
+    ScreenManager::GetInstance().SetProgram(mainColorShader);
+    CallLuaGlobal("finishLoad");
+    ApplyVsyncSetting();
+    Game::Engine().PushState(new Title());
+    menuFont = std::make_unique<CustomFont>(menu::kFontTable);
+    menuFont->SetSprite(Sprite(menu::kFontSheet, 1, 1, kTextureDefault, 1.0f));
     return DefaultBehavior::OnLoad();
+}
+
+void GameBehavior::LoadSettingsAndBindings() {
+    Controls::Clear();
+    if (!GameSettings::Load()) {
+        GameSettings::Clear();
+        ConsoleWriteText("Cannot find settings.\n");
+        ConsoleWriteText("Set inputs\n");
+        Controls::ResetToDefaults();
+        return;
+    }
+    if (Controls::LoadFromSettings(true) && Controls::LoadFromSettings(false)) {
+        ConsoleWriteText("Inputs set from file.\n");
+        return;
+    }
+    ConsoleWriteText("Unknow input set.\n");
+    Controls::ResetToDefaults();
+}
+
+void GameBehavior::ApplySavedVolumes() {
+    // Levels 0 to 10 of the settings to OpenAL's 0 to 128.
+    for (const auto& [name, channel] : {std::pair{"master0", 0}, std::pair{"master1", 1}}) {
+        const double level = static_cast<double>(GameSettings::GetInt(name, 10));
+        Sound::SetChannelVolume(static_cast<uint8_t>(std::clamp(std::trunc(level * 12.8), 0.0, 255.0)), channel);
+    }
+}
+
+void GameBehavior::LogDisplayLines() {
+    const SDL_DisplayMode& mode = ScreenManager::GetInstance().GetDisplayMode();
+    const GenericPoint<int> screen = ConfigManager::GetInstance().GetLogicalSize();
+    const int joysticks = static_cast<int>(InputManager::GetInstance().GetJoysticks().size());
+    Console& console = Console::GetInstance(true);
+    console.PrintLine(Format("Started with display %d x %d", mode.w, mode.h));
+    console.PrintLine(Format("Started with screen %d x %d", screen.x, screen.y));
+    console.PrintLine(Format("There are %d joysticks found", joysticks));
 }
 
 void GameBehavior::OnClose() {

@@ -29,7 +29,10 @@ class GameBehavior : public DefaultBehavior {
 public:
     static GameBehavior& GetInstance();
 
-    // The demo screen stands in for the title screen.
+    // The game's start-up: packages, settings and bindings, volumes, the
+    // display, the command-line switches, the shaders, the scripts' own
+    // loading, then the title screen; or, with "--level FILE", that level
+    // at once. Always true.
     bool OnLoad() override;
     // Lets go of the game's package, then closes what the engine's hook closes.
     void OnClose() override;
@@ -49,10 +52,19 @@ public:
 
     bool showSpeedrunTimer = false;
     bool showFrameRate = false;
-    // The overlay's font, made when the overlay first needs it.
+    // The settings' "master0" and "master1" (levels 0 to 10, default 10)
+    // onto the effects and music channels, as volumes 0 to 128.
+    static void ApplySavedVolumes();
+
+    // The menu font: made by the start-up, or when the overlay first needs
+    // it after a start straight into a level.
     std::unique_ptr<CustomFont> menuFont;
 
 private:
     GameBehavior() = default;
+    // The settings file and the bindings it holds; the default bindings
+    // (written to the file) when either cannot be read.
+    void LoadSettingsAndBindings();
+    void LogDisplayLines();
     CustomFont* MenuFont();
 };

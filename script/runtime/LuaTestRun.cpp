@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/core/ConfigManager.h"
 #include "engine/core/Game.h"
 #include "engine/core/StartFlags.h"
 #include "engine/log/Console.h"
@@ -43,14 +44,44 @@ void PushLinesSinceMark() {
     }
 }
 
-SDL_Color ScreenPixel(int32_t x, int32_t y) {
+// The screen target as the last frame left it, read once per frame: cases
+// read many pixels of one frame.
+const tarn::Picture& FramePicture() {
+    static tarn::Picture picture;
+    static uint64_t readAtFrame = 0;
+    if (picture.width == 0 || readAtFrame != Game::GetFrameCounter()) {
+        picture = tarn::ReadScreenTarget();
+        readAtFrame = Game::GetFrameCounter();
+    }
+    return picture;
+}
+
+// How many target pixels a logical pixel spans: the target is kept at the
+// window's scale.
+int32_t TargetScale() {
+    if (!HasStartFlag(kStartScreen))
+        return 1;
+    const tarn::Picture& picture = FramePicture();
+    const GenericPoint<int> logical = ConfigManager::GetInstance().GetLogicalSize();
+    return logical.x > 0 && picture.width >= logical.x ? picture.width / logical.x : 1;
+}
+
+// A pixel of the target itself, in target pixels.
+SDL_Color TargetPixel(int32_t x, int32_t y) {
     if (!HasStartFlag(kStartScreen))
         return SDL_Color{0, 0, 0, 0};
-    const tarn::Picture picture = tarn::ReadScreenTarget();
+    const tarn::Picture& picture = FramePicture();
     if (x < 0 || y < 0 || x >= picture.width || y >= picture.height)
         return SDL_Color{0, 0, 0, 0};
     const uint8_t* pixel = picture.At(x, y);
     return SDL_Color{pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+// (x, y) in logical pixels, read at the middle of the logical pixel's block
+// of target pixels.
+SDL_Color ScreenPixel(int32_t x, int32_t y) {
+    const int32_t scale = TargetScale();
+    return TargetPixel(x * scale + scale / 2, y * scale + scale / 2);
 }
 
 int32_t LiveObjects(const std::string& className) {
@@ -66,6 +97,8 @@ void MakeHelperTable() {
     RegisterTableFunction("g_test", "Mark", [] { MarkedLines().clear(); });
     RegisterTableFunction("g_test", "Lines", PushLinesSinceMark);
     RegisterTableFunction("g_test", "Pixel", ScreenPixel);
+    RegisterTableFunction("g_test", "TargetPixel", TargetPixel);
+    RegisterTableFunction("g_test", "TargetScale", TargetScale);
     RegisterTableFunction("g_test", "Live", LiveObjects);
 }
 

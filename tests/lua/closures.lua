@@ -2,8 +2,9 @@
 -- which arguments are read, defaults and results.
 local t = require("support.luatest")
 
--- The demo screen's first frame makes its objects.
+-- A state with objects to call methods on.
 g_test.Step(2)
+require("support.scene").Open()
 
 local function pack(...)
   return {n = select("#", ...), ...}

@@ -3,6 +3,7 @@
 local t = require("support.luatest")
 
 g_test.Step(2)
+require("support.scene").Open()
 
 t.case("the game's global tables are there, and g_camera keeps growing", function()
   for _, name in ipairs({"g_map", "g_level", "g_maker", "g_engine", "g_controls", "g_player", "g_state"}) do
@@ -45,7 +46,8 @@ t.case("the table functions answer", function()
   t.truthy(g_state.GetTicks() > 0, "ticks of the running state")
   t.eq(g_state.Signal({int = 3}), false, "no state takes a signal")
   t.eq(type(g_state.GetObjectFromPool(-1)), "table", "the running state's objects")
-  local hash = g_state.GetObjectFromPool(-1)[1]:GetHash()
+  -- Script objects read their number through the object they stand for.
+  local hash = GameObject(g_state.GetObjectFromPool(-1)[1]:GetMyRef()):GetHash()
   t.eq(Typeof(Typename(hash)), hash, "a type number and its name")
   t.eq(Typeof("NoSuchClass"), 0, "an unknown name")
   local corner = {x = 0, y = 0}

@@ -40,7 +40,9 @@ t.case("a missing argument is logged and read as nil: the default, no error", fu
   has("[LuaBase][Warning]Argument")
   t.eq(o:GetX(), -1, "a float read from nil")
   g_test.Mark()
-  t.eq(o:Is(), false, "Is of type number 0")
+  -- The first class asked for its number gets 0: on the title that can
+  -- be the script object's own.
+  t.eq(o:Is(), Typeof("LuaObject") == 0, "Is of type number 0")
   has("[LUA][2]Too few arguments on function Is. Expected 1 got 0")
   g_test.Mark()
   o:NotifyCollision()

@@ -1,6 +1,7 @@
--- g_particles in the first screen's state, which keeps a level's pool of
--- 300 particles.
+-- g_particles in a running level, which keeps a pool of 300 particles.
 local t = require("support.luatest")
+
+assert(require("support.scene").Level() == 0, "the demo level runs")
 
 t.case("spawned particles get slot indexes the other functions take", function()
   local first = g_particles.CreateAnimatedSprite({x = 10.9, y = -3.7}, {x = 1, y = 0}, "engine:coin.png")

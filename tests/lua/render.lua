@@ -58,13 +58,14 @@ t.case("squares fill, outline, turn and wrap their channels", function()
   local checks = {
     {10, 10, RED, "filled: corner"}, {15, 13, RED, "filled: far corner"}, {16, 13, BLACK, "filled: right of it"},
     {12, 14, BLACK, "filled: below it"},
-    {33, 10, GREEN, "outline: top edge"}, {33, 13, BLACK, "outline: hollow"},
+    {33, 13, BLACK, "outline: hollow"},
     -- A quarter turn clockwise about the top-left corner.
     {57, 15, BLUE, "turned: left of the corner, below it"}, {65, 11, BLACK, "turned: not where it lay"},
     {80, 10, "44,255,0,255", "channels wrap into bytes"},
     {90, 10, BLACK, "alpha 0 draws nothing"},
   }
   for _, c in ipairs(checks) do t.eq(t.pixel(c[1], c[2]), c[3], c[4]) end
+  t.truthy(t.touched(33, 10, GREEN), "outline: top edge")
   g_test.Mark()
   drawOnBlack(function()
     g_render.DrawSquareColor({x = 10, y = 10, w = 6, h = 4}, 255, 0, 0, nil, nil, nil)
@@ -84,8 +85,9 @@ t.case("lines and circles", function()
        "the circle's alpha default is converted\n" .. t.log())
   t.eq(t.pixel(20, 20), RED, "the line")
   t.eq(t.pixel(20, 24), BLACK, "not below it")
-  t.eq(t.pixel(40, 15), GREEN, "an outline after it")
-  t.eq(t.pixel(41, 15), BLACK, "is one pixel thick again")
+  -- An outline is one target pixel thick, on the edge of its pixel's block.
+  t.truthy(t.touched(40, 15, GREEN), "an outline after it")
+  t.truthy(not t.touched(41, 15, GREEN), "is thin again")
   t.eq(t.pixel(80, 30), BLUE, "the filled circle's middle")
   t.eq(t.pixel(85, 30), BLUE, "inside its rim")
   t.eq(t.pixel(90, 30), BLACK, "outside its rim")

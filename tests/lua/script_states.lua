@@ -3,7 +3,8 @@
 local t = require("support.luatest")
 
 g_test.Step(2)
-local white = g_test.Pixel(4, 40)
+-- The title's studio logo: a white ring round its emblem.
+local white = g_test.Pixel(80, 36)
 
 local calls = {}
 local function note(text) calls[#calls + 1] = text end
@@ -49,8 +50,8 @@ t.case("a menu begins on its second frame and draws itself, then its objects in 
   g_test.Step(1)
   t.eq(taken(), "menu.update menu.render menu.draw-5 menu.draw30 menu.draw99999", "a frame")
   t.eq(g_state.GetTicks(), 2, "the menu's ticks")
-  -- The demo screen below is not drawn any more.
-  local pixel = g_test.Pixel(4, 40)
+  -- The title below is not drawn any more.
+  local pixel = g_test.Pixel(80, 36)
   t.truthy(pixel.r ~= white.r or pixel.g ~= white.g or pixel.b ~= white.b, "the screen shows the menu")
   _G.menu = menu
 end)
@@ -74,7 +75,7 @@ t.case("canClose set from outside the callbacks closes the menu at its next upda
   menu.data.canClose = true
   g_test.Step(2)
   t.eq(taken(), "menu.update menu.finish", "updated once more, then finished")
-  t.eq(g_state.GetObjectFromPool(-1)[1].type, "class GameObject", "back on the demo screen, whose objects remain")
+  t.eq(#g_state.GetObjectFromPool(-1), 0, "back on the title, which has no objects")
   t.raises(function() menu:Setup() end, "self reference is a nullpointer", "the menu's table reaches nothing")
 end)
 

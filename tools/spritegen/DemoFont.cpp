@@ -22,7 +22,7 @@ const std::pair<char, Art> kGlyphs[] = {
     {'E', {"000", "0..", "00.", "0..", "000"}}, {'F', {"000", "0..", "00.", "0..", "0.."}},
     {'G', {".00", "0..", "0.0", "0.0", ".00"}}, {'H', {"0.0", "0.0", "000", "0.0", "0.0"}},
     {'I', {"000", ".0.", ".0.", ".0.", "000"}}, {'J', {"..0", "..0", "..0", "0.0", ".0."}},
-    {'K', {"0.0", "0.0", "00.", "0.0", "0.0"}}, {'L', {"0..", "0..", "0..", "0..", "000"}},
+    {'K', {"0.0", "00.", "0..", "00.", "0.0"}}, {'L', {"0..", "0..", "0..", "0..", "000"}},
     {'M', {"0.0", "000", "000", "0.0", "0.0"}}, {'N', {"00.", "0.0", "0.0", "0.0", "0.0"}},
     {'O', {".0.", "0.0", "0.0", "0.0", ".0."}}, {'P', {"00.", "0.0", "00.", "0..", "0.."}},
     {'Q', {".0.", "0.0", "0.0", "00.", ".00"}}, {'R', {"00.", "0.0", "00.", "0.0", "0.0"}},
@@ -78,6 +78,28 @@ std::string Record(char c, int x, int y, int w, int h, int advance, int lineAdva
 }
 
 }  // namespace
+
+int TextWidth(const std::string& text, int scale) {
+    return static_cast<int>(text.size()) * (kGlyphWidth + kAdvance) * scale;
+}
+
+int PaintText(Canvas& canvas, const std::string& text, int x, int y, int ink, int scale) {
+    int pen = x;
+    for (const char c : text) {
+        for (const auto& [glyph, art] : kGlyphs) {
+            if (glyph != c)
+                continue;
+            Art inked = art;
+            for (std::string& row : inked)
+                for (char& pixel : row)
+                    if (pixel == '0')
+                        pixel = static_cast<char>('0' + ink);
+            canvas.Paint(inked, pen, y, scale);
+        }
+        pen += (kGlyphWidth + kAdvance) * scale;
+    }
+    return pen - x;
+}
 
 DemoFont DrawDemoFont(char ink) {
     constexpr int count = static_cast<int>(sizeof(kGlyphs) / sizeof(kGlyphs[0]));

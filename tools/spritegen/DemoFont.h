@@ -17,4 +17,10 @@ struct DemoFont {
 // The glyphs in one grey level: '0' (black) to '3' (white).
 DemoFont DrawDemoFont(char ink = '0');
 
+// Paints the text with the font's glyphs (a blank for a character it does
+// not have) in grey level ink, each pixel scale × scale; answers the width.
+int PaintText(Canvas& canvas, const std::string& text, int x, int y, int ink, int scale = 1);
+// The width PaintText would take.
+int TextWidth(const std::string& text, int scale = 1);
+
 }  // namespace spritegen

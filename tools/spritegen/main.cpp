@@ -3,8 +3,10 @@
 // sheet, a spinning coin, the window icon and the bitmap font's sheet, with
 // the font's glyph table beside it, the same font in white for the game's
 // menus, the game package's effect, item and block sheets, the demo level's
-// tile sheet and the menus' cursor, palette preview and control frame.
-// Everything is drawn in the four grey levels that the palette
+// tile sheet and the menus' cursor, palette preview and control frame, the
+// title screen's pictures and the pictures every level loads (HUD, shared
+// effects and shots) with the demo level's background. Everything is drawn
+// in the four grey levels that the palette
 // program turns into the palette's four colours, and transparency.
 #include <cstdio>
 #include <string>
@@ -16,8 +18,10 @@
 #include "tools/spritegen/DemoFont.h"
 #include "tools/spritegen/EffectSheets.h"
 #include "tools/spritegen/HeroSheets.h"
+#include "tools/spritegen/LevelSheets.h"
 #include "tools/spritegen/MenuSheets.h"
 #include "tools/spritegen/TileSheet.h"
+#include "tools/spritegen/TitleSheets.h"
 // The writer's code lives here; the headers above only declare it.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
@@ -151,12 +155,10 @@ int main(int argc, char** argv) {
     }
     std::vector<spritegen::NamedSheet> sheets = spritegen::DrawEffectSheets();
     sheets.push_back(spritegen::DrawTileSheet());
-    for (spritegen::NamedSheet& sheet : spritegen::DrawMenuSheets())
-        sheets.push_back(std::move(sheet));
-    for (spritegen::NamedSheet& sheet : spritegen::DrawHeroSheets())
-        sheets.push_back(std::move(sheet));
-    for (spritegen::NamedSheet& sheet : spritegen::DrawBlockSheets())
-        sheets.push_back(std::move(sheet));
+    for (auto* draw : {spritegen::DrawMenuSheets, spritegen::DrawHeroSheets, spritegen::DrawTitleSheets,
+                       spritegen::DrawLevelSheets, spritegen::DrawBlockSheets})
+        for (spritegen::NamedSheet& sheet : draw())
+            sheets.push_back(std::move(sheet));
     for (const spritegen::NamedSheet& sheet : sheets) {
         if (!sheet.canvas.Write(folder + sheet.file)) {
             std::fprintf(stderr, "kelp-sprites: cannot write %s%s\n", folder.c_str(), sheet.file.c_str());

@@ -137,12 +137,44 @@ TEST(GameLoop, PendingStateHoldsOffCloseRequestsAndQuitEvents) {
     game.Begin();
     a->closeRequest = true;
     game.PushState(engine.Make("B"));
+    EXPECT_FALSE(game.ShouldQuit());
+    engine.Steps(1);  // B moves onto the stack; nothing pending now
+    EXPECT_FALSE(game.ShouldQuit());  // B, on top, has not asked to close
+}
+
+// A quit event is a request to the top state; the loop ends when the state
+// closes, or anyway once the grace time has passed without an answer.
+namespace {
+bool EndsAfterQuitEvent(bool stateAnswers, uint32_t waitMilliseconds) {
+    Engine engine(kStartSDL);
+    Game& game = Game::Engine();
+    const uint32_t grace = Game::CloseGraceMilliseconds;
+    Game::CloseGraceMilliseconds = 50;
+    RecordingState* a = engine.Make("A");
+    game.PushState(a);
+    game.Begin();
     SDL_Event quitEvent{};
     quitEvent.type = SDL_QUIT;
     SDL_PushEvent(&quitEvent);
     EXPECT_FALSE(game.ShouldQuit());
-    engine.Steps(1);  // B moves onto the stack; nothing pending now
-    EXPECT_TRUE(game.ShouldQuit());  // the quit event is still waiting
+    a->closeRequest = stateAnswers;
+    SDL_Delay(waitMilliseconds);
+    const bool ends = game.ShouldQuit();
+    Game::CloseGraceMilliseconds = grace;
+    return ends;
+}
+}  // namespace
+
+TEST(GameLoop, QuitEventEndsTheLoopWhenTheTopStateCloses) {
+    EXPECT_TRUE(EndsAfterQuitEvent(true, 0));
+}
+
+TEST(GameLoop, QuitEventWaitsForTheTopState) {
+    EXPECT_FALSE(EndsAfterQuitEvent(false, 0));
+}
+
+TEST(GameLoop, QuitEventEndsTheLoopAnywayAfterTheGraceTime) {
+    EXPECT_TRUE(EndsAfterQuitEvent(false, 80));
 }
 
 TEST(GameLoop, TopStateCloseRequestEndsTheLoop) {

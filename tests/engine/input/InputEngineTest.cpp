@@ -136,20 +136,24 @@ TEST(InputEngine, SizeChangeRefitsTheScreen) {
                                                         144 * (w / 160 < h / 144 ? w / 160 : h / 144)));
 }
 
-TEST(InputEngine, WindowCloseEndsTheRunAndLeavesTheWindowToSdl) {
+TEST(InputEngine, WindowCloseAsksTheTopStateToClose) {
     WindowEngine engine(kInputOnly | kStartScreen);
     Game& game = Game::Engine();
     ASSERT_NE(ScreenManager::GetInstance().GetWindow(), nullptr);
-    game.PushState(new tarn::test::RecordingState("S", engine.journal));
+    auto* state = new tarn::test::RecordingState("S", engine.journal);
+    game.PushState(state);
     game.Begin();
     game.Step();
     EXPECT_FALSE(game.ShouldQuit());
     PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
     InputManager::GetInstance().Update(0.0f);
+    EXPECT_TRUE(InputManager::GetInstance().quitRequested);
+    // The request waits for the state; the window stays until the shut-down.
+    EXPECT_FALSE(game.ShouldQuit());
+    EXPECT_NE(ScreenManager::GetInstance().GetWindow(), nullptr);
+    state->closeRequest = true;
     EXPECT_TRUE(game.ShouldQuit());
-    EXPECT_EQ(ScreenManager::GetInstance().GetWindow(), nullptr);
     game.Close();
     const std::string log = tarn::test::CloseAndReadConsoleFile();
     EXPECT_NE(log.find("[Forcing window terminate]\r\n"), std::string::npos) << log;
-    EXPECT_EQ(log.find("[Terminating window]"), std::string::npos) << log;
 }

@@ -13,7 +13,7 @@
 using tarn::test::GameRunOptions;
 using tarn::test::RunGame;
 
-TEST(ScreenProgram, DemoScreenTargetIsWrittenAtTheFrameLimit) {
+TEST(ScreenProgram, ScreenTargetIsWrittenAtTheFrameLimit) {
     const std::string shot = GetBasePath("shot.png");
     GameRunOptions options;
     options.frames = 8;
@@ -29,25 +29,31 @@ TEST(ScreenProgram, DemoScreenTargetIsWrittenAtTheFrameLimit) {
     int channels = 0;
     stbi_uc* pixels = stbi_load(shot.c_str(), &width, &height, &channels, 4);
     ASSERT_NE(pixels, nullptr) << run.output;
-    EXPECT_EQ(width, 160);
-    EXPECT_EQ(height, 144);
-    const auto at = [&](int x, int y) { return pixels + (y * width + x) * 4; };
-    // The demo's test card, lightest band on the left, in the grey levels
-    // the palette program later recolours.
-    const std::pair<int, int> bands[] = {{20, 255}, {60, 170}, {100, 85}, {140, 0}};
-    for (auto [x, grey] : bands) {
-        EXPECT_EQ(at(x, 110)[0], grey) << x;
-        EXPECT_EQ(at(x, 110)[1], grey) << x;
-        EXPECT_EQ(at(x, 110)[3], 255) << x;
-    }
-    // The dark disc in the middle at the top, upright: its centre is on a
-    // band's edge and its top reaches row 12.
-    EXPECT_EQ(at(75, 24)[0], 0);
-    EXPECT_EQ(at(85, 14)[0], 0);
-    EXPECT_EQ(at(75, 5)[0], 170);
-    EXPECT_EQ(at(85, 40)[0], 85);
-    // The dark line near the bottom.
-    EXPECT_EQ(at(20, 132)[0], 0);
+    // The target keeps the window's scale: whole logical pixels.
+    ASSERT_GE(width, 160);
+    const int scale = width / 160;
+    EXPECT_EQ(width, 160 * scale);
+    EXPECT_EQ(height, 144 * scale);
+    const auto at = [&](int x, int y) { return pixels + (y * scale * width + x * scale) * 4; };
+    // The first screen, the studio logo, in the grey levels the palette
+    // program later recolours: a black card, a white ring round a light
+    // emblem, upright: the ring's top at row 36, the name below it.
+    EXPECT_EQ(at(150, 40)[0], 0);
+    EXPECT_EQ(at(150, 40)[3], 255);
+    EXPECT_EQ(at(80, 36)[0], 255);
+    EXPECT_EQ(at(80, 36)[1], 255);
+    EXPECT_EQ(at(70, 56)[0], 170);
+    EXPECT_EQ(at(80, 30)[0], 0);
+    int name = 0;
+    for (int y = 90; y < 100; ++y)
+        for (int x = 40; x < 120; ++x)
+            name += at(x, y)[0] == 255;
+    EXPECT_GT(name, 40);
+    int above = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 160; ++x)
+            above += at(x, y)[0] != 0;
+    EXPECT_EQ(above, 0);
     stbi_image_free(pixels);
 }
 

@@ -153,10 +153,13 @@ TextHeights MeasureOverlayTexts() {
             static_cast<int>(font.GetSizes("fps: 0\n").y)};
 }
 
+// Runs the demo level (no title, no palette of its own: the overlay's box
+// keeps the loader's clear colour) with the switches.
 tarn::test::Screenshot RunWithOverlay(const std::vector<std::string>& args) {
     const std::string path = GetBasePath("overlay" + std::to_string(args.size()) + ".png");
     tarn::test::GameRunOptions options;
     options.args = args;
+    options.args.insert(options.args.end(), {"--level", "kestrun:levels/demo.xml"});
     options.frames = 6;
     options.env["TARN_TEST_SCREENSHOT"] = path;
     const auto run = tarn::test::RunGame(options);
@@ -166,7 +169,7 @@ tarn::test::Screenshot RunWithOverlay(const std::vector<std::string>& args) {
         EXPECT_EQ(run.console.find(failure), std::string::npos) << failure << "\n" << run.console;
     tarn::test::Screenshot shot;
     EXPECT_TRUE(shot.Load(path)) << run.output;
-    return shot;
+    return shot.Logical();
 }
 
 // Rows of the right-most column (the text's trailing space) that show the
@@ -194,16 +197,11 @@ TEST(GameBehavior, TheOverlayStacksTheFrameRateOnTheTimer) {
     EXPECT_GT(ink, 0);
 }
 
-// The frame rate alone sits in the corner; a start with "--level" has it too
-// (the font is made when the overlay first needs it).
+// The frame rate alone sits in the corner; a start with "--level" makes no
+// menu font, so the overlay makes it when it first needs it.
 TEST(GameBehavior, TheFrameRateAloneSitsInTheCorner) {
     const TextHeights heights = MeasureOverlayTexts();
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"-fps"}, std::vector<std::string>{"-fps", "--level", "levels/none.xml"}}) {
-        SCOPED_TRACE(testing::PrintToString(args));
-        const tarn::test::Screenshot shot = RunWithOverlay(args);
-        EXPECT_EQ(BoxRowsFromTheBottom(shot), heights.fps + 1);
-    }
+    EXPECT_EQ(BoxRowsFromTheBottom(RunWithOverlay({"-fps"})), heights.fps + 1);
     // Without a switch nothing is drawn there.
     EXPECT_EQ(BoxRowsFromTheBottom(RunWithOverlay({})), 0);
 }

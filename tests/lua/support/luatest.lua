@@ -133,6 +133,19 @@ function luatest.pixel(x, y)
   return string.format("%d,%d,%d,%d", p.r, p.g, p.b, p.a)
 end
 
+-- Whether any target pixel of the logical pixel (x, y) has the colour
+-- "r,g,b,a": a line is one target pixel thick, whatever the window's scale.
+function luatest.touched(x, y, colour)
+  local scale = g_test.TargetScale()
+  for j = y * scale, y * scale + scale - 1 do
+    for i = x * scale, x * scale + scale - 1 do
+      local p = g_test.TargetPixel(i, j)
+      if string.format("%d,%d,%d,%d", p.r, p.g, p.b, p.a) == colour then return true end
+    end
+  end
+  return false
+end
+
 function luatest.done()
   print(string.format("[LuaTest] done %d passed, %d failed", luatest.passed, luatest.failed))
 end

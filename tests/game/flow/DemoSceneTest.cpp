@@ -1,6 +1,6 @@
-// The demo's first screen in the real program: its pictures and its bitmap
-// font come from the engine package, drawn by the project's own tool, and its
-// sounds from the effects and music packages that another tool makes.
+// The demo scene: the engine's services at work together on the demo
+// content, its pictures and bitmap font from the engine package drawn by the
+// project's own tool, its sounds from the packages another tool makes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,14 +13,14 @@
 #include "engine/io/BasePath.h"
 #include "engine/io/ResourceManager.h"
 #include "engine/text/GlyphTable.h"
-#include "game/flow/DemoState.h"
+#include "tests/game/flow/DemoScene.h"
 #include "objects/effects/HalfDead.h"
 #include "objects/effects/Particle.h"
 #include "objects/pickups/HealthItem.h"
 #include "objects/pool/Basepool.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/GameProcess.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/DrawingState.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -45,20 +45,33 @@ tarn::DecodedImage PackedHeroSheet() {
     return PackedImage("engine:hero.png");
 }
 
-using tarn::test::Screenshot;
+// The demo's content beside a test's base folder, as the program has it.
+void StageDemoContent() {
+    namespace fs = std::filesystem;
+    const fs::path source(tarn::test::ExecutableFolder());
+    fs::copy(source / "engine", GetBasePath("engine"), fs::copy_options::recursive);
+    for (const char* package : {"snd.kelp", "bgm.kelp", "data.kelp"})
+        fs::copy_file(source / package, GetBasePath(package));
+}
 
-// The last picture of the demo's screen target after a few frames.
-void RunDemo(Screenshot& shot) {
-    const std::string path = GetBasePath("shot.png");
-    tarn::test::GameRunOptions options;
-    options.frames = 6;
-    options.env["TARN_TEST_SCREENSHOT"] = path;
-    const auto run = tarn::test::RunGame(options);
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    for (const char* failure :
-         {"cannot be loaded", "Cannot preload", "FAAAAIL", "Failed to create", "GL error", "Cannot load", "Unknow"})
-        EXPECT_EQ(run.console.find(failure), std::string::npos) << failure << "\n" << run.console;
-    ASSERT_TRUE(shot.Load(path));
+// The scene's screen target after a few frames, with every service up.
+struct SceneRun {
+    tarn::test::EngineHarness engine{kStartSDL | kStartScreen | kStartAudio | kStartFonts};
+    tarn::Picture shot;
+};
+
+void RunScene(SceneRun& run) {
+    if (!ResourceManager::GetInstance().GetPackage("engine"))
+        ASSERT_TRUE(MountPackedEngine());
+    const std::string console = tarn::test::CapturedStdout([&] {
+        tarn::test::RunFrames(new DemoScene(), 6);
+        run.shot = tarn::ReadScreenTarget();
+    });
+    for (const char* failure : {"cannot be loaded", "Cannot preload", "FAAAAIL", "Failed to create", "GL error",
+                                "Cannot load", "Unknow", "failed to open", "No buffer loaded", "Cannot play",
+                                "No source", "Cant find any source", "Invalid value", "Invalid name"})
+        EXPECT_EQ(console.find(failure), std::string::npos) << failure << "\n" << console;
+    ASSERT_EQ(run.shot.width, 160);
 }
 
 bool IsDemoGrey(uint8_t level) {
@@ -66,7 +79,7 @@ bool IsDemoGrey(uint8_t level) {
 }
 }  // namespace
 
-TEST(DemoState, ShowsTheRecolouredTwinAndTheCoin) {
+TEST(DemoScene, ShowsTheRecolouredTwinAndTheCoin) {
     const tarn::DecodedImage sheet = PackedHeroSheet();
     ASSERT_TRUE(sheet);
     ASSERT_EQ(sheet.width, 64);
@@ -77,25 +90,26 @@ TEST(DemoState, ShowsTheRecolouredTwinAndTheCoin) {
         ASSERT_TRUE(p[3] == 0 || (p[3] == 255 && p[0] == p[1] && p[1] == p[2] && IsDemoGrey(p[0]))) << i;
     }
 
-    Screenshot shot;
-    RunDemo(shot);
+    StageDemoContent();
+    SceneRun run;
+    RunScene(run);
     ASSERT_FALSE(HasFatalFailure());
-    const auto at = [&](int x, int y) { return shot.At(x, y); };
+    const auto at = [&](int x, int y) { return run.shot.At(x, y); };
     // The twin: the hero's first frame with every grey moved, over the
     // white band where the hero is transparent.
-    const ColorReplacer twin = DemoState::TwinColors();
+    const ColorReplacer twin = DemoScene::TwinColors();
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
             const uint32_t source = sheet.Word(static_cast<size_t>(y) * sheet.width + x);
             const uint8_t expected = source >> 24 == 0 ? 255 : static_cast<uint8_t>(twin.Get(source));
-            EXPECT_EQ(at(DemoState::kTwinX + x, DemoState::kTwinY + y)[0], expected) << x << "," << y;
+            EXPECT_EQ(at(DemoScene::kTwinX + x, DemoScene::kTwinY + y)[0], expected) << x << "," << y;
         }
     // Whatever frame the coin shows, its middle is lit over the black band.
-    EXPECT_NE(at(DemoState::kCoinX + 7, DemoState::kCoinY + 7)[0], 0);
-    EXPECT_EQ(at(DemoState::kCoinX + 20, DemoState::kCoinY + 7)[0], 0);
+    EXPECT_NE(at(DemoScene::kCoinX + 7, DemoScene::kCoinY + 7)[0], 0);
+    EXPECT_EQ(at(DemoScene::kCoinX + 20, DemoScene::kCoinY + 7)[0], 0);
 }
 
-TEST(DemoState, ShowsATrueTypeLineAndABitmapLineOnThePanel) {
+TEST(DemoScene, ShowsATrueTypeLineAndABitmapLineOnThePanel) {
     ASSERT_TRUE(MountPackedEngine());
     const tarn::DecodedImage sheet = PackedImage("engine:font.png");
     ASSERT_TRUE(sheet);
@@ -110,35 +124,37 @@ TEST(DemoState, ShowsATrueTypeLineAndABitmapLineOnThePanel) {
     GlyphMap glyphs;
     ParseGlyphTable(reinterpret_cast<const char*>(table.get()), glyphs);
     // Every character of the line has a glyph, the escaped ones included.
-    for (const char c : std::string(DemoState::kFontLine) + "\n")
+    for (const char c : std::string(DemoScene::kFontLine) + "\n")
         ASSERT_EQ(glyphs.count(static_cast<signed char>(c)), 1u) << c;
     EXPECT_TRUE(glyphs.at('\n').newLine);
 
-    Screenshot shot;
-    RunDemo(shot);
+    StageDemoContent();
+    SceneRun run;
+    RunScene(run);
     ASSERT_FALSE(HasFatalFailure());
+    const tarn::Picture& shot = run.shot;
 
     // The bitmap line: each glyph's cell of the sheet, over the white panel.
-    int pen = DemoState::kFontLineX;
-    for (const char c : std::string(DemoState::kFontLine)) {
+    int pen = DemoScene::kFontLineX;
+    for (const char c : std::string(DemoScene::kFontLine)) {
         const Glyph& g = glyphs.at(static_cast<signed char>(c));
         for (int y = 0; y < g.clipH; ++y)
             for (int x = 0; x < g.clipW; ++x) {
                 const uint8_t* source = &sheet.pixels[(static_cast<size_t>(g.clipY + y) * sheet.width + g.clipX + x) * 4];
                 const uint8_t expected = source[3] == 0 ? 255 : source[0];
-                EXPECT_EQ(shot.At(pen + x, DemoState::kFontLineY + y)[0], expected) << c << " at " << x << "," << y;
+                EXPECT_EQ(shot.At(pen + x, DemoScene::kFontLineY + y)[0], expected) << c << " at " << x << "," << y;
             }
         pen += g.advance + g.clipW;
     }
 
     // The TrueType line: solid black on the white panel, nothing else.
     int black = 0;
-    for (int y = DemoState::kPanelY; y < DemoState::kFontLineY; ++y)
-        for (int x = DemoState::kPanelX; x < DemoState::kPanelX + DemoState::kPanelW; ++x) {
+    for (int y = DemoScene::kPanelY; y < DemoScene::kFontLineY; ++y)
+        for (int x = DemoScene::kPanelX; x < DemoScene::kPanelX + DemoScene::kPanelW; ++x) {
             const uint8_t level = shot.At(x, y)[0];
             ASSERT_TRUE(level == 0 || level == 255) << x << "," << y;
             black += level == 0 ? 1 : 0;
-            if (x < DemoState::kTitleX || y < DemoState::kTitleY) {
+            if (x < DemoScene::kTitleX || y < DemoScene::kTitleY) {
                 EXPECT_EQ(level, 255) << x << "," << y;
             }
         }
@@ -146,15 +162,6 @@ TEST(DemoState, ShowsATrueTypeLineAndABitmapLineOnThePanel) {
 }
 
 namespace {
-// The demo's content beside a test's base folder, as the program has it.
-void StageDemoContent() {
-    namespace fs = std::filesystem;
-    const fs::path source(tarn::test::ExecutableFolder());
-    fs::copy(source / "engine", GetBasePath("engine"), fs::copy_options::recursive);
-    for (const char* package : {"snd.kelp", "bgm.kelp", "data.kelp"})
-        fs::copy_file(source / package, GetBasePath(package));
-}
-
 ALint SourceInt(ALuint source, ALenum what) {
     ALint value = 0;
     alGetSourcei(source, what, &value);
@@ -162,11 +169,11 @@ ALint SourceInt(ALuint source, ALenum what) {
 }
 }  // namespace
 
-TEST(DemoState, FadesTheTuneInAndBlipsWhenTheHeroWraps) {
+TEST(DemoScene, FadesTheTuneInAndBlipsWhenTheHeroWraps) {
     StageDemoContent();
     tarn::test::EngineHarness engine(kStartSDL | kStartScreen | kStartAudio | kStartBaseFiles);
     Game& game = Game::Engine();
-    auto* demo = new DemoState();
+    auto* demo = new DemoScene();
     game.PushState(demo);
     game.Begin();
     engine.Steps(3);
@@ -181,7 +188,7 @@ TEST(DemoState, FadesTheTuneInAndBlipsWhenTheHeroWraps) {
     alGetBufferi(static_cast<ALuint>(SourceInt(source, AL_BUFFER)), AL_CHANNELS, &channels);
     EXPECT_EQ(channels, 2);  // the stereo tune
     const SoundSourcePool& pool = SoundSourcePool::GetInstance();
-    EXPECT_EQ(pool.GetOwnerChannels()[0], DemoState::kMusicChannel);
+    EXPECT_EQ(pool.GetOwnerChannels()[0], DemoScene::kMusicChannel);
     ASSERT_EQ(Sound::GetFades().size(), 1u);
     EXPECT_FLOAT_EQ(Sound::GetFades()[0].target, 0.75f);
 
@@ -192,20 +199,20 @@ TEST(DemoState, FadesTheTuneInAndBlipsWhenTheHeroWraps) {
     ALint blipChannels = 0;
     alGetBufferi(static_cast<ALuint>(SourceInt(blip, AL_BUFFER)), AL_CHANNELS, &blipChannels);
     EXPECT_EQ(blipChannels, 1);
-    EXPECT_EQ(pool.GetOwnerChannels()[1], DemoState::kEffectsChannel);
+    EXPECT_EQ(pool.GetOwnerChannels()[1], DemoScene::kEffectsChannel);
     // ... and a small explosion goes off where the hero left.
     ASSERT_NE(demo->objects.particlePool, nullptr);
     Particle* explosion = demo->objects.particlePool->get(0);
     ASSERT_FALSE(explosion->IsDead());
-    EXPECT_EQ(explosion->box.x, static_cast<float>(DemoState::kExplosionX));
-    EXPECT_EQ(explosion->box.y, static_cast<float>(DemoState::kExplosionY));
+    EXPECT_EQ(explosion->box.x, static_cast<float>(DemoScene::kExplosionX));
+    EXPECT_EQ(explosion->box.y, static_cast<float>(DemoScene::kExplosionY));
     EXPECT_EQ(explosion->sprite.name, HalfDead::kExplosion);
     EXPECT_TRUE(explosion->sprite.IsLoaded());
     // The pickup beats on where it stands: there is no player to take it.
     const PoolEntry& pickups = demo->objects.poolManager.GetEntries().at(0);
     auto* pickup = static_cast<HealthItem*>(pickups.get(0));
     ASSERT_FALSE(pickup->IsDead());
-    EXPECT_EQ(pickup->box.x, static_cast<float>(DemoState::kPickupX));
+    EXPECT_EQ(pickup->box.x, static_cast<float>(DemoScene::kPickupX));
     EXPECT_EQ(pickup->sprite.name, HealthItem::kRefillSheet);
     EXPECT_TRUE(pickup->sprite.IsLoaded());
 
@@ -214,17 +221,7 @@ TEST(DemoState, FadesTheTuneInAndBlipsWhenTheHeroWraps) {
     EXPECT_TRUE(Sound::GetFades().empty());
 }
 
-TEST(DemoState, PlaysItsSoundsInTheProgramWithoutComplaint) {
-    tarn::test::GameRunOptions options;
-    options.frames = 30;
-    const auto run = tarn::test::RunGame(options);
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    for (const char* failure : {"Cannot load", "failed to open", "No buffer loaded", "Cannot play", "No source",
-                                "Cant find any source", "Invalid value", "Invalid name"})
-        EXPECT_EQ(run.console.find(failure), std::string::npos) << failure << "\n" << run.console;
-}
-
-TEST(DemoState, TheGamePackageHoldsTheEffectAndItemSheets) {
+TEST(DemoScene, TheGamePackageHoldsTheEffectAndItemSheets) {
     namespace fs = std::filesystem;
     fs::copy_file(fs::path(tarn::test::ExecutableFolder()) / "data.kelp", GetBasePath("data.kelp"));
     fs::copy_file(fs::path(tarn::test::ExecutableFolder()) / "snd.kelp", GetBasePath("snd.kelp"));

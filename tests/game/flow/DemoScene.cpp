@@ -1,4 +1,4 @@
-#include "game/flow/DemoState.h"
+#include "tests/game/flow/DemoScene.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/core/ConfigManager.h"
@@ -52,19 +52,19 @@ uint32_t Grey(uint8_t level) {
 }
 }  // namespace
 
-ColorReplacer DemoState::TwinColors() {
+ColorReplacer DemoScene::TwinColors() {
     ColorReplacer colors;
     for (int i = 0; i < 4; ++i)
         colors.AddReplacer(Grey(kGreys[i]), Grey(kGreys[(i + 2) % 4]));
     return colors;
 }
 
-DemoState::DemoState() {
+DemoScene::DemoScene() {
     objects.poolManager.AddPool<HealthItem>(1);
     objects.particlePool = MakeParticlePool();
 }
 
-DemoState::~DemoState() {
+DemoScene::~DemoScene() {
     // The demo's pictures and sounds go with it, while the window and the
     // audio device are still open.
     assetManager.Erase();
@@ -73,7 +73,7 @@ DemoState::~DemoState() {
     objects.particlePool = nullptr;
 }
 
-void DemoState::Begin() {
+void DemoScene::Begin() {
     if (!HasStartFlag(kStartScreen))
         return;
     if (CurrentPaletteShader.program == 0)
@@ -113,7 +113,7 @@ void DemoState::Begin() {
     font->SetSprite(assetManager.MakeSprite(kFontSheet));
 }
 
-void DemoState::Update(float dt) {
+void DemoScene::Update(float dt) {
     // dt is in tenths of a second: 40 logical pixels per second.
     position += dt * 4.0f;
     const float width = static_cast<float>(ConfigManager::GetInstance().GetLogicalSize().x);
@@ -131,7 +131,7 @@ void DemoState::Update(float dt) {
     objects.particlePool->CollectVisible(objects.depthMap);
 }
 
-void DemoState::Render() {
+void DemoScene::Render() {
     const GenericPoint<int> size = ConfigManager::GetInstance().GetLogicalSize();
     const float w = static_cast<float>(size.x);
     const float h = static_cast<float>(size.y);

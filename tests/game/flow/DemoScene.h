@@ -10,17 +10,17 @@
 #include "engine/text/CustomFont.h"
 #include "engine/text/Text.h"
 
-// The first screen of the demo until the title screen exists: a test card
+// A test scene of the engine's services at work together: a test card
 // in the palette's four grey levels with the hero walking across it, a
 // recoloured twin standing by, a coin spinning, a health pickup beating and
 // a panel with a line of TrueType text over a line of the bitmap font, to a
 // tune that fades in; a blip sounds and a small explosion goes off each time
 // the hero wraps around.
-class DemoState : public State {
+class DemoScene : public State {
 public:
     // The pickup's pool and the particles, as a level has them.
-    DemoState();
-    ~DemoState() override;
+    DemoScene();
+    ~DemoScene() override;
     void Update(float dt) override;
     void Render() override;
     // Installs the demo palette unless a palette program is in place, sets

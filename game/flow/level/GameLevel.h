@@ -1,0 +1,128 @@
+#pragma once
+// A level of play: one state on the game's stack, made with a level
+// description file and a save slot. The constructor resets the level's part
+// of the game-wide values, makes the level current and loads everything the
+// description names (its script, pictures, sounds, pools and tile map), so
+// that play allocates nothing. The map's objects appear on the first frame.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Sound.h"
+#include "engine/core/GenericState.h"
+#include "engine/image/Sprite.h"
+#include "engine/math/GenericPoint.h"
+#include "engine/math/GenericRect.h"
+#include "engine/render/TargetTexture.h"
+#include "engine/text/CustomFont.h"
+#include "engine/text/FrameChart.h"
+
+class GameMap;
+class GameObject;
+class Tileset;
+class XmlNode;
+namespace level {
+struct LevelDescription;
+}
+
+class GameLevel : public State {
+public:
+    // The slot is where progress is saved (-1: nowhere). The continue flag
+    // is the restart after a death; a level made fresh passes false.
+    GameLevel(const std::string& fileName, bool restart, int32_t slot);
+    ~GameLevel() override;
+
+    void Update(float dt) override;
+    void Render() override;
+    void Begin() override;
+    void Finish() override;
+
+    // Reads the description and loads what it names; called once, by the
+    // constructor. A missing or rootless description (or one without a
+    // required element) marks the level finished with closed status -1.
+    void LoadLevelFile();
+    // The level's progress save: its completion flag, then the save slot.
+    void SaveProgress(bool completed);
+    // Starts the closing wipe (from 160, or none); nothing while one runs.
+    void CompleteLevel(bool wipe);
+
+    static constexpr const char* kLettersPicture = "kestrun:letras.png";
+
+    // --- Fields, in the order the level keeps them.
+    std::vector<GenericPoint<float>> liveCameraBlocks;
+    std::vector<GenericPoint<float>> mapCameraBlocks;
+    std::unique_ptr<Sound> bgm;
+    std::unique_ptr<Sound> bossBgm;
+    std::unique_ptr<GameMap> map;
+    FrameChart frameChart;
+    float cylinderZ = 0.0f;
+    float cylinderY = 0.0f;
+    float cylinderX = 0.0f;
+    float parallaxMulY = 0.0f;
+    float parallaxYOffset = 0.0f;
+    bool displayHud = true;
+    TargetTexture levelTarget;
+    GenericRect<float> cameraRect{0.0f, 0.0f, 0.0f, 0.0f};
+    GameObject* cameraTarget = nullptr;
+    GameObject* secondCameraTarget = nullptr;
+    GenericPoint<int> cameraKick{0, 0};
+    float backgroundY = 0.0f;
+    float backgroundYSpeed = 0.0f;
+    float parallax = 0.0f;
+    float musicVolume = 0.0f;
+    std::string fileName;
+    int32_t progressIndex = -1;
+    bool restart = false;
+    bool completed = false;
+    float deathTimer = 50.0f;
+    Sprite background;
+    Sprite bossBar;
+    Sprite healthDot;
+    Sprite heroFrame;
+    Sprite heroFrame2;
+    Sprite arrows;
+    Sprite digits;
+    Sprite letters;
+    std::unique_ptr<Tileset> tileset;
+    Sprite fancyEffect;
+    int32_t fancyEffectCounter = 0;
+    bool bgmFaded = false;
+    std::string bossType;
+    std::vector<int16_t> collisionList;
+    std::vector<int16_t> creatureList;
+    std::vector<int16_t> itemList;
+    std::unique_ptr<CustomFont> menuFont;
+    int32_t pauseCursor = 0;
+    int32_t inputCooldown = 0;
+    bool paused = false;
+    bool pausedByUnplug = false;
+    float pauseBlinkTimer = 10.0f;
+    bool pauseBlink = false;
+    bool cameraWait = false;
+    float startDelay = 10.0f;
+    float startBlinkTimer = 2.5f;
+    bool startBlink = true;
+    bool completing = false;
+    bool hasCylinder = false;
+    bool showCylinder = false;
+    GenericPoint<float> cylinderOffset{0.0f, 0.0f};
+    Sprite cylinder;
+    float cylinderHeight = 1.0f;
+    float parallaxMulX = 0.01f;
+    float wipe = 0.0f;
+
+private:
+    // The pools every level has, and those its description names.
+    void AddPool(const char* name, int32_t capacity, std::vector<int16_t>* list);
+    void AddBossPools(const std::string& type);
+    void AddInstancePools(const std::string& file);
+    void FormPoolGroups();
+    void PreloadSpriteList(const std::string& file);
+    void PreloadSoundList(const std::string& file);
+    void PreloadFixedPictures();
+    void RunLevelScript(const std::string& file);
+    void LoadLookElements(const level::LevelDescription& description);
+    void LoadHudPictures();
+    void RefuseDescription(const char* why);
+};

@@ -1,0 +1,13 @@
+#include "game/flow/level/LevelPoolClasses.h"
+
+#include "game/actors/Player.h"
+#include "objects/pool/PoolClassRegistry.h"
+
+void RegisterLevelPoolClasses() {
+    static const bool registered = [] {
+        PoolClassRegistry& registry = PoolClassRegistry::GetInstance();
+        registry.Add<Player>(Player::kTypeName);
+        return true;
+    }();
+    (void)registered;
+}
