@@ -2,10 +2,15 @@
 // combo reaction, hits and death; and what every boss answers.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <string>
 #include <vector>
 
+#include "engine/io/ResourceManager.h"
+#include "game/actors/blocks/BlockSupport.h"
 #include "tests/game/actors/monsters/MonsterWorld.h"
+#include "tests/game/flow/menus/MenuFixture.h"
 #include "tests/script/ScriptHarness.h"
 
 using namespace tarn::test;
@@ -213,4 +218,22 @@ TEST(Boss, AnswersForItsClassEveryBossAndACombo) {
     boss.canCombo = true;
     EXPECT_TRUE(boss.Is(kTypeComboable));
     EXPECT_TRUE(boss.canForceUpdate());
+}
+
+TEST(BossContent, TheDemoPackagesHoldWhatBossesLoad) {
+    MonsterWorld world(kStartSDL | kStartScreen);
+    ASSERT_TRUE(MountDemoPackage("data.kelp", "kestrun"));
+    ASSERT_TRUE(MountDemoPackage("snd.kelp", "sound"));
+    const EmptyBoss boss(0.0f, 0.0f);
+    EXPECT_TRUE(boss.warning.IsLoaded());
+    EXPECT_EQ(boss.warning.name, Boss::kWarningSheet);
+    // Its halves are cut from row 8 of the big death sheet.
+    EXPECT_GE(blocks::LevelSprite(HalfDead::kBigSheet).GetHeight(), 9 * 32);
+    for (const char* sound : {Boss::kHealthSound, Boss::kImmuneSound}) {
+        SCOPED_TRACE(sound);
+        SDL_RWops* file = ResourceManager::GetInstance().GetFile(sound);
+        ASSERT_NE(file, nullptr);
+        EXPECT_GT(SDL_RWsize(file), 44);
+        SDL_RWclose(file);
+    }
 }
