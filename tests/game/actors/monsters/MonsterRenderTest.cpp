@@ -5,13 +5,12 @@
 
 #include <functional>
 
-#include "engine/render/ScreenCapture.h"
-#include "engine/render/TargetTexture.h"
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/flow/GameShaders.h"
 #include "game/flow/Palette.h"
 #include "tests/game/actors/monsters/MonsterWorld.h"
 #include "tests/game/flow/menus/MenuFixture.h"
+#include "tests/support/DrawingState.h"
 
 using namespace tarn::test;
 
@@ -29,18 +28,6 @@ struct DrawingWorld : MonsterWorld {
             CurrentPalette().lightColor[i] = kLight[i];
     }
     ~DrawingWorld() { mobBlinkShader = Shader(); }
-
-    // Draws into a fresh 64 x 64 target and reads it back, top row first.
-    static tarn::Picture Draw(const std::function<void()>& draw) {
-        TargetTexture target;
-        target.Generate(64, 64);
-        target.Bind();
-        draw();
-        target.UnBind();
-        tarn::Picture picture = tarn::ReadFramebuffer(target.GetFramebuffer(), 0, 0, 64, 64);
-        target.FreeTexture();
-        return picture;
-    }
 };
 
 struct Painted {
@@ -71,11 +58,11 @@ TEST(MonsterDrawing, AHitFlashesTheBodyInTheLightestColour) {
     walker->sprSizeX = 8;
     walker->sprSizeY = 8;
     walker->blinkDuration = -1.0f;
-    const Painted plain = Count(DrawingWorld::Draw([&] { walker->Render(); }), 20, 12, 28, 20);
+    const Painted plain = Count(DrawIntoTarget([&] { walker->Render(); }), 20, 12, 28, 20);
     EXPECT_GT(plain.count, 10);
     EXPECT_EQ(plain.light, 0);
     walker->NotifyDamage(nullptr, 1);
-    const Painted flashed = Count(DrawingWorld::Draw([&] { walker->Render(); }), 20, 12, 28, 20);
+    const Painted flashed = Count(DrawIntoTarget([&] { walker->Render(); }), 20, 12, 28, 20);
     EXPECT_EQ(flashed.count, plain.count);
     EXPECT_EQ(flashed.light, flashed.count);
     GLint program = -1;
@@ -87,7 +74,7 @@ TEST(MonsterDrawing, TheBoxOutlineAndTheComboSign) {
     DrawingWorld world;
     Walker* walker = world.Add(Walker(20.0f, 36.0f));  // box (20, 20, 12, 24)
     walker->showCB = true;
-    const tarn::Picture outlined = DrawingWorld::Draw([&] { walker->Render(); });
+    const tarn::Picture outlined = DrawIntoTarget([&] { walker->Render(); });
     // The left edge runs along x 20, whichever of the two columns beside
     // that line it fills; the middle stays empty.
     const uint8_t* edge = outlined.At(19, 30)[3] != 0 ? outlined.At(19, 30) : outlined.At(20, 30);
@@ -114,7 +101,7 @@ TEST(MonsterDrawing, TheBoxOutlineAndTheComboSign) {
         SCOPED_TRACE(c.what);
         hero->box.x = c.heroX;
         walker->canCombo = c.canCombo;
-        const tarn::Picture picture = DrawingWorld::Draw([&] { walker->Render(); });
+        const tarn::Picture picture = DrawIntoTarget([&] { walker->Render(); });
         // Over the hero: x from its centre less half the sign (plus 4 for
         // a hero facing right), y 19 above it.
         const int left = static_cast<int>(c.heroX) + 4;
@@ -126,9 +113,9 @@ TEST(EmptyBossDrawing, TheComboSignOverAHeroNearby) {
     DrawingWorld world;
     EmptyBoss* boss = world.Add(EmptyBoss(20.0f, 30.0f));
     Creature* hero = world.Hero({30.0f, 40.0f, 8.0f, 16.0f});
-    EXPECT_EQ(Count(DrawingWorld::Draw([&] { boss->Render(); }), 0, 0, 64, 64).count, 0);
+    EXPECT_EQ(Count(DrawIntoTarget([&] { boss->Render(); }), 0, 0, 64, 64).count, 0);
     boss->canCombo = true;
-    EXPECT_GT(Count(DrawingWorld::Draw([&] { boss->Render(); }), 30, 24, 38, 32).count, 0);
+    EXPECT_GT(Count(DrawIntoTarget([&] { boss->Render(); }), 30, 24, 38, 32).count, 0);
     hero->box.x = 100.0f;
-    EXPECT_EQ(Count(DrawingWorld::Draw([&] { boss->Render(); }), 0, 0, 64, 64).count, 0);
+    EXPECT_EQ(Count(DrawIntoTarget([&] { boss->Render(); }), 0, 0, 64, 64).count, 0);
 }

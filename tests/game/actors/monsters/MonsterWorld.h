@@ -3,18 +3,11 @@
 // platforms and belts in the collision group; walkers, hero stand-ins and
 // the placeholder boss in the creature group; and a pool for the death
 // fragments.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/StartFlags.h"
-#include "game/actors/blocks/CollisionBlock.h"
-#include "game/actors/blocks/ConveyourBelt.h"
-#include "game/actors/blocks/PlataformBlock.h"
 #include "game/actors/bosses/EmptyBoss.h"
 #include "game/actors/monsters/Monster.h"
-#include "game/flow/GameWideState.h"
 #include "objects/effects/HalfDead.h"
 #include "tests/game/actors/blocks/BlockWorld.h"
 
@@ -68,7 +61,7 @@ public:
     bool alive = false;
 };
 
-struct MonsterLevel {
+struct MonsterLevel : LevelPools {
     static constexpr float kDt = 0.1f;
 
     MonsterLevel() {
@@ -97,10 +90,6 @@ struct MonsterLevel {
         game.comboStatus.target = nullptr;
     }
 
-    template <typename T>
-    T* Add(const T& prototype) {
-        return static_cast<T*>(state->poolManager.Create<T>(prototype));
-    }
     CollisionBlock* Block(float x, float y, float w, float h) {
         CollisionBlock* block = Add(CollisionBlock(x, y));
         block->box = {x, y, w, h};
@@ -108,28 +97,10 @@ struct MonsterLevel {
     }
     // A walker whose feet rest on y, with its box's left edge at x.
     Walker* WalkerAt(float x, float feet) { return Add(Walker(x, feet - 8.0f)); }
-    // The hero: a creature that is the current player.
-    Creature* Hero(GenericRect<float> at) {
-        Creature* hero = Add(Creature(at));
-        GameWide().currentPlayer = hero;
-        return hero;
-    }
     void Step(int frames = 1, float dt = kDt) {
         for (int i = 0; i < frames; ++i)
             state->Update(dt);
     }
-    // The live objects of a class, in slot order.
-    template <typename T>
-    std::vector<T*> Live() {
-        std::vector<T*> found;
-        const ObjectList all = state->poolManager.GetObjects(-1);
-        for (int32_t i = 0; i < all.count; ++i)
-            if (all.objects[i]->typeNumber == TypeId<T>())
-                found.push_back(static_cast<T*>(all.objects[i]));
-        return found;
-    }
-
-    PoolRunState* state = new PoolRunState();
 };
 
 // The engine with the given services and a level on it; one per test.
