@@ -48,7 +48,7 @@ struct ActorMakers {
 
 // The one set of tables of the process, at first the defaults.
 ActorMakers& GetActorMakers();
-// The tables as the classes of this tree fill them: the hero on foot and
+// The tables as the classes of this tree fill them: the two heroes and
 // the placeholder boss.
 ActorMakers DefaultActorMakers();
 
