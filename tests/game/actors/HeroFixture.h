@@ -10,8 +10,8 @@
 #include "engine/core/StartFlags.h"
 #include "engine/input/ControlBinding.h"
 #include "engine/input/Controls.h"
-#include "game/actors/Boss.h"
-#include "game/actors/Monster.h"
+#include "game/actors/bosses/Boss.h"
+#include "game/actors/monsters/Monster.h"
 #include "game/actors/Player.h"
 #include "game/actors/blocks/CollisionBlock.h"
 #include "game/actors/blocks/ConveyourBelt.h"
@@ -42,7 +42,7 @@ public:
     bool carrier = false;
 };
 
-// An enemy that records what it is given.
+// An enemy that stands where it is put and records what it is given.
 class TestMonster : public Monster {
 public:
     static constexpr const char* kTypeName = "TestMonster";
@@ -54,6 +54,9 @@ public:
         health = 10;
     }
     bool Is(int32_t type) override { return (comboable && type == kTypeComboable) || Monster::Is(type); }
+    void Update(float) override {}
+    void Render() override {}
+    void NotifyCollision(GameObject*) override {}
     void NotifyDamage(GameObject* source, int32_t amount) override {
         hits.push_back(amount);
         if (amount > 0)
@@ -73,6 +76,11 @@ public:
         box = {x, y, 32.0f, 32.0f};
         health = 50;
     }
+    void Update(float) override {}
+    void Render() override {}
+    void NotifyCollision(GameObject*) override {}
+    void NotifyDamage(GameObject*, int32_t) override {}
+    void NotifyCollisionValue(GameObject*, int32_t) override {}
 };
 
 inline bool SameRect(const GenericRect<float>& a, const GenericRect<float>& b) {
