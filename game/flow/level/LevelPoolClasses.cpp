@@ -6,6 +6,7 @@
 #include "game/actors/Player.h"
 #include "game/actors/PlayerRider.h"
 #include "game/actors/blocks/QuickTimeEventBlock.h"
+#include "game/actors/bosses/EmptyBoss.h"
 #include "game/actors/projectiles/Shuriken.h"
 #include "objects/pool/PoolClassRegistry.h"
 
@@ -16,6 +17,7 @@ void RegisterLevelPoolClasses() {
         registry.Add<PlayerRider>(PlayerRider::kTypeName);
         registry.Add<LuaPlayer>(LuaPlayer::kTypeName);
         registry.Add<Shuriken>(Shuriken::kTypeName);
+        registry.Add<EmptyBoss>(EmptyBoss::kTypeName);
         registry.Add<BikePlayer>(BikePlayer::kTypeName);
         registry.Add<DogRobot>(DogRobot::kTypeName);
         registry.Add<QuickTimeEventBlock>(QuickTimeEventBlock::kTypeName);

@@ -4,6 +4,7 @@
 #include "game/actors/Player.h"
 #include "game/actors/PlayerRider.h"
 #include "game/actors/blocks/QuickTimeEventBlock.h"
+#include "game/actors/bosses/EmptyBoss.h"
 #include "game/flow/GameWideState.h"
 #include "script/runtime/LuaCaller.h"
 
@@ -11,6 +12,7 @@ ActorMakers DefaultActorMakers() {
     ActorMakers makers;
     makers.players[1] = [](float x, float y) -> GameObject* { return MakeInCurrentState(Player(x, y)); };
     makers.players[2] = [](float x, float y) -> GameObject* { return MakeInCurrentState(PlayerRider(x, y)); };
+    makers.placeholderBoss = [](float x, float y) -> GameObject* { return MakeInCurrentState(EmptyBoss(x, y)); };
     makers.trigger = [](float x, float y, const std::string& event) -> GameObject* {
         return MakeInCurrentState(QuickTimeEventBlock(static_cast<int32_t>(x), static_cast<int32_t>(y), event));
     };
