@@ -218,13 +218,13 @@ TEST_F(Bike, TheLeapHandsOverToTheHeroAndTheEmptyBikeExplodes) {
     EXPECT_EQ(hero->health, 13);
     EXPECT_TRUE(hero->forceWalking);
     EXPECT_EQ(hero->forceSpeed, 19.0f);
-    // Placed in the bike's turn, the hero takes his own first step in the
-    // same frame: the leap is not cut short.
-    EXPECT_NEAR(hero->jumpSpeed, -23.0f + 3.0f * kDt, 0.001f);
-    EXPECT_TRUE(hero->forcedJump);
+    EXPECT_EQ(hero->jumpSpeed, -23.0f);
     EXPECT_FALSE(hero->solid);
-    EXPECT_NEAR(hero->box.x, at.x + 8.0f + 2.0f + 19.0f * kDt, 0.01f);
-    EXPECT_LT(hero->box.y, at.y - 4.0f);
+    EXPECT_TRUE(SameRect(hero->box, {at.x + 8.0f + 2.0f, at.y - 4.0f, 8.0f, 16.0f}));
+    // His own update does not cut the leap short.
+    Frames(1);
+    EXPECT_NEAR(hero->jumpSpeed, -23.0f + 3.0f * kDt, 0.001f);
+    EXPECT_NEAR(hero->box.x, at.x + 10.0f + 19.0f * kDt, 0.01f);
     EXPECT_EQ(bike->row, BikePlayer::kEmpty);
     EXPECT_FALSE(bike->solid);
     EXPECT_EQ(bike->dismountState, BikePlayer::kHeroGone);

@@ -156,13 +156,9 @@ TEST_F(Robot, ClimbingOutLeavesTheHeroAndABlockThatWaits) {
     ASSERT_NE(hero, nullptr);
     EXPECT_TRUE(robot->IsDead());
     EXPECT_EQ(hero->health, 7);
-    // Placed in the robot's turn, the hero takes his first step in the
-    // same frame: a hop of 18 that his short-hop rule does not cut.
-    EXPECT_NEAR(hero->jumpSpeed, -18.0f + 3.0f * kDt, 0.001f);
-    EXPECT_TRUE(hero->forcedJump);
+    EXPECT_EQ(hero->jumpSpeed, -18.0f);
     EXPECT_FALSE(hero->freezee);
-    EXPECT_NEAR(hero->box.x, at.x + 2.0f, 0.5f);
-    EXPECT_NEAR(hero->box.y, at.y - 5.0f + (-18.0f + 3.0f * kDt) * kDt, 0.01f);
+    EXPECT_TRUE(SameRect(hero->box, {at.x + 2.0f, at.y - 5.0f, 8.0f, 16.0f}));
     QuickTimeEventBlock* left = nullptr;
     const ObjectList all = state->poolManager.GetObjects(-1);
     for (int32_t i = 0; i < all.count; ++i)
@@ -173,6 +169,9 @@ TEST_F(Robot, ClimbingOutLeavesTheHeroAndABlockThatWaits) {
     EXPECT_EQ(left->startDelay, 10.0f);
     EXPECT_EQ(left->box.x, static_cast<float>(static_cast<int>(at.x)));
     EXPECT_TRUE(left->falls);
+    // Once A is let go, his own update does not cut the hop short.
+    Frames(1);
+    EXPECT_NEAR(hero->jumpSpeed, -18.0f + 3.0f * kDt, 0.001f);
 }
 
 TEST_F(Robot, WithoutRoomForTheHeroTheRobotStays) {

@@ -104,18 +104,19 @@ protected:
         std::vector<int16_t> blocks = {
             pool(pools.AddPool<TestBlock>(64)),     pool(pools.AddPool<CollisionBlock>(16)),
             pool(pools.AddPool<SlipperyBlock>(48)), pool(pools.AddPool<PistonBlock>(4)),
-            pool(pools.AddPool<ConveyourBelt>(4)), pool(pools.AddPool<MovingBlock>(4)),
-            pool(pools.AddPool<QuickTimeEventBlock>(8)),
+            pool(pools.AddPool<ConveyourBelt>(4)),
         };
         const int16_t monsters = static_cast<int16_t>(pools.AddPool<TestMonster>(16));
         const int16_t bosses = static_cast<int16_t>(pools.AddPool<TestBoss>(2));
-        // The other hero forms ride with the creatures, as a level keeps them.
-        const int16_t bikes = static_cast<int16_t>(pools.AddPool<BikePlayer>(1));
-        const int16_t robots = static_cast<int16_t>(pools.AddPool<DogRobot>(1));
         pools.AddPool<Player>(2);
         // As in a level, whose listed blocks get their pools after the
         // hero's: moving platforms update after the hero.
         blocks.push_back(pool(pools.AddPool<MovingBlock>(4)));
+        // So do the level's triggers and the other hero forms, which ride
+        // with the creatures.
+        blocks.push_back(pool(pools.AddPool<QuickTimeEventBlock>(8)));
+        const int16_t bikes = static_cast<int16_t>(pools.AddPool<BikePlayer>(1));
+        const int16_t robots = static_cast<int16_t>(pools.AddPool<DogRobot>(1));
         Enter(state);
         GameWideState& game = GameWide();
         game.collisionPoolId = pools.MakeGroup(blocks);
