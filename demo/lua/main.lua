@@ -98,8 +98,9 @@ local function makeFont()
   return nil
 end
 
+-- A menu text as "finishLoad" registered it, with its "%s" filled in.
 local function text(key, value)
-  return (string.gsub(menuTexts[key] or key, "%%s", tostring(value or "")))
+  return (string.gsub(g_engine.tr(key), "%%s", tostring(value or "")))
 end
 
 -- The title's play entry: a save-slot menu, written as a script state. Up

@@ -16,6 +16,7 @@ public:
 
     int32_t dmg = 2;
     bool superSpiky = false;
+    int32_t masterBehaviorId = -1;  // the phase: 1 awake, 3 fighting
     int32_t health = 0;
 
 protected:

@@ -71,6 +71,54 @@ TEST(ObjectSound, SoundsAtObjectsArePlacedFromTheCameraCentre) {
     EXPECT_EQ(SourceState(PoolSource(used)), AL_INITIAL);
 }
 
+TEST(ObjectSound, SoundsAtPointsArePlacedFromTheCameraCentre) {
+    EngineHarness engine(kStartAudio);
+    WriteLongWav("boom.wav", 5);
+    Camera& camera = Camera::GetInstance();
+    camera.rect = {0, 0, 160, 144};  // centre (80, 72)
+    camera.updateZone = {-40, -40, 240, 224};
+    struct At {
+        GenericPoint<float> point;
+        GenericRect<float> area;
+        bool plays;
+        float x;
+        float z;
+    };
+    const At cases[] = {
+        {{80, 72}, {}, true, 0.0f, 0.0f},                // the centre: at the listener
+        {{-20, 72}, {}, true, 1.0f, 0.0f},               // 100 px left
+        {{80, 22}, {}, true, 0.0f, 0.5f},                // 50 px above
+        {{200, 72}, {}, true, -1.2f, 0.0f},              // on the zone's right edge
+        {{200.5f, 72}, {}, false, 0.0f, 0.0f},           // just past it
+        {{80, -40.5f}, {}, false, 0.0f, 0.0f},           // above the zone
+        {{80, 72}, {0, 0, 10, 10}, false, 0.0f, 0.0f},   // outside the area given
+        {{10, 72}, {10, 72, 5, 5}, true, 0.7f, 0.0f},    // on the area's corner
+        {{80, 72}, {200, 200, -5, 50}, true, 0.0f, 0.0f},  // no width: the zone
+    };
+    int used = 0;
+    for (const At& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y);
+        PlaySoundAtPoint(c.point, "boom.wav", 100.0f, 1.0f, c.area);
+        const ALuint source = PoolSource(used);
+        if (!c.plays) {
+            EXPECT_EQ(SourceState(source), AL_INITIAL);
+            continue;
+        }
+        ++used;
+        ASSERT_EQ(SourceState(source), AL_PLAYING);
+        const SourcePosition p = SourcePositionOf(source);
+        EXPECT_NEAR(p.x, c.x, kTolerance);
+        EXPECT_NEAR(p.y, 0.0f, kTolerance);
+        EXPECT_NEAR(p.z, c.z, kTolerance);
+    }
+    // The pitch and the divisor reach the sound.
+    PlaySoundAtPoint({-120, 72}, "boom.wav", 50.0f, 1.5f, {});
+    EXPECT_EQ(SourceState(PoolSource(used)), AL_INITIAL);  // outside the zone
+    PlaySoundAtPoint({-10, 72}, "boom.wav", 50.0f, 1.5f, {});
+    EXPECT_NEAR(SourcePositionOf(PoolSource(used)).x, 1.8f, kTolerance);
+    EXPECT_NEAR(SourceFloat(PoolSource(used), AL_PITCH), 1.5f, kTolerance);
+}
+
 TEST(ObjectSound, NothingPlaysWithAudioOff) {
     EngineHarness engine(0);
     WriteLongWav("long.wav", 5);
