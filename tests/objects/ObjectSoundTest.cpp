@@ -19,6 +19,25 @@ ALuint PoolSource(int index) {
     return SoundSourcePool::GetInstance().GetSources()[static_cast<size_t>(index)];
 }
 
+// Whether the sound just placed is heard, and where: it plays on the next
+// pooled source (`used` counts the sources taken so far) at (x, 0, z), on
+// the effects channel, at volume 127; or it took no source at all.
+void ExpectHeard(int& used, bool plays, float x, float z) {
+    const ALuint source = PoolSource(used);
+    if (!plays) {
+        EXPECT_EQ(SourceState(source), AL_INITIAL);
+        return;
+    }
+    ++used;
+    ASSERT_EQ(SourceState(source), AL_PLAYING);
+    const SourcePosition p = SourcePositionOf(source);
+    EXPECT_NEAR(p.x, x, kTolerance);
+    EXPECT_NEAR(p.y, 0.0f, kTolerance);
+    EXPECT_NEAR(p.z, z, kTolerance);
+    EXPECT_NEAR(SourceFloat(source, AL_GAIN), 127.0f / 128.0f, kTolerance);
+    EXPECT_EQ(SoundSourcePool::GetInstance().GetOwnerChannels()[static_cast<size_t>(used - 1)], 0);
+}
+
 struct Placed {
     GenericRect<float> box;
     GenericRect<float> area;
@@ -53,19 +72,7 @@ TEST(ObjectSound, SoundsAtObjectsArePlacedFromTheCameraCentre) {
         GameObject object;
         object.box = c.box;
         PlaySoundAtObject(&object, "boom.wav", 100.0f, 1.0f, c.area);
-        const ALuint source = PoolSource(used);
-        if (!c.plays) {
-            EXPECT_EQ(SourceState(source), AL_INITIAL);
-            continue;
-        }
-        ++used;
-        ASSERT_EQ(SourceState(source), AL_PLAYING);
-        const SourcePosition p = SourcePositionOf(source);
-        EXPECT_NEAR(p.x, c.x, kTolerance);
-        EXPECT_NEAR(p.y, 0.0f, kTolerance);
-        EXPECT_NEAR(p.z, c.z, kTolerance);
-        EXPECT_NEAR(SourceFloat(source, AL_GAIN), 127.0f / 128.0f, kTolerance);
-        EXPECT_EQ(SoundSourcePool::GetInstance().GetOwnerChannels()[static_cast<size_t>(used - 1)], 0);
+        ExpectHeard(used, c.plays, c.x, c.z);
     }
     PlaySoundAtObject(nullptr, "boom.wav", 100.0f, 1.0f, {});
     EXPECT_EQ(SourceState(PoolSource(used)), AL_INITIAL);
@@ -99,17 +106,7 @@ TEST(ObjectSound, SoundsAtPointsArePlacedFromTheCameraCentre) {
     for (const At& c : cases) {
         SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y);
         PlaySoundAtPoint(c.point, "boom.wav", 100.0f, 1.0f, c.area);
-        const ALuint source = PoolSource(used);
-        if (!c.plays) {
-            EXPECT_EQ(SourceState(source), AL_INITIAL);
-            continue;
-        }
-        ++used;
-        ASSERT_EQ(SourceState(source), AL_PLAYING);
-        const SourcePosition p = SourcePositionOf(source);
-        EXPECT_NEAR(p.x, c.x, kTolerance);
-        EXPECT_NEAR(p.y, 0.0f, kTolerance);
-        EXPECT_NEAR(p.z, c.z, kTolerance);
+        ExpectHeard(used, c.plays, c.x, c.z);
     }
     // The pitch and the divisor reach the sound.
     PlaySoundAtPoint({-120, 72}, "boom.wav", 50.0f, 1.5f, {});
