@@ -19,6 +19,14 @@ void Hold() {
     camera.speed = 0.0f;
 }
 
+void CentreOn(GenericPoint<float> point) {
+    Camera& camera = Camera::GetInstance();
+    const bool smooth = camera.smoothing;
+    camera.FollowNothing(false);
+    camera.UpdateByPos({point.x, point.y, 0.0f, 0.0f}, 0.0f);
+    camera.smoothing = smooth;
+}
+
 float GetSpeed() {
     return Camera::GetInstance().speed;
 }

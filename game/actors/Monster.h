@@ -24,6 +24,7 @@ public:
     GenericPoint<float> lastStep; // its displacement in the last walking move
     int32_t dmg = 1;              // what touching a spiky one costs the hero
     bool spiky = false;
+    bool canBeDamaged = true;     // the hero's thrown stars may hit it
     int32_t health = 0;
 
 protected:

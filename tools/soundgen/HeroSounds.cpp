@@ -75,6 +75,9 @@ std::vector<std::pair<std::string, std::vector<int16_t>>> HeroSounds(int rate) {
                             rate, 5u)},
         // A right combo key: a sharp strike ringing up.
         {"hit8.wav", Render({{0.18, 600.0, 1400.0, 0.35, 14.0, 0.4}}, {0.0}, rate, 6u)},
+        // A shot cut in two by the hero: a short metallic snap.
+        {"hit4.wav", Render({{0.07, 2200.0, 1500.0, 0.5, 40.0, 0.0}, {0.05, 900.0, 700.0, 0.3, 40.0, 0.0}},
+                            {0.0, 0.03}, rate, 8u)},
         // A combo opens: a rising swell of two tones.
         {"combostart.wav", Render({{0.5, 200.0, 800.0, 0.1, 3.0, 0.5}, {0.5, 300.0, 1200.0, 0.0, 3.0, 0.0}},
                                   {0.0, 0.05}, rate, 7u)},

@@ -2,12 +2,14 @@
 
 #include "engine/log/Console.h"
 #include "game/actors/Player.h"
+#include "game/actors/PlayerRider.h"
 #include "game/flow/GameWideState.h"
 #include "script/runtime/LuaCaller.h"
 
 ActorMakers DefaultActorMakers() {
     ActorMakers makers;
     makers.players[1] = [](float x, float y) -> GameObject* { return MakeInCurrentState(Player(x, y)); };
+    makers.players[2] = [](float x, float y) -> GameObject* { return MakeInCurrentState(PlayerRider(x, y)); };
     return makers;
 }
 

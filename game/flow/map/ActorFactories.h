@@ -48,7 +48,7 @@ struct ActorMakers {
 
 // The one set of tables of the process, at first the defaults.
 ActorMakers& GetActorMakers();
-// The tables as the classes of this tree fill them: the hero on foot.
+// The tables as the classes of this tree fill them: the two heroes.
 ActorMakers DefaultActorMakers();
 
 // A monster of the map name at tile (x, y), made at pixel (16x, 16y); a

@@ -9,6 +9,8 @@
 
 #include "api/game/GameRegistrars.h"
 #include "engine/audio/Sound.h"
+#include "engine/audio/SoundSourcePool.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Game.h"
 #include "game/actors/Boss.h"
 #include "game/actors/GenericPlayer.h"
@@ -300,4 +302,34 @@ TEST(LevelValues, MapAndLookSettersReachTheRunningLevel) {
     EXPECT_EQ(GameSettings::GetString("lastPallete", ""), "pallet:7.txt");
     level->finished = true;
     lua.engine.Steps(2);
+}
+
+TEST(PlacedSounds, TheOptionalArgumentsTakeTheirDefaults) {
+    ScriptHarness lua("", kStartAudio);
+    RegisterGameScriptApi();
+    RegisterHandOut();
+    WriteLongWav("boom.wav", 5);
+    Camera& camera = Camera::GetInstance();
+    camera.rect = {0, 0, 160, 144};  // centre (80, 72)
+    camera.updateZone = {-40, -40, 240, 224};
+    Probe right(176, 68), outside(296, 68);  // centres 100 and 220 px right of the centre
+    handed = {&right, &outside};
+    const auto& sources = SoundSourcePool::GetInstance().GetSources();
+    // Scale 100, the update zone and pitch 1.
+    lua.Run("g_level.MakePosition3DEffect({x = -20, y = 72}, 'boom.wav')");
+    lua.Run("g_level.Make3DEffect(o.get(0), 'boom.wav')");
+    lua.Run("g_level.Make3DEffect(o.get(1), 'boom.wav')");
+    // Given: scale 50, an area and pitch 2.
+    lua.Run("g_level.Make3DEffect(o.get(1), 'boom.wav', 50, {x = 250, y = 0, w = 100, h = 100}, 2)");
+    const struct {
+        float x, pitch;
+    } heard[] = {{1.0f, 1.0f}, {-1.0f, 1.0f}, {-4.4f, 2.0f}};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(SourceState(sources[i]), AL_PLAYING);
+        EXPECT_NEAR(SourcePositionOf(sources[i]).x, heard[i].x, 1e-4f);
+        EXPECT_NEAR(SourcePositionOf(sources[i]).z, 0.0f, 1e-4f);
+        EXPECT_NEAR(SourceFloat(sources[i], AL_PITCH), heard[i].pitch, 1e-4f);
+    }
+    EXPECT_EQ(SourceState(sources[3]), AL_INITIAL);
 }
