@@ -7,7 +7,7 @@
 #include "api/game/CurrentLevel.h"
 #include "api/game/GameApiBindings.h"
 #include "engine/audio/Sound.h"
-#include "game/actors/Boss.h"
+#include "game/actors/bosses/Boss.h"
 #include "game/flow/menus/TitleMusic.h"
 #include "objects/ObjectSound.h"
 #include "objects/binding/GameObjectTables.h"

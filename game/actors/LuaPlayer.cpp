@@ -6,8 +6,8 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/log/Console.h"
-#include "game/actors/Boss.h"
-#include "game/actors/Monster.h"
+#include "game/actors/bosses/Boss.h"
+#include "game/actors/monsters/Monster.h"
 #include "game/actors/PlayerContacts.h"
 #include "game/flow/GameWideState.h"
 #include "game/flow/level/GameLevel.h"

@@ -4,8 +4,8 @@
 
 #include "engine/input/InputManager.h"
 #include "engine/log/Console.h"
-#include "game/actors/Boss.h"
-#include "game/actors/Monster.h"
+#include "game/actors/bosses/Boss.h"
+#include "game/actors/monsters/Monster.h"
 #include "game/actors/Player.h"
 #include "game/actors/PlayerContacts.h"
 #include "game/flow/GameWideState.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/actors/Boss.h"
+#include "game/actors/bosses/Boss.h"
 #include "game/actors/GenericPlayer.h"
-#include "game/actors/Monster.h"
+#include "game/actors/monsters/Monster.h"
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/blocks/PlataformBlock.h"
 #include "objects/LuaObject.h"

@@ -3,6 +3,7 @@
 #include "game/actors/LuaPlayer.h"
 #include "game/actors/Player.h"
 #include "game/actors/PlayerRider.h"
+#include "game/actors/bosses/EmptyBoss.h"
 #include "game/actors/projectiles/Shuriken.h"
 #include "objects/pool/PoolClassRegistry.h"
 
@@ -13,6 +14,7 @@ void RegisterLevelPoolClasses() {
         registry.Add<PlayerRider>(PlayerRider::kTypeName);
         registry.Add<LuaPlayer>(LuaPlayer::kTypeName);
         registry.Add<Shuriken>(Shuriken::kTypeName);
+        registry.Add<EmptyBoss>(EmptyBoss::kTypeName);
         return true;
     }();
     (void)registered;

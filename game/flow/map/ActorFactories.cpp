@@ -3,6 +3,7 @@
 #include "engine/log/Console.h"
 #include "game/actors/Player.h"
 #include "game/actors/PlayerRider.h"
+#include "game/actors/bosses/EmptyBoss.h"
 #include "game/flow/GameWideState.h"
 #include "script/runtime/LuaCaller.h"
 
@@ -10,6 +11,7 @@ ActorMakers DefaultActorMakers() {
     ActorMakers makers;
     makers.players[1] = [](float x, float y) -> GameObject* { return MakeInCurrentState(Player(x, y)); };
     makers.players[2] = [](float x, float y) -> GameObject* { return MakeInCurrentState(PlayerRider(x, y)); };
+    makers.placeholderBoss = [](float x, float y) -> GameObject* { return MakeInCurrentState(EmptyBoss(x, y)); };
     return makers;
 }
 

@@ -48,7 +48,8 @@ struct ActorMakers {
 
 // The one set of tables of the process, at first the defaults.
 ActorMakers& GetActorMakers();
-// The tables as the classes of this tree fill them: the two heroes.
+// The tables as the classes of this tree fill them: the two heroes and
+// the placeholder boss.
 ActorMakers DefaultActorMakers();
 
 // A monster of the map name at tile (x, y), made at pixel (16x, 16y); a

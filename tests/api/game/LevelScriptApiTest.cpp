@@ -12,9 +12,9 @@
 #include "engine/audio/SoundSourcePool.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Game.h"
-#include "game/actors/Boss.h"
+#include "game/actors/bosses/EmptyBoss.h"
 #include "game/actors/GenericPlayer.h"
-#include "game/actors/Monster.h"
+#include "game/actors/monsters/Monster.h"
 #include "game/actors/projectiles/Projectile.h"
 #include "game/flow/GameSettings.h"
 #include "game/flow/GameWideState.h"
@@ -34,10 +34,8 @@ struct TestMonster : Monster {
     static constexpr const char* kTypeName = "TestMonster";
     TestMonster() { OBJ_REGISTER(); }
 };
-struct TestBoss : Boss {
-    static constexpr const char* kTypeName = "TestBoss";
-    TestBoss() { OBJ_REGISTER(); }
-};
+// The placeholder boss stands for any boss: the tests only read its fields.
+using TestBoss = EmptyBoss;
 struct TestHero : GenericPlayer {
     static constexpr const char* kTypeName = "TestHero";
     TestHero() { OBJ_REGISTER(); }

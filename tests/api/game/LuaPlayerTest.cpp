@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "api/game/GameRegistrars.h"
-#include "game/actors/Boss.h"
+#include "game/actors/bosses/Boss.h"
 #include "game/actors/LuaPlayer.h"
-#include "game/actors/Monster.h"
+#include "game/actors/monsters/Monster.h"
 #include "game/actors/blocks/CollisionBlock.h"
 #include "game/actors/blocks/PistonBlock.h"
 #include "game/actors/blocks/SlipperyBlock.h"
@@ -46,6 +46,10 @@ public:
         health = 5;
         solid = true;
     }
+    // A stand-in that stays where it is put.
+    void Update(float) override {}
+    void Render() override {}
+    void NotifyCollision(GameObject*) override {}
 };
 
 class BigBoss : public Boss {
@@ -57,6 +61,11 @@ public:
         health = 5;
         dmg = damage;
     }
+    void Update(float) override {}
+    void Render() override {}
+    void NotifyCollision(GameObject*) override {}
+    void NotifyDamage(GameObject*, int32_t) override {}
+    void NotifyCollisionValue(GameObject*, int32_t) override {}
 };
 
 // Anything else: it is told of the contact in return.

@@ -10,11 +10,12 @@
 #include "engine/core/StartFlags.h"
 #include "engine/input/ControlBinding.h"
 #include "engine/input/Controls.h"
-#include "game/actors/Boss.h"
-#include "game/actors/Monster.h"
+#include "game/actors/bosses/Boss.h"
+#include "game/actors/monsters/Monster.h"
 #include "game/actors/Player.h"
 #include "game/actors/blocks/CollisionBlock.h"
 #include "game/actors/blocks/ConveyourBelt.h"
+#include "game/actors/blocks/MovingBlock.h"
 #include "game/actors/blocks/PistonBlock.h"
 #include "game/actors/blocks/SlipperyBlock.h"
 #include "game/flow/GameWideState.h"
@@ -41,7 +42,7 @@ public:
     bool carrier = false;
 };
 
-// An enemy that records what it is given.
+// An enemy that stands where it is put and records what it is given.
 class TestMonster : public Monster {
 public:
     static constexpr const char* kTypeName = "TestMonster";
@@ -53,6 +54,9 @@ public:
         health = 10;
     }
     bool Is(int32_t type) override { return (comboable && type == kTypeComboable) || Monster::Is(type); }
+    void Update(float) override {}
+    void Render() override {}
+    void NotifyCollision(GameObject*) override {}
     void NotifyDamage(GameObject* source, int32_t amount) override {
         hits.push_back(amount);
         if (amount > 0)
@@ -72,6 +76,11 @@ public:
         box = {x, y, 32.0f, 32.0f};
         health = 50;
     }
+    void Update(float) override {}
+    void Render() override {}
+    void NotifyCollision(GameObject*) override {}
+    void NotifyDamage(GameObject*, int32_t) override {}
+    void NotifyCollisionValue(GameObject*, int32_t) override {}
 };
 
 inline bool SameRect(const GenericRect<float>& a, const GenericRect<float>& b) {
@@ -87,7 +96,7 @@ protected:
         OpenCamera();
         PoolManager& pools = state->poolManager;
         auto pool = [](int index) { return static_cast<int16_t>(index); };
-        const std::vector<int16_t> blocks = {
+        std::vector<int16_t> blocks = {
             pool(pools.AddPool<TestBlock>(64)),     pool(pools.AddPool<CollisionBlock>(16)),
             pool(pools.AddPool<SlipperyBlock>(48)), pool(pools.AddPool<PistonBlock>(4)),
             pool(pools.AddPool<ConveyourBelt>(4)),
@@ -95,6 +104,9 @@ protected:
         const int16_t monsters = static_cast<int16_t>(pools.AddPool<TestMonster>(16));
         const int16_t bosses = static_cast<int16_t>(pools.AddPool<TestBoss>(2));
         pools.AddPool<Player>(2);
+        // As in a level, whose listed blocks get their pools after the
+        // hero's: moving platforms update after the hero.
+        blocks.push_back(pool(pools.AddPool<MovingBlock>(4)));
         Enter(state);
         GameWideState& game = GameWide();
         game.collisionPoolId = pools.MakeGroup(blocks);

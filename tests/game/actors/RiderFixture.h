@@ -24,7 +24,11 @@ public:
         box = {x, y, 16.0f, 16.0f};
         health = 10;
     }
+    void Update(float) override {}
+    void Render() override {}
     void NotifyCollision(GameObject* other) override { caught.push_back(other); }
+    void NotifyDamage(GameObject*, int32_t) override {}
+    void NotifyCollisionValue(GameObject*, int32_t) override {}
     std::vector<GameObject*> caught;
 };
 
