@@ -16,10 +16,7 @@ protected:
 
     // The bike standing on a long floor, the current player.
     BikePlayer* BikeAt(float x, bool floor = true) {
-        if (floor)
-            Block(-100.0f, kFloorY, 4000.0f, 16.0f);
-        bike = Add(BikePlayer(x, kFloorY - 24.0f - 0.05f));
-        SetCurrentPlayer(bike);
+        bike = FormOnFloor<BikePlayer>(x, floor);
         return bike;
     }
     // Frames until the bike has landed (it is made in the air).

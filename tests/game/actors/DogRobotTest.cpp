@@ -19,9 +19,7 @@ protected:
     // The robot on a long floor, the current player; past its walk-in
     // unless asked, and having landed once (so its air dash is ready).
     DogRobot* RobotAt(float x, bool walkIn = false) {
-        Block(-100.0f, kFloorY, 4000.0f, 16.0f);
-        robot = Add(DogRobot(x, kFloorY - 24.0f - 0.05f));
-        SetCurrentPlayer(robot);
+        robot = FormOnFloor<DogRobot>(x);
         if (!walkIn) {
             robot->intro = false;
             robot->row = DogRobot::kStill;

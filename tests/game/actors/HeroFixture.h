@@ -155,6 +155,17 @@ protected:
         Block(0.0f, 100.0f, 400.0f, 16.0f);
         return Hero(x, 100.0f - 16.0f - 0.05f);
     }
+    // A 24 pixels tall hero form (the motorbike, the robot) standing on a
+    // floor at y 100 that runs far to both sides (unless the test lays its
+    // own), made the current player.
+    template <typename Form>
+    Form* FormOnFloor(float x, bool floor = true) {
+        if (floor)
+            Block(-1000.0f, 100.0f, 8000.0f, 16.0f);
+        Form* form = Add(Form(x, 100.0f - 24.0f - 0.05f));
+        SetCurrentPlayer(form);
+        return form;
+    }
     Player* Hero(float x, float y) {
         hero = static_cast<Player*>(state->poolManager.Create<Player>(Player(x - 2.0f, y)));
         SetCurrentPlayer(hero);

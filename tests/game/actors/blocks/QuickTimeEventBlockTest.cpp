@@ -30,13 +30,7 @@ protected:
         Block(-1000.0f, kFloorY, 8000.0f, 16.0f);
         return Hero(x, kFloorY - 16.0f - 0.05f);
     }
-    // The bike standing on the floor, the current player.
-    BikePlayer* BikeAt(float x) {
-        Block(-1000.0f, kFloorY, 8000.0f, 16.0f);
-        BikePlayer* bike = Add(BikePlayer(x, kFloorY - 24.0f - 0.05f));
-        SetCurrentPlayer(bike);
-        return bike;
-    }
+    BikePlayer* BikeAt(float x) { return FormOnFloor<BikePlayer>(x); }
 };
 }  // namespace
 
