@@ -1,7 +1,8 @@
 #pragma once
 // The base of every boss. These are the fields every boss shares that the
-// hero's rules read: how much a touch hurts (below 1 a touch does nothing)
-// and the flag that lets a boss hurt a dashing hero.
+// hero's rules and the level read: how much a touch hurts (below 1 a touch
+// does nothing), the flag that lets a boss hurt a dashing hero, its health
+// and the phase of its fight.
 #include <cstdint>
 
 #include "objects/GameObject.h"
@@ -16,6 +17,7 @@ public:
 
     int32_t dmg = 2;
     bool superSpiky = false;
+    int32_t masterBehaviorId = -1;  // the phase: 1 awake, 3 fighting
     int32_t health = 0;
 
 protected:

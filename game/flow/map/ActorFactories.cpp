@@ -3,11 +3,16 @@
 #include "engine/log/Console.h"
 #include "game/actors/Player.h"
 #include "game/flow/GameWideState.h"
+#include "game/flow/level/GameLevel.h"
 #include "script/runtime/LuaCaller.h"
 
 ActorMakers DefaultActorMakers() {
     ActorMakers makers;
     makers.players[1] = [](float x, float y) -> GameObject* { return MakeInCurrentState(Player(x, y)); };
+    makers.followHero = [](GameObject* hero) {
+        if (GameLevel* level = GameLevel::Current())
+            level->SetCameraTarget(hero, false, false, {0.0f, 0.0f});
+    };
     return makers;
 }
 
