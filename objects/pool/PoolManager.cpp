@@ -9,7 +9,7 @@ void LogForeignPrototype(const char* poolClass, int32_t typeNumber) {
 }
 }  // namespace tarn::detail
 
-PoolManager::PoolManager() : objects(new GameObject*[10]()), objectCapacity(9) {}
+PoolManager::PoolManager() : objects(new GameObject*[10]()) {}
 
 PoolManager::~PoolManager() {
     ErasePools();
@@ -79,10 +79,9 @@ void PoolManager::FillLive(const std::vector<int16_t>& pools, GameObject** out) 
 void PoolManager::RebuildObjectList() {
     const std::vector<int16_t> all = AllPools();
     const int32_t live = CountLive(all);
-    if (live > objectCapacity) {
+    if (live > objectCount) {
         retired.push_back(std::move(objects));
         objects.reset(new GameObject*[static_cast<size_t>(live) + 1]());
-        objectCapacity = live;
     }
     objectCount = live;
     FillLive(all, objects.get());
@@ -92,10 +91,9 @@ void PoolManager::RebuildObjectList() {
 void PoolManager::RebuildGroups() {
     for (PoolGroup& group : groups) {
         const int32_t live = CountLive(group.pools);
-        if (live > group.capacity) {
+        if (live > group.objectCount) {
             retired.push_back(std::move(group.objects));
             group.objects.reset(new GameObject*[static_cast<size_t>(live) + 1]);
-            group.capacity = live;
         }
         group.objectCount = live;
         FillLive(group.pools, group.objects.get());
@@ -113,7 +111,6 @@ int32_t PoolManager::MakeGroup(std::vector<int16_t> poolIndices) {
     }
     group.objects.reset(new GameObject*[static_cast<size_t>(slots) + 1]);
     group.objectCount = slots;
-    group.capacity = slots;
     group.id = groupCounter;
     groups.push_back(std::move(group));
     RebuildGroups();
@@ -147,7 +144,6 @@ void PoolManager::ErasePools() {
     erased = true;
     objects.reset();
     objectCount = 0;
-    objectCapacity = 0;
     for (PoolEntry& entry : entries) {
         if (entry.owned)
             entry.destroy();

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <lua.hpp>
 
 #include "engine/camera/Camera.h"
 #include "engine/input/ControlBinding.h"
 #include "engine/input/Controls.h"
 #include "game/actors/Boss.h"
 #include "game/flow/GameWideState.h"
+#include "script/runtime/ScriptRecords.h"
 #include "tests/game/flow/level/LevelFixture.h"
 
 using namespace tarn::test;
@@ -123,9 +125,14 @@ TEST_F(BossFightEnd, TheScriptsWordOnTheBossDeath) {
         {"calls = 0\nfunction onBossDeath() calls = calls + 1 end\n", false, 3.0},
         {"calls = 0\nfunction onBossDeath() calls = calls + 1 error('no') end\n", false, 3.0},
         {"calls = 0\n", true, 0.0},
-        {"calls = 0\nfunction onBossDeath() calls = calls + 1 g_level.setBossChecks(false) return true end\n", false,
-         1.0},
+        {"calls = 0\nfunction onBossDeath() calls = calls + 1 bossChecksOff() return true end\n", false, 1.0},
     };
+    // What g_level.setBossChecks(false) does, for a script without the
+    // game's script API.
+    lua_register(SharedLuaState(), "bossChecksOff", [](lua_State*) {
+        GameWide().bossChecks = false;
+        return 0;
+    });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         WriteLevel(c.script);
