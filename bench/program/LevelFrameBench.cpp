@@ -7,7 +7,6 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -110,7 +109,7 @@ const DemoRun& Demo() {
         Game::SetBehavior(&GameBehavior::GetInstance());
         game.init();
         game.Begin();
-        std::atexit([] { Game::Engine().Close(); });
+        tarn::bench::AtEnd([] { Game::Engine().Close(); });
         DemoRun made;
         made.level = GameLevel::Current();
         if (!made.level)
