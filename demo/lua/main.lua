@@ -62,6 +62,10 @@ local menuTexts = {
   ["save-empty"] = "slot %s: new game",
   ["save-used"] = "slot %s: continue",
   ["save-last"] = "last level: %s",
+  ["save-hero"] = "< hero: %s >",
+  ["hero-1"] = "kestrun",
+  ["hero-2"] = "rider",
+  ["hero-3"] = "scripted",
 }
 
 -- The controls as the rebinding screen names them: keys by their names,
@@ -107,13 +111,20 @@ local function text(key, value)
   return (string.gsub(menuTexts[key] or key, "%%s", tostring(value or "")))
 end
 
+-- The heroes a player may choose, by player id: the hero on foot, the
+-- second hero, and the one the demo level's script writes.
+local heroes = 3
+
 -- The title's play entry: a save-slot menu, written as a script state. Up
--- and down choose a slot, jump or enter starts the first level on it (a new
--- game on an empty slot), attack goes back to the title. When the level
--- ends the menu shows why, and whether the level was completed.
+-- and down choose a slot, left and right the hero, jump or enter starts the
+-- first level on it (a new game on an empty slot) with that hero, attack
+-- goes back to the title. When the level ends the menu shows why, and
+-- whether the level was completed.
 function callBeginSaveSelect()
   local menu = LuaGameState()
   local cursor = 0
+  local hero = g_level.GetPlayerId()
+  if hero < 1 or hero > heroes then hero = 1 end
   local result = nil
   local font = nil
 
@@ -123,6 +134,7 @@ function callBeginSaveSelect()
     else
       g_level.Reset()
     end
+    g_level.SetPlayerId(hero)
     g_level.StartLevel(firstLevel, cursor)
   end
 
@@ -135,6 +147,10 @@ function callBeginSaveSelect()
       cursor = (cursor + 1) % slots
     elseif g_controls.KeyPress(g_controls.TE_KEY_UP) then
       cursor = (cursor + slots - 1) % slots
+    elseif g_controls.KeyPress(g_controls.TE_KEY_RIGHT) then
+      hero = hero % heroes + 1
+    elseif g_controls.KeyPress(g_controls.TE_KEY_LEFT) then
+      hero = (hero + heroes - 2) % heroes + 1
     elseif g_controls.KeyPress(g_controls.TE_KEY_A) or g_controls.KeyPress(g_controls.TE_KEY_PAUSE) then
       startLevel()
     elseif g_controls.KeyPress(g_controls.TE_KEY_X) then
@@ -159,6 +175,7 @@ function callBeginSaveSelect()
         if slot == cursor then line = "> " .. line .. " <" end
         font:RenderCentered(line, {x = 80, y = 56 + slot * 12})
       end
+      font:RenderCentered(text("save-hero", text("hero-" .. hero)), {x = 80, y = 96})
       if result then
         font:RenderCentered(text("save-last", result), {x = 80, y = 112})
       end

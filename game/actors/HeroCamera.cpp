@@ -27,6 +27,16 @@ void Hold() {
     camera.speed = 0.0f;
 }
 
+void CentreOn(GenericPoint<float> point) {
+    Camera& camera = Camera::GetInstance();
+    const bool smooth = camera.smoothing;
+    if (GameLevel* level = GameLevel::Current())
+        level->SetCameraTarget(nullptr, false, false, {0.0f, 0.0f});
+    camera.FollowNothing(false);
+    camera.UpdateByPos({point.x, point.y, 0.0f, 0.0f}, 0.0f);
+    camera.smoothing = smooth;
+}
+
 float GetSpeed() {
     return Camera::GetInstance().speed;
 }

@@ -6,9 +6,9 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Game.h"
 #include "engine/core/GenericState.h"
-#include "game/actors/Boss.h"
+#include "game/actors/bosses/Boss.h"
 #include "game/actors/HeroCamera.h"
-#include "game/actors/Monster.h"
+#include "game/actors/monsters/Monster.h"
 #include "game/actors/PlayerContacts.h"
 #include "game/flow/GameWideState.h"
 #include "objects/collision/Collision.h"
@@ -32,7 +32,40 @@ Player::Player() {
     offsetOnDash = true;
 }
 
-Player::Player(float x, float y) {
+const HeroRules& Player::Rules() const {
+    static const HeroRules rules{
+        .deathImage = kDeathImage,
+        .groundSwingRow = 6,
+        .airSwingRow = 9,
+        .airChainRow = 7,
+        .chainEndRow = 8,
+        .airChainEndRow = 9,
+        .landingSwingRow = 8,
+        .chainLength = 3,
+        .queueLimit = 3,
+        .airSwingQueue = -100,
+        .airSwingStartsChain = false,
+        .chainWindow = 2.0f,
+        .chainCooldown = 1.4f,
+        .airRecoveryFrameTime = 2.0f,
+        .ledgeGrace = 0.25f,
+        .airChainWindow = 0.0f,
+        .fallFrameTime = 1.3f,
+        .bounceOffWalls = false,
+        .logGraceEnd = false,
+        .freeComboWrap = 6,
+        .comboFacesRight = true,
+        .headX = {{82.0f, 86.0f}, {73.0f, 77.0f}},
+        .headY = {64.0f, 66.0f},
+        .noseX = {{86, 87}, {73, 74}},
+        .noseY = {66, 66},
+    };
+    return rules;
+}
+
+Player::Player(float x, float y) : Player(x, y, kSheet, kFxSheet) {}
+
+Player::Player(float x, float y, const char* sheetName, const char* fxName) {
     OBJ_REGISTER();
     GameWideState& game = GameWide();
     game.comboStatus = ComboStatus();
@@ -43,9 +76,9 @@ Player::Player(float x, float y) {
     solid = true;
     noRender = false;
     offsetOnDash = true;
-    sheet = SheetSprite(kSheet);
+    sheet = SheetSprite(sheetName);
     sheet.SetGrid(16, 32);
-    fx = SheetSprite(kFxSheet);
+    fx = SheetSprite(fxName);
     fx.SetGrid(32, 32);
     jumpSpeed = 10.0f;
     health = kMaxHealth;
@@ -59,6 +92,13 @@ Player::Player(float x, float y) {
     Camera& camera = Camera::GetInstance();
     camera.speed = 32.0f;
     camera.followOffset = {0, 0};
+}
+
+void Player::TouchCreature(GameObject* creature) {
+    if (!RectsOverlap(box, creature->box))
+        return;
+    NotifyCollision(creature);
+    creature->NotifyCollision(this);
 }
 
 void Player::NotifyInPool(BasepoolBase*) {

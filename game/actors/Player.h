@@ -13,6 +13,54 @@
 #include "engine/math/GenericPoint.h"
 #include "game/actors/GenericPlayer.h"
 
+// The numbers in which the two sword-fighting heroes differ while sharing
+// one set of controls, movement and damage rules (the hero on foot here,
+// the second hero in PlayerRider).
+struct HeroRules {
+    const char* deathImage;
+    // Swing rows: the first on the ground and in the air, where a chain
+    // goes on in the air, the rows that end a chain on the ground and in
+    // the air, and the row a swing on its first frame becomes at landing.
+    int32_t groundSwingRow;
+    int32_t airSwingRow;
+    int32_t airChainRow;
+    int32_t chainEndRow;
+    int32_t airChainEndRow;
+    int32_t landingSwingRow;
+    // Swings in a chain, and swings that may wait their turn.
+    int32_t chainLength;
+    int32_t queueLimit;
+    // queuedSlashes at an air swing's start, and whether an air swing
+    // starts a new chain.
+    int32_t airSwingQueue;
+    bool airSwingStartsChain;
+    // After a swing: the window for the next one, the pause after a full
+    // chain, and the frame time of the rising row shown in the air.
+    float chainWindow;
+    float chainCooldown;
+    float airRecoveryFrameTime;
+    // On walking off the ground: the grace for a ground jump after an icy
+    // slide, the chain window left and the fall row's frame time.
+    float ledgeGrace;
+    float airChainWindow;
+    float fallFrameTime;
+    // A wall that stops the moving hero throws it back instead of logging.
+    bool bounceOffWalls;
+    // The end of the ledge grace is logged ("ye").
+    bool logGraceEnd;
+    // A free combo's hit count wraps at this.
+    int32_t freeComboWrap;
+    // The combo opening turns the hero to the right.
+    bool comboFacesRight;
+    // The idle play: the head zone (x from, x to, facing right then left;
+    // y from, y to) and the nose a click pokes (two x, facing right then
+    // left; y from, y to).
+    float headX[2][2];
+    float headY[2];
+    int32_t noseX[2][2];
+    int32_t noseY[2];
+};
+
 class Player : public GenericPlayer {
 public:
     static constexpr const char* kTypeName = "Player";
@@ -68,7 +116,7 @@ public:
     void MakeJump(float speed) override;
 
     // Starts a combo on the target the sword touched.
-    void StartCombo(GameObject* target);
+    virtual void StartCombo(GameObject* target);
     // Shows a row of the sheet from its first frame.
     void SetRow(int32_t row, int32_t frames, float time);
 
@@ -121,11 +169,17 @@ public:
     int32_t petStrokes = kPetStrokes;
     float petLastX = 0.0f;
 
-private:
+protected:
     static constexpr int32_t kPetStrokes = 6;
+
+    // A form of the hero with its own sheets.
+    Player(float x, float y, const char* sheetName, const char* fxName);
 
     // The hero's own sounds play at full volume wherever the camera is.
     static void PlayFlatSound(const char* name);
+    virtual const HeroRules& Rules() const;
+    // The hero's box meets the creature's: both are told.
+    void TouchCreature(GameObject* creature);
 
     // PlayerDamage.cpp
     // Answers true when a crush killed the hero and the update must stop.
@@ -133,17 +187,19 @@ private:
     void HealStep(float dt);
     // Places the sword's rectangle and meets the creatures; false when a
     // combo started and the update must stop.
-    bool SwordAndContacts();
+    virtual bool SwordAndContacts();
     void KnockBack(bool soft, int32_t amount);
     void StartBlinking();
     void DeathEffect(const char* image);
 
     // PlayerCombo.cpp
-    void ComboDriver(float dt);
+    virtual void ComboDriver(float dt);
     // A frame or row of the sheet was reached while a combo runs.
     void ComboFrameReached();
     void ComboRowEnded();
-    void FinishComboReturn();
+    // A right key's strike lands (the target may be gone).
+    virtual void ComboStrike(GameObject* target);
+    virtual void FinishComboReturn();
     // The hero reached the point a script sent it to.
     void ArriveAtComboTarget();
 

@@ -38,19 +38,21 @@ void Player::AnimationStep(float dt) {
 
 void Player::RowEnded() {
     if (attacking) {
+        const HeroRules& rules = Rules();
         lookDir = wantDir;
-        if (queuedSlashes == 0 || animRow == 8 || animRow == 9) {
+        const bool chainOver = animRow == rules.chainEndRow || animRow == rules.airChainEndRow;
+        if (queuedSlashes == 0 || chainOver) {
             attacking = false;
-            chainWindow = 2.0f;
-            if (animRow == 8 || animRow == 9) {
+            chainWindow = rules.chainWindow;
+            if (chainOver) {
                 chainWindow = 0.0f;
                 slashChain = 0;
-                slashCooldown = 1.4f;
+                slashCooldown = rules.chainCooldown;
             }
             if (onGround)
                 SetRow(0, 0, frameTime);
             else
-                SetRow(2, 2, 2.0f);
+                SetRow(2, 2, rules.airRecoveryFrameTime);
         } else {
             queuedSlashes -= 1;
             SetRow(animRow + 1, frameCount, frameTime);
@@ -110,12 +112,14 @@ void Player::Render() {
 void Player::IdlePlay() {
     if (animRow != 0)
         return;
+    const HeroRules& rules = Rules();
     InputManager& input = InputManager::GetInstance();
     const GenericPoint<float> mouse = input.GetMouse();
-    const bool facingRight = lookDir == 0;
-    const float headLeft = facingRight ? 82.0f : 73.0f;
-    const float headRight = facingRight ? 86.0f : 77.0f;
-    if (input.IsMouseDown(1) && mouse.x >= headLeft && mouse.x <= headRight && mouse.y >= 64.0f && mouse.y <= 66.0f) {
+    const int side = lookDir == 0 ? 0 : 1;
+    const float headLeft = rules.headX[side][0];
+    const float headRight = rules.headX[side][1];
+    if (input.IsMouseDown(1) && mouse.x >= headLeft && mouse.x <= headRight && mouse.y >= rules.headY[0] &&
+        mouse.y <= rules.headY[1]) {
         if (mouse.x != petLastX) {
             petStrokes -= 1;
             if (petStrokes <= 0) {
@@ -127,10 +131,10 @@ void Player::IdlePlay() {
         }
     }
     petLastX = mouse.x;
-    if (input.IsMousePressed(1) && static_cast<int32_t>(mouse.y) == 66) {
+    const int32_t mouseY = static_cast<int32_t>(mouse.y);
+    if (input.IsMousePressed(1) && mouseY >= rules.noseY[0] && mouseY <= rules.noseY[1]) {
         const int32_t x = static_cast<int32_t>(mouse.x);
-        const bool onNose = facingRight ? (x == 86 || x == 87) : (x == 73 || x == 74);
-        if (onNose) {
+        if (x == rules.noseX[side][0] || x == rules.noseX[side][1]) {
             PlaySoundAtObject(this, kPokeSound, 100.0f, 1.0f, {});
             SpawnAnimatedParticle(static_cast<int32_t>(box.x), static_cast<int32_t>(box.y - 16.0f), 0.0f, 0.0f, 1, 4.0f,
                                   0, kWarningFx);

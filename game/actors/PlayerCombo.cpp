@@ -81,23 +81,27 @@ void Player::ComboFrameReached() {
         combo.started = combo.target ? combo.target->box.y : 0.0f;
         combo.playerStarted = box.y;
         combo.originalX = static_cast<int32_t>(box.x);
-        lookDir = 0;
+        if (Rules().comboFacesRight)
+            lookDir = 0;
     } else if (game.comboState == 5 && IsStrikeRow(animRow) && animFrame == 1 &&
                !combo.AttackReady) {
         combo.AttackTurn = false;
-        GameObject* target = combo.target;
-        if (target) {
-            target->NotifyDamage(this, 1);
-            // The strike carries the hero through to the target's far side.
-            const float across = target->box.w + box.w + 8.0f;
-            if (lookDir == 0) {
-                lookDir = 1;
-                box.x += across;
-            } else {
-                lookDir = 0;
-                box.x -= across;
-            }
-        }
+        ComboStrike(combo.target);
+    }
+}
+
+void Player::ComboStrike(GameObject* target) {
+    if (!target)
+        return;
+    target->NotifyDamage(this, 1);
+    // The strike carries the hero through to the target's far side.
+    const float across = target->box.w + box.w + 8.0f;
+    if (lookDir == 0) {
+        lookDir = 1;
+        box.x += across;
+    } else {
+        lookDir = 0;
+        box.x -= across;
     }
 }
 
@@ -174,7 +178,7 @@ void Player::ComboDriver(float dt) {
                     SetRow(kStrikeRow + combo.comboHits, 3, 1.5f);
                     combo.comboHits += 1;
                     if (combo.isFreeCombo)
-                        combo.comboHits %= 6;
+                        combo.comboHits %= Rules().freeComboWrap;
                     combo.keyFrame = 5;
                     game.comboState = Alive(target) ? 6 : 7;
                 }

@@ -23,6 +23,20 @@ Projectile* AsShot(GameObject* object) {
 }
 }  // namespace
 
+CrushParts FindCrushParts(GameObject* const* contacts, int32_t count) {
+    CrushParts parts;
+    for (int32_t i = 0; i < count; ++i) {
+        GameObject* contact = contacts[i];
+        if (IsCollisionBlock(contact))
+            parts.block = contact;
+        else if (IsPistonBlock(contact))
+            parts.piston = contact;
+        else if (IsConveyourBelt(contact))
+            parts.belt = contact;
+    }
+    return parts;
+}
+
 bool IsSlipperyBlock(GameObject* object) {
     return IsA<SlipperyBlock>(object);
 }

@@ -1,9 +1,20 @@
 #pragma once
 // What the hero's rules need to know of the blocks and shots it meets,
 // asked in one place.
+#include <cstdint>
+
 class GameObject;
 
 namespace playercontacts {
+
+// What a hero's crush test looks for among the objects that touched it:
+// the last solid block, the last piston and the last conveyor belt.
+struct CrushParts {
+    GameObject* block = nullptr;
+    GameObject* piston = nullptr;
+    GameObject* belt = nullptr;
+};
+CrushParts FindCrushParts(GameObject* const* contacts, int32_t count);
 
 bool IsSlipperyBlock(GameObject* object);
 bool IsCollisionBlock(GameObject* object);

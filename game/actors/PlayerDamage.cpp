@@ -4,8 +4,8 @@
 
 #include "engine/input/InputManager.h"
 #include "engine/log/Console.h"
-#include "game/actors/Boss.h"
-#include "game/actors/Monster.h"
+#include "game/actors/bosses/Boss.h"
+#include "game/actors/monsters/Monster.h"
 #include "game/actors/Player.h"
 #include "game/actors/PlayerContacts.h"
 #include "game/flow/GameWideState.h"
@@ -76,7 +76,7 @@ void Player::NotifyDamage(GameObject* source, int32_t amount) {
                 hurtSinceCheck = true;
             }
             if (health <= 0 && !wasDead)
-                DeathEffect(kDeathImage);
+                DeathEffect(Rules().deathImage);
             return;
         }
         if (hurtTimer <= 0.0f) {
@@ -87,7 +87,7 @@ void Player::NotifyDamage(GameObject* source, int32_t amount) {
     }
     if (hurtTimer > 0.0f && amount <= kHeavyHit) {
         if (health <= 0 && !wasDead)
-            DeathEffect(kDeathImage);
+            DeathEffect(Rules().deathImage);
         return;
     }
     auto* monster = dynamic_cast<Monster*>(source);
@@ -119,7 +119,7 @@ void Player::NotifyDamage(GameObject* source, int32_t amount) {
         KnockBack(false, amount);
     }
     if (health <= 0 && !wasDead)
-        DeathEffect(kDeathImage);
+        DeathEffect(Rules().deathImage);
 }
 
 void Player::StartBlinking() {
@@ -178,18 +178,7 @@ void Player::HealStep(float dt) {
 bool Player::CrushTest() {
     if (contactCount == 0)
         return false;
-    GameObject* block = nullptr;
-    GameObject* piston = nullptr;
-    GameObject* belt = nullptr;
-    for (int32_t i = 0; i < contactCount; ++i) {
-        GameObject* contact = contacts[i];
-        if (playercontacts::IsCollisionBlock(contact))
-            block = contact;
-        else if (playercontacts::IsPistonBlock(contact))
-            piston = contact;
-        else if (playercontacts::IsConveyourBelt(contact))
-            belt = contact;
-    }
+    const auto [block, piston, belt] = playercontacts::FindCrushParts(contacts, contactCount);
     std::fill(std::begin(contacts), std::end(contacts), nullptr);
     if (piston && !belt && !block)
         return false;
@@ -239,10 +228,7 @@ bool Player::SwordAndContacts() {
                 if (!creature->Is(TypeId<LuaObject>()))
                     hit = true;
             }
-            if (RectsOverlap(box, creature->box)) {
-                NotifyCollision(creature);
-                creature->NotifyCollision(this);
-            }
+            TouchCreature(creature);
         }
     }
     if (placed && !hit)

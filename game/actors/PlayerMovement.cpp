@@ -16,7 +16,6 @@ namespace {
 constexpr float kRunSpeed = 8.0f;
 constexpr float kDashSpeed = 14.0f;
 constexpr float kFallCap = 15.0f;
-constexpr float kIceGrace = 0.25f;
 
 bool AnyDirectionPressed() {
     return Controls::IsPressed(kActionLeft) || Controls::IsPressed(kActionRight) || Controls::IsPressed(kActionUp) ||
@@ -35,8 +34,11 @@ void Player::Update(float dt) {
     if (CrushTest())
         return;
     HealStep(dt);
-    if (jumpGrace >= 0.0f)
+    if (jumpGrace >= 0.0f) {
         jumpGrace -= dt;
+        if (jumpGrace < 0.0f && Rules().logGraceEnd)
+            ConsoleOut << "ye\n";
+    }
     contactCount = 0;
     hurtSoundCooldown -= dt;
 
@@ -124,7 +126,10 @@ void Player::Update(float dt) {
             stop = Collision::AdjustCollision(move.x, move.y, dt, this, nearCreatures, true);
         if (stop != kSideNone && beforeX != 0.0f) {
             iceSpeed = 0.0f;
-            ConsoleOut << "AAAA BATEU LA ONDE N DEVIA : " << beforeX << " : " << beforeY << "\n";
+            if (Rules().bounceOffWalls)
+                move.x = -0.6f * beforeX;
+            else
+                ConsoleOut << "AAAA BATEU LA ONDE N DEVIA : " << beforeX << " : " << beforeY << "\n";
             if (onDash && StandingRoomFree(nearSolids, box.x, box.w))
                 EndDash();
         }
@@ -133,13 +138,13 @@ void Player::Update(float dt) {
         onGround = false;
         jumpCount = 1;
         if (!jumped && iceSpeed != 0.0f)
-            jumpGrace = kIceGrace;
-        chainWindow = 0.0f;
+            jumpGrace = Rules().ledgeGrace;
+        chainWindow = Rules().airChainWindow;
         attacking = false;
         if (jumpSpeed > 0.0f)
             jumpSpeed = 4.0f;
         if (!(wanted.y > 0.0f && move.y < 0.0f))
-            SetRow(4, 2, 1.3f);
+            SetRow(4, 2, Rules().fallFrameTime);
     }
     if (iceTime > 0.0f)
         EncasedStep(dt);
@@ -263,24 +268,26 @@ void Player::SwordInput() {
     if (iceTime > 0.0f) {
         mashCount += 1;
         shakeTime += 0.5f;
-    } else if (!attacking && (chainWindow <= 0.0f || slashChain > 2)) {
+    } else if (!attacking && (chainWindow <= 0.0f || slashChain >= Rules().chainLength)) {
         attacking = true;
         slashBoxSet = false;
         if (onGround) {
-            SetRow(6, 3, 0.9f);
+            SetRow(Rules().groundSwingRow, 3, 0.9f);
             slashChain = 0;
             queuedSlashes = 0;
         } else {
-            SetRow(9, 3, 0.9f);
-            queuedSlashes = -100;
+            SetRow(Rules().airSwingRow, 3, 0.9f);
+            if (Rules().airSwingStartsChain)
+                slashChain = 0;
+            queuedSlashes = Rules().airSwingQueue;
         }
     } else if (!attacking) {
         attacking = true;
         slashBoxSet = false;
-        SetRow(7 + slashChain, 3, 0.9f);
+        SetRow((onGround ? 7 : Rules().airChainRow) + slashChain, 3, 0.9f);
         slashChain += 1;
         queuedSlashes = 0;
-    } else if (queuedSlashes < 3) {
+    } else if (queuedSlashes < Rules().queueLimit) {
         queuedSlashes += 1;
         slashChain += 1;
     }
@@ -380,7 +387,7 @@ bool Player::Land() {
         return false;
     }
     if (attacking && swingFrame == 0) {
-        SetRow(8, 3, 0.9f);
+        SetRow(Rules().landingSwingRow, 3, 0.9f);
         queuedSlashes += 1;
     } else {
         attacking = false;

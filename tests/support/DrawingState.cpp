@@ -4,8 +4,20 @@
 
 #include "engine/core/Game.h"
 #include "engine/render/ScreenManager.h"
+#include "engine/render/TargetTexture.h"
 
 namespace tarn::test {
+
+Picture DrawIntoTarget(const std::function<void()>& draw, int size) {
+    TargetTexture target;
+    target.Generate(size, size);
+    target.Bind();
+    draw();
+    target.UnBind();
+    Picture picture = ReadFramebuffer(target.GetFramebuffer(), 0, 0, size, size);
+    target.FreeTexture();
+    return picture;
+}
 
 Picture ReadWindow() {
     int width = 0;

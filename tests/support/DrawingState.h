@@ -24,6 +24,9 @@ public:
 // The picture the last frame showed in the window.
 Picture ReadWindow();
 
+// Draws into a fresh size x size target and reads it back, top row first.
+Picture DrawIntoTarget(const std::function<void()>& draw, int size = 64);
+
 // Pushes the state, begins it and runs frames until it has been drawn
 // `frames` times.
 void RunFrames(GenericState* state, int frames);

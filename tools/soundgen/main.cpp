@@ -4,7 +4,8 @@
 // the jingles of one, three, four and five notes, "comboright.wav", the two
 // notes of an accepted input, "menu_select.wav" and "menu_click.wav", the
 // menus' cursor tick and confirm click, "brittle.wav", the crackle of a
-// crumbling block, and "pishtaum.wav", a piston's metal clang (all 16-bit
+// crumbling block, "pishtaum.wav", a piston's metal clang, the hero's
+// effects and the bosses' "bosshp.wav" and "invulnerability.wav" (all 16-bit
 // mono PCM), "fanfarra.ogg", a short fanfare, and "theme.ogg", a four-second
 // tune that loops without a seam (both stereo Ogg Vorbis). Everything is
 // synthesised; the notes decay to silence before their end so that no sound
@@ -15,8 +16,10 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "tools/soundgen/BossSounds.h"
 #include "tools/soundgen/HeroSounds.h"
 #include "tools/soundgen/SoundEncoding.h"
 
@@ -223,7 +226,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kelp-sounds: cannot write into %s\n", folder.c_str());
         return 1;
     }
-    for (const auto& [name, samples] : tarn::soundgen::HeroSounds(kRate)) {
+    auto effects = tarn::soundgen::HeroSounds(kRate);
+    for (auto& effect : tarn::soundgen::BossSounds(kRate))
+        effects.push_back(std::move(effect));
+    for (const auto& [name, samples] : effects) {
         if (!Write(folder + "/" + name, EncodeWav16(samples, 1, kRate))) {
             std::fprintf(stderr, "kelp-sounds: cannot write into %s\n", folder.c_str());
             return 1;

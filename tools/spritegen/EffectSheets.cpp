@@ -5,6 +5,9 @@
 namespace spritegen {
 namespace {
 
+// The row of the big death sheet that holds the placeholder boss.
+constexpr int kBossRow = 8;
+
 // Six frames of 16 × 16: a white flash that swells, darkens and opens into
 // a ring of smoke.
 Canvas Explosion() {
@@ -29,14 +32,27 @@ Canvas Explosion() {
 
 // A robot filling a cell of w × 32 (w = 48 or 96), cut by the game into
 // three fragments across. Row 0 is a round-headed walker, row 1 a box-shaped
-// brute.
+// brute, row 8 (big sheet only) the placeholder boss: a round core with a
+// visor on two stubby legs.
 void Robot(Canvas& sheet, int row, int scale) {
     const int top = row * 32;
     const int w = 48 * scale;
     auto block = [&](int x, int y, int bw, int bh, int level) {
         sheet.FillRect(x * scale, top + y, bw * scale, bh, level);
     };
-    if (row == 0) {
+    if (row == kBossRow) {
+        for (int y = 0; y < 26; ++y)
+            for (int x = 0; x < 48; ++x) {
+                const float d = std::hypot((static_cast<float>(x) - 23.5f) / 1.6f, static_cast<float>(y) - 13.0f);
+                if (d <= 12.5f)
+                    block(x, y, 1, 1, d > 11.0f ? 0 : (y < 9 ? 3 : 1));
+            }
+        block(12, 10, 24, 5, 0);   // visor
+        block(16, 11, 5, 3, 3);
+        block(27, 11, 5, 3, 3);
+        block(14, 26, 8, 6, 0);    // legs
+        block(26, 26, 8, 6, 0);
+    } else if (row == 0) {
         block(14, 4, 20, 12, 0);   // head outline
         block(15, 5, 18, 10, 3);
         block(19, 8, 3, 3, 0);     // eyes
@@ -67,10 +83,15 @@ void Robot(Canvas& sheet, int row, int scale) {
         }
 }
 
+// The small sheet holds the walker and the brute; the big one also the
+// placeholder boss, on its row.
 Canvas DeadMobs(int scale) {
-    Canvas sheet(48 * scale, 64);
+    const bool big = scale > 1;
+    Canvas sheet(48 * scale, big ? 32 * (kBossRow + 1) : 64);
     Robot(sheet, 0, scale);
     Robot(sheet, 1, scale);
+    if (big)
+        Robot(sheet, kBossRow, scale);
     return sheet;
 }
 

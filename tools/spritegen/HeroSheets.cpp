@@ -43,6 +43,43 @@ const Art kLegs[4] = {
     {".02020..", "02..020.", "00...00.", "........"},   // tucked (in the air)
 };
 
+// The second hero: a hooded star-thrower with a scarf.
+const Art kRiderHead = {
+    "..0000..",
+    ".011110.",
+    "01111110",
+    "01333310",
+    "01303010",
+    "01111110",
+    ".000000.",
+};
+const Art kRiderHeadShut = {
+    "..0000..",
+    ".011110.",
+    "01111110",
+    "01333310",
+    "01000010",
+    "01111110",
+    ".000000.",
+};
+const Art kRiderBody = {
+    ".022220.",
+    "02211220",
+    "02222220",
+    ".022220.",
+};
+
+// How one hero looks: its head (open and shut eyes) and body, and whether
+// its swings hold a star instead of a sword.
+struct Look {
+    const Art* head;
+    const Art* headShut;
+    const Art* body;
+    bool throws;
+};
+const Look kDogLook{&kHead, &kHeadShut, &kBody, false};
+const Look kRiderLook{&kRiderHead, &kRiderHeadShut, &kRiderBody, true};
+
 // One pose of the hero.
 struct Pose {
     int lift = 0;         // pixels the whole hero is raised
@@ -81,13 +118,28 @@ void Sword(Canvas& c, int x, int y, int kind) {
     }
 }
 
+// A star held where a sword would point: a small white cross.
+void HeldStar(Canvas& c, int x, int y, int kind) {
+    static const int kTips[6][2] = {{0, 0}, {12, 9}, {12, 4}, {12, 12}, {-4, 7}, {5, -5}};
+    if (kind <= 0 || kind > 5)
+        return;
+    const int sx = x + kTips[kind][0];
+    const int sy = y + kTips[kind][1];
+    c.Set(sx, sy, 3);
+    c.Set(sx - 1, sy, 2);
+    c.Set(sx + 1, sy, 2);
+    c.Set(sx, sy - 1, 2);
+    c.Set(sx, sy + 1, 2);
+    c.Set(sx - (kind == 4 ? -1 : 1) * 3, sy, 1);  // the arm reaching for it
+}
+
 // Draws the hero with its feet on the cell's bottom row, less the lift.
-void Hero(Canvas& c, int column, int row, const Pose& pose) {
+void Hero(Canvas& c, int column, int row, const Pose& pose, const Look& look) {
     const int x = column * kCellW + 4;
     const int bottom = row * kCellH + kCellH - pose.lift;
     const int top = bottom - 15;
-    c.Paint(pose.shut ? kHeadShut : kHead, x + pose.lean, top);
-    c.Paint(kBody, x + pose.lean, top + 7);
+    c.Paint(pose.shut ? *look.headShut : *look.head, x + pose.lean, top);
+    c.Paint(*look.body, x + pose.lean, top + 7);
     c.Paint(kLegs[pose.legs], x, top + 11);
     if (pose.armsUp) {
         c.Set(x + pose.lean - 1, top + 5, 0);
@@ -95,10 +147,14 @@ void Hero(Canvas& c, int column, int row, const Pose& pose) {
         c.Set(x + pose.lean + 8, top + 5, 0);
         c.Set(x + pose.lean + 8, top + 6, 1);
     }
-    Sword(c, x + pose.lean, top, pose.sword);
+    if (look.throws)
+        HeldStar(c, x + pose.lean, top, pose.sword);
+    else
+        Sword(c, x + pose.lean, top, pose.sword);
 }
 
-Canvas DogSheet() {
+// Both heroes share the sheet's rows: the same poses in their own looks.
+Canvas HeroSheet(const Look& look) {
     Canvas sheet(kCellW * kColumns, kCellH * kRows);
     for (int row = 0; row < kRows; ++row) {
         for (int frame = 0; frame < kColumns; ++frame) {
@@ -194,7 +250,7 @@ Canvas DogSheet() {
                 // Low along the ground: head forward, body flat.
                 const int x = frame * kCellW + 2;
                 const int top = row * kCellH + kCellH - 9;
-                sheet.Paint(kHead, x + 6 + frame % 2, top);
+                sheet.Paint(*look.head, x + 6 + frame % 2, top);
                 sheet.FillRect(x, top + 3, 7, 4, 0);
                 sheet.FillRect(x + 1, top + 4, 5, 2, 1);
                 sheet.Set(x, top + 7, 0);
@@ -202,7 +258,7 @@ Canvas DogSheet() {
                 sheet.Set(x + 3, top + 8, 0);
                 continue;
             }
-            Hero(sheet, frame, row, p);
+            Hero(sheet, frame, row, p, look);
             if (row == 23) {
                 // A block of ice around the hero.
                 const int x = frame * kCellW + 2;
@@ -223,14 +279,22 @@ Canvas DogSheet() {
     return sheet;
 }
 
-// Swing arcs for the four swing rows, the combo strike flash and the dash
-// streak, each in cells of 32 × 32 with the hero at (4, 15).
-Canvas FxDog() {
+// Swing arcs for the four swing rows (for the star-thrower, the streak of
+// the throw), the combo strike flash and the dash streak, each in cells of
+// 32 × 32 with the hero at (4, 15).
+Canvas FxSheet(bool throws) {
     Canvas sheet(32 * 3, 32 * 6);
     for (int row = 0; row < 4; ++row)
         for (int frame = 0; frame < 3; ++frame) {
             const int cx = frame * 32 + 12;
             const int cy = row * 32 + 22;
+            if (throws) {
+                // Speed lines ahead of the hand, longer as the throw goes.
+                for (int line = 0; line < 3; ++line)
+                    for (int i = 0; i < 4 + frame * 3; i += 2)
+                        sheet.Set(cx + 2 + i + line, cy - 12 + line * 3 + row % 2, line == 1 ? 3 : 2);
+                continue;
+            }
             const double start = -1.2 + 0.8 * frame + 0.3 * row;
             for (int r = 9; r <= 14; ++r)
                 for (int k = 0; k < 16; ++k) {
@@ -303,7 +367,8 @@ Canvas Warning() {
 }  // namespace
 
 std::vector<NamedSheet> DrawHeroSheets() {
-    return {{"dogsheet.png", DogSheet()},      {"fx_dog.png", FxDog()},
+    return {{"dogsheet.png", HeroSheet(kDogLook)},     {"fx_dog.png", FxSheet(false)},
+            {"ridersheet.png", HeroSheet(kRiderLook)}, {"fx_rider.png", FxSheet(true)},
             {"fx_jump.png", JumpPuff()},       {"doge_death.png", Death(false)},
             {"rider_death.png", Death(true)},  {"fx_icebreak.png", IceShards()},
             {"heart.png", Heart()},            {"warning.png", Warning()}};

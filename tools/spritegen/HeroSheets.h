@@ -4,7 +4,8 @@
 // poses, victory, dash, ice), its effects "fx dog.png" (cells of 32 × 32:
 // the swing arcs, the combo strike and the dash streak), and the small
 // effects around it: the jump puff, the death pictures, the ice shards, the
-// heart and the warning mark.
+// heart and the warning mark. The second hero's "ridersheet.png" and "fx
+// rider.png" have the same cells and rows in its own look.
 #include <vector>
 
 #include "tools/spritegen/EffectSheets.h"

@@ -91,23 +91,6 @@ Canvas Digits() {
     return digits;
 }
 
-// Frames of a burst that grows and thins out: `frames` cells of size × size.
-Canvas Burst(int frames, int size, int level) {
-    Canvas sheet(frames * size, size);
-    const int c = size / 2;
-    for (int f = 0; f < frames; ++f) {
-        const int radius = 1 + f * (c - 1) / (frames > 1 ? frames - 1 : 1);
-        for (int a = 0; a < 8; ++a) {
-            const double angle = a * 3.14159265358979 / 4.0;
-            for (int r = radius / 2; r <= radius; ++r)
-                if (f < frames - 1 || r % 2 == 0)
-                    sheet.Set(f * size + c + static_cast<int>(std::lround(r * std::cos(angle))),
-                              c + static_cast<int>(std::lround(r * std::sin(angle))), level);
-        }
-    }
-    return sheet;
-}
-
 // A four-pointed star turning a quarter over `frames` cells.
 Canvas Star(int frames, int size) {
     Canvas sheet(frames * size, size);
@@ -126,21 +109,22 @@ Canvas Star(int frames, int size) {
     return sheet;
 }
 
+// The enemies' pellet, two frames that wobble.
 Canvas Shot() {
-    Canvas shot(32, 8);
-    for (int f = 0; f < 4; ++f) {
+    Canvas shot(16, 8);
+    for (int f = 0; f < 2; ++f) {
         shot.Paint({"..11....", ".1221...", "122331..", "1233331.", "122331..", ".1221..."}, f * 8 + (f % 2), 1);
     }
     return shot;
 }
 
-// A sweeping cut over four frames of 16 × 16.
+// A sweeping cut over two frames of 16 × 16.
 Canvas Cut() {
-    Canvas cut(64, 16);
-    for (int f = 0; f < 4; ++f)
+    Canvas cut(32, 16);
+    for (int f = 0; f < 2; ++f)
         for (int t = 0; t <= 12; ++t) {
             const double angle = -1.2 + t * 0.2;
-            if (t > 4 + f * 3 || t < f * 2)
+            if (t > 4 + f * 6 || t < f * 4)
                 continue;
             const int x = f * 16 + 8 + static_cast<int>(std::lround(6.0 * std::cos(angle)));
             const int y = 8 + static_cast<int>(std::lround(6.0 * std::sin(angle)));
@@ -148,22 +132,6 @@ Canvas Cut() {
             cut.Set(x - 1, y, 2);
         }
     return cut;
-}
-
-// The second hero: two rows of four 16 × 16 frames (standing, running).
-Canvas RiderSheet() {
-    Canvas sheet(64, 32);
-    const Art head = {"....000000......", "...0222222000...", "..022222222220..", "..0220220220....",
-                      "..0222222220....", "...02211220.....", "....000000......", "...0111111000...",
-                      "..011112211130..", "..01111111100..."};
-    const Art legs[] = {{"....02..20......", "....02..20......", "...002..200.....", "...000..000....."},
-                        {"...02....20.....", "..02......20....", ".002......200...", ".000......000..."}};
-    for (int row = 0; row < 2; ++row)
-        for (int f = 0; f < 4; ++f) {
-            sheet.Paint(head, f * 16, row * 16 + 1);
-            sheet.Paint(legs[row == 0 ? 0 : f % 2], f * 16, row * 16 + 11);
-        }
-    return sheet;
 }
 
 // The demo level's sky: light with a band of clouds and far hills.
@@ -191,12 +159,10 @@ std::vector<NamedSheet> DrawLevelSheets() {
     sheets.push_back({"hpdot.png", HealthDot()});
     sheets.push_back({"setas.png", Arrows()});
     sheets.push_back({"numeros_1.png", Digits()});
-    sheets.push_back({"fx_rider.png", Burst(4, 16, 3)});
     sheets.push_back({"shoot.png", Shot()});
-    sheets.push_back({"shuriken.png", Star(4, 16)});
-    sheets.push_back({"smolriken.png", Star(4, 8)});
+    sheets.push_back({"shuriken.png", Star(3, 16)});
+    sheets.push_back({"smolriken.png", Star(3, 8)});
     sheets.push_back({"fx_tiro_corte.png", Cut()});
-    sheets.push_back({"ridersheet.png", RiderSheet()});
     sheets.push_back({"demo_bg.png", DemoBackground()});
     return sheets;
 }

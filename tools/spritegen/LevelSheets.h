@@ -1,8 +1,8 @@
 #pragma once
 // The pictures every level loads: the HUD (the hero's health frames, the
-// boss bar, the health dot, the arrows, the digits), the shared effect and
-// shot sheets (the rider's sparks, the shot, the two shuriken, the cut), the
-// second hero's sheet and the demo level's background.
+// boss bar, the health dot, the arrows, the digits), the shot sheets (the
+// enemies' pellet, the big and the small star, the cut halves) and the demo
+// level's background.
 #include <vector>
 
 #include "tools/spritegen/EffectSheets.h"

@@ -4,6 +4,9 @@
 -- each death), "update" every frame, "reset" when the hero died and the
 -- level begins again at its checkpoint, "onMakeMonster" for an enemy of
 -- the map that no class of the game makes, and "finish" when the level ends.
+-- The map's player cell makes the hero of the chosen player id: 1 the hero
+-- on foot, 2 the second hero, and any other id the hero written below,
+-- through "onSummonPlayer".
 
 local level = { frames = 0, deaths = 0, assets = nil }
 
@@ -15,6 +18,9 @@ local function keepViewOnMap()
   g_camera.UpdateByPos(0, 0, mapWidth - screenWidth, 0)
 end
 
+-- Where the hero starts when the level's first frame finds none yet.
+local heroStart = { x = 256, y = 16 }
+
 function begin(assets)
   level.assets = assets
   g_console.print("Demo level: begin")
@@ -25,9 +31,88 @@ function onLoad()
   g_console.print("Demo level: loaded")
 end
 
+-- The scripted hero: it runs, jumps, falls and collides like a small
+-- robot, keeps its own health and draws itself from the second hero's
+-- sheet (still or running, mirrored when it looks left).
+local RUN, JUMP, GRAVITY, FALL_CAP = 6, -14, 3, 12
+
+local function makeScriptedHero(x, y)
+  local hero = LuaPlayer(x, y)
+  if not hero then
+    return nil
+  end
+  hero:SetWidth(8)
+  hero:SetHeight(16)
+  hero:SetHealth(20)
+  local state = { vy = 0, onGround = false, frame = 0, frameTime = 0, row = 0, look = 0 }
+  local sheet = Sprite("kestrun:ridersheet.png")
+
+  function hero:OnUpdate(dt)
+    local vx = 0
+    if g_controls.IsKeyDown(g_controls.TE_KEY_LEFT) then
+      vx, state.look = -RUN, 1
+    elseif g_controls.IsKeyDown(g_controls.TE_KEY_RIGHT) then
+      vx, state.look = RUN, 0
+    end
+    self:SetDirection(state.look)
+    if state.onGround and g_controls.KeyPress(g_controls.TE_KEY_A) then
+      state.vy, state.onGround = JUMP, false
+    end
+    state.vy = math.min(state.vy + GRAVITY * dt, FALL_CAP)
+    local near = g_collision.GetNearObjects(self, g_level.GetCollisionPoolId(), true, 3.0)
+    local moved = g_collision.AdjustCollisionIndependent({ x = vx, y = state.vy }, dt, self, near, 0.2, true)
+    if moved.y < state.vy and state.vy > 0 then
+      state.onGround = true
+    elseif moved.y ~= 0 then
+      state.onGround = false
+    end
+    state.vy = moved.y
+    self:SetX(moved.x * dt, true)
+    self:SetY(moved.y * dt, true)
+    state.row = (vx ~= 0 and state.onGround) and 1 or (state.onGround and 0 or 2)
+    state.frameTime = state.frameTime + dt
+    if state.frameTime >= 1.4 then
+      state.frameTime, state.frame = 0, (state.frame + 1) % 4
+    end
+  end
+
+  function hero:OnRender()
+    local camera = g_camera.GetPosition()
+    local frame = state.row == 0 and 0 or state.frame % 2
+    sheet:SetClip(frame * 16, state.row * 32, 16, 32)
+    sheet:SetFlip(state.look)
+    sheet:Render({ x = self:GetX() - camera.x - 4, y = self:GetY() - camera.y - 15 })
+  end
+
+  function hero:OnNotifyDamage(source, amount)
+    if amount < 0 then
+      self:SetHealth(math.min(20, self:GetHealth() - amount))
+    elseif not self:GetImmune() then
+      self:SetHealth(self:GetHealth() - amount)
+    end
+  end
+
+  function hero:OnMakeJump(speed)
+    state.vy, state.onGround = speed, false
+  end
+
+  function hero:OnKill()
+    g_console.print("Demo level: the scripted hero is gone")
+  end
+
+  return hero
+end
+
+function onSummonPlayer(x, y, id)
+  makeScriptedHero(x, y)
+end
+
 function start()
   level.frames = 0
   keepViewOnMap()
+  if not g_player.GetObject() then
+    g_player.MakeCppPlayer(heroStart, g_level.GetPlayerId())
+  end
   -- Without a boss to beat the level runs until it is left from the pause
   -- menu; with one, beating it ends the level.
   if not g_level.IsBossCreated() then

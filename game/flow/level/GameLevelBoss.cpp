@@ -6,7 +6,7 @@
 #include "engine/audio/Sound.h"
 #include "engine/input/ControlBinding.h"
 #include "engine/input/Controls.h"
-#include "game/actors/Boss.h"
+#include "game/actors/bosses/Boss.h"
 #include "game/flow/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
 #include "script/runtime/LuaCaller.h"

@@ -14,7 +14,7 @@
 #include "engine/core/ConfigManager.h"
 #include "engine/image/TarnTexture.h"
 #include "engine/render/Primitives.h"
-#include "game/actors/Boss.h"
+#include "game/actors/bosses/Boss.h"
 #include "game/actors/GenericPlayer.h"
 #include "game/flow/GameWideState.h"
 #include "game/flow/Locale.h"

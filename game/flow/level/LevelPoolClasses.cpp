@@ -1,6 +1,8 @@
 #include "game/flow/level/LevelPoolClasses.h"
 
+#include "game/actors/LuaPlayer.h"
 #include "game/actors/Player.h"
+#include "game/actors/PlayerRider.h"
 #include "game/actors/blocks/BrittleBlock.h"
 #include "game/actors/blocks/CollisionBlock.h"
 #include "game/actors/blocks/ConveyourBelt.h"
@@ -10,6 +12,8 @@
 #include "game/actors/blocks/PistonBlock.h"
 #include "game/actors/blocks/PlataformBlock.h"
 #include "game/actors/blocks/SlipperyBlock.h"
+#include "game/actors/bosses/EmptyBoss.h"
+#include "game/actors/projectiles/Shuriken.h"
 #include "objects/pool/PoolClassRegistry.h"
 
 namespace {
@@ -23,6 +27,10 @@ void RegisterLevelPoolClasses() {
     static const bool registered = [] {
         PoolClassRegistry& registry = PoolClassRegistry::GetInstance();
         Enter<Player>(registry);
+        Enter<PlayerRider>(registry);
+        Enter<LuaPlayer>(registry);
+        Enter<Shuriken>(registry);
+        Enter<EmptyBoss>(registry);
         Enter<CollisionBlock>(registry);
         Enter<FadingBlock>(registry);
         Enter<MovingBlock>(registry);

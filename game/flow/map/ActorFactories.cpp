@@ -2,6 +2,8 @@
 
 #include "engine/log/Console.h"
 #include "game/actors/Player.h"
+#include "game/actors/PlayerRider.h"
+#include "game/actors/bosses/EmptyBoss.h"
 #include "game/flow/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
 #include "script/runtime/LuaCaller.h"
@@ -9,6 +11,8 @@
 ActorMakers DefaultActorMakers() {
     ActorMakers makers;
     makers.players[1] = [](float x, float y) -> GameObject* { return MakeInCurrentState(Player(x, y)); };
+    makers.players[2] = [](float x, float y) -> GameObject* { return MakeInCurrentState(PlayerRider(x, y)); };
+    makers.placeholderBoss = [](float x, float y) -> GameObject* { return MakeInCurrentState(EmptyBoss(x, y)); };
     makers.followHero = [](GameObject* hero) {
         if (GameLevel* level = GameLevel::Current())
             level->SetCameraTarget(hero, false, false, {0.0f, 0.0f});

@@ -49,8 +49,8 @@ struct ActorMakers {
 
 // The one set of tables of the process, at first the defaults.
 ActorMakers& GetActorMakers();
-// The tables as the classes of this tree fill them: the hero on foot, and
-// the hero handed to the running level's camera.
+// The tables as the classes of this tree fill them: the two heroes, the
+// placeholder boss, and the hero handed to the running level's camera.
 ActorMakers DefaultActorMakers();
 
 // A monster of the map name at tile (x, y), made at pixel (16x, 16y); a

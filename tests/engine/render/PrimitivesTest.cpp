@@ -3,26 +3,15 @@
 #include "engine/core/StartFlags.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/render/TargetTexture.h"
 #include "engine/render/TextureLoadMethod.h"
+#include "tests/support/DrawingState.h"
 #include "tests/support/EngineHarness.h"
 
+using tarn::test::DrawIntoTarget;
 using tarn::test::EngineHarness;
 
 namespace {
 constexpr uint32_t kWindowOnly = kStartSDL | kStartScreen;
-
-// Draws into a fresh 64 × 64 target and reads it back, top row first.
-tarn::Picture DrawIntoTarget(const std::function<void()>& draw) {
-    TargetTexture target;
-    target.Generate(64, 64);
-    target.Bind();
-    draw();
-    target.UnBind();
-    tarn::Picture picture = tarn::ReadFramebuffer(target.GetFramebuffer(), 0, 0, 64, 64);
-    target.FreeTexture();
-    return picture;
-}
 
 bool Painted(const tarn::Picture& picture, int x, int y) {
     return picture.At(x, y)[3] != 0;

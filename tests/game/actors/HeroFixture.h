@@ -1,7 +1,8 @@
 #pragma once
-// A tiny level for the hero: a state with pools of blocks, creatures and
-// the hero, the game-wide groups pointing at them, a living main boss, and
-// frames stepped with actions forced through the controls.
+// A tiny level for the hero: a state with pools of blocks (the test's own
+// and the level's real kinds), creatures and the hero, the game-wide groups
+// pointing at them, a living main boss, and frames stepped with actions
+// forced through the controls.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -9,9 +10,13 @@
 #include "engine/core/StartFlags.h"
 #include "engine/input/ControlBinding.h"
 #include "engine/input/Controls.h"
-#include "game/actors/Boss.h"
-#include "game/actors/Monster.h"
+#include "game/actors/bosses/Boss.h"
+#include "game/actors/monsters/Monster.h"
 #include "game/actors/Player.h"
+#include "game/actors/blocks/CollisionBlock.h"
+#include "game/actors/blocks/ConveyourBelt.h"
+#include "game/actors/blocks/PistonBlock.h"
+#include "game/actors/blocks/SlipperyBlock.h"
 #include "game/flow/GameWideState.h"
 #include "objects/effects/Particle.h"
 #include "tests/objects/effects/EffectFixtures.h"
@@ -36,7 +41,7 @@ public:
     bool carrier = false;
 };
 
-// An enemy that records what it is given.
+// An enemy that stands where it is put and records what it is given.
 class TestMonster : public Monster {
 public:
     static constexpr const char* kTypeName = "TestMonster";
@@ -48,6 +53,9 @@ public:
         health = 10;
     }
     bool Is(int32_t type) override { return (comboable && type == kTypeComboable) || Monster::Is(type); }
+    void Update(float) override {}
+    void Render() override {}
+    void NotifyCollision(GameObject*) override {}
     void NotifyDamage(GameObject* source, int32_t amount) override {
         hits.push_back(amount);
         if (amount > 0)
@@ -67,6 +75,11 @@ public:
         box = {x, y, 32.0f, 32.0f};
         health = 50;
     }
+    void Update(float) override {}
+    void Render() override {}
+    void NotifyCollision(GameObject*) override {}
+    void NotifyDamage(GameObject*, int32_t) override {}
+    void NotifyCollisionValue(GameObject*, int32_t) override {}
 };
 
 inline bool SameRect(const GenericRect<float>& a, const GenericRect<float>& b) {
@@ -81,13 +94,18 @@ protected:
     HeroTest() : engine(kStartSDL | kStartScreen) {
         OpenCamera();
         PoolManager& pools = state->poolManager;
-        const int16_t blocks = static_cast<int16_t>(pools.AddPool<TestBlock>(64));
+        auto pool = [](int index) { return static_cast<int16_t>(index); };
+        const std::vector<int16_t> blocks = {
+            pool(pools.AddPool<TestBlock>(64)),     pool(pools.AddPool<CollisionBlock>(16)),
+            pool(pools.AddPool<SlipperyBlock>(48)), pool(pools.AddPool<PistonBlock>(4)),
+            pool(pools.AddPool<ConveyourBelt>(4)),
+        };
         const int16_t monsters = static_cast<int16_t>(pools.AddPool<TestMonster>(16));
         const int16_t bosses = static_cast<int16_t>(pools.AddPool<TestBoss>(2));
         pools.AddPool<Player>(2);
         Enter(state);
         GameWideState& game = GameWide();
-        game.collisionPoolId = pools.MakeGroup({blocks});
+        game.collisionPoolId = pools.MakeGroup(blocks);
         game.creaturePoolId = pools.MakeGroup({monsters, bosses});
         game.comboState = 0;
         game.difficulty = 1;
@@ -109,6 +127,11 @@ protected:
 
     TestBlock* Block(float x, float y, float w, float h) {
         return static_cast<TestBlock*>(state->poolManager.Create<TestBlock>(TestBlock(x, y, w, h)));
+    }
+    // One of the level's own kinds of object, copied into its pool.
+    template <typename T>
+    T* Add(const T& prototype) {
+        return static_cast<T*>(state->poolManager.Create<T>(prototype));
     }
     TestMonster* Enemy(float x, float y) {
         return static_cast<TestMonster*>(state->poolManager.Create<TestMonster>(TestMonster(x, y)));

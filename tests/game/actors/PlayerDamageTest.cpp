@@ -1,6 +1,10 @@
 // Hits on the hero: the blinking window, immunity, the dash blow, heavy
-// enemies, healing by difficulty, crushing, the death effect, and the
-// sword's hits.
+// enemies, healing by difficulty, crushing, the death effect, shots turned
+// back by the sword, and the sword's hits.
+#include <ostream>
+#include <string>
+
+#include "game/actors/projectiles/Projectile.h"
 #include "tests/game/actors/HeroFixture.h"
 
 using namespace tarn::test;
@@ -11,6 +15,41 @@ protected:
     PlayerDamage() { GameWide().bossChecks = false; }
     size_t Particles() { return state->LiveParticles().size(); }
 };
+
+// A shot in flight that records what it is given.
+class TestShot : public Projectile {
+public:
+    static constexpr const char* kTypeName = "TestShot";
+    TestShot(float x, float y) {
+        OBJ_REGISTER();
+        box = {x, y, 4.0f, 4.0f};
+        origin = {x, y};
+        dead = false;
+    }
+    void NotifyDamage(GameObject* source, int32_t amount) override {
+        hits.push_back(amount);
+        (void)source;
+    }
+    std::vector<int32_t> hits;
+};
+
+enum class Owner { kNone, kMainBoss, kEnemy };
+
+struct ShotCase {
+    const char* what;
+    int32_t facing;  // 0 right, 1 left
+    bool swinging;
+    float dx;  // the shot's x less the hero's
+    Owner owner;
+    bool turnedBack;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ShotCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class ShotOnHero : public PlayerDamage, public testing::WithParamInterface<ShotCase> {};
 }  // namespace
 
 TEST_F(PlayerDamage, AHitBlinksAndKnocksBackAndOnlyBigHitsPassTheBlinking) {
@@ -198,3 +237,49 @@ TEST_F(PlayerDamage, ASpikyEnemyHurtsOnTouch) {
     Frames(5);
     EXPECT_EQ(hero->health, 17);
 }
+
+TEST_P(ShotOnHero, ASwingTurnsBackShotsFromTheFrontOnly) {
+    const ShotCase& c = GetParam();
+    HeroOnFloor();
+    if (c.facing == 1) {
+        Press(kActionLeft);
+        Frames(2);
+    }
+    if (c.swinging) {
+        Press(kActionX);
+        Frames(1);
+    }
+    ASSERT_EQ(hero->lookDir, c.facing);
+    ASSERT_EQ(hero->attacking, c.swinging);
+    TestShot shot(hero->box.x + c.dx, hero->box.y + 4.0f);
+    if (c.owner == Owner::kMainBoss)
+        shot.owner = boss;
+    else if (c.owner == Owner::kEnemy)
+        shot.owner = Enemy(300.0f, 84.0f);
+
+    hero->NotifyDamage(&shot, 2);
+    if (c.turnedBack) {
+        EXPECT_EQ(shot.hits, (std::vector<int32_t>{1}));
+        EXPECT_EQ(hero->health, 20);
+        EXPECT_EQ(hero->knockSpeed, 0.0f);
+        EXPECT_TRUE(hero->attacking);
+    } else {
+        EXPECT_TRUE(shot.hits.empty());
+        EXPECT_EQ(hero->health, 18);
+        EXPECT_EQ(hero->knockSpeed, c.facing == 0 ? -8.0f : 8.0f);
+        EXPECT_FALSE(hero->attacking);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shots, ShotOnHero,
+    testing::Values(ShotCase{"FrontFacingRight", 0, true, 6.0f, Owner::kNone, true},
+                    ShotCase{"SameXFacingRight", 0, true, 0.0f, Owner::kNone, true},
+                    ShotCase{"BehindFacingRight", 0, true, -1.0f, Owner::kNone, false},
+                    ShotCase{"FrontFacingLeft", 1, true, -6.0f, Owner::kNone, true},
+                    ShotCase{"SameXFacingLeft", 1, true, 0.0f, Owner::kNone, true},
+                    ShotCase{"BehindFacingLeft", 1, true, 1.0f, Owner::kNone, false},
+                    ShotCase{"FrontNotSwinging", 0, false, 6.0f, Owner::kNone, false},
+                    ShotCase{"FrontFromAnEnemy", 0, true, 6.0f, Owner::kEnemy, true},
+                    ShotCase{"FrontFromTheMainBoss", 0, true, 6.0f, Owner::kMainBoss, false}),
+    [](const testing::TestParamInfo<ShotCase>& info) { return std::string(info.param.what); });

@@ -237,7 +237,7 @@ TEST(DemoScene, TheGamePackageHoldsTheEffectAndItemSheets) {
     // columns of 16 (or 32) by rows of 32.
     const Sheet sheets[] = {
         {HalfDead::kExplosion, 96, 16},      {HalfDead::kSheet, 48, 64},
-        {HalfDead::kBigSheet, 96, 64},       {HealthItem::kDiskSheet, 96, 16},
+        {HalfDead::kBigSheet, 96, 288},       {HealthItem::kDiskSheet, 96, 16},
         {HealthItem::kLifeSheet, 64, 16},    {HealthItem::kRefillSheet, 64, 16},
     };
     for (const Sheet& sheet : sheets) {

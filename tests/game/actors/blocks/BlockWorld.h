@@ -44,10 +44,36 @@ public:
     std::vector<GameObject*> touched;
 };
 
+// A running state with pools, and what tests do with its objects.
+struct LevelPools {
+    template <typename T>
+    T* Add(const T& prototype) {
+        return static_cast<T*>(state->poolManager.Create<T>(prototype));
+    }
+    // The hero: a pooled creature that is the current player.
+    Creature* Hero(GenericRect<float> at) {
+        Creature* hero = Add(Creature(at));
+        GameWide().currentPlayer = hero;
+        return hero;
+    }
+    // The live objects of a class, in slot order.
+    template <typename T>
+    std::vector<T*> Live() {
+        std::vector<T*> found;
+        const ObjectList all = state->poolManager.GetObjects(-1);
+        for (int32_t i = 0; i < all.count; ++i)
+            if (all.objects[i]->typeNumber == TypeId<T>())
+                found.push_back(static_cast<T*>(all.objects[i]));
+        return found;
+    }
+
+    PoolRunState* state = new PoolRunState();
+};
+
 // The collision group holds every block class but the deadly one, which
 // sits with the creatures, as in a level; pickups have their own group.
 // Made once an engine runs.
-struct BlockLevel {
+struct BlockLevel : LevelPools {
     BlockLevel() {
         OpenCamera();
         PoolManager& pools = state->poolManager;
@@ -71,16 +97,6 @@ struct BlockLevel {
         GameWide().comboState = 0;
     }
 
-    template <typename T>
-    T* Add(const T& prototype) {
-        return static_cast<T*>(state->poolManager.Create<T>(prototype));
-    }
-    // The hero: a pooled creature that is the current player.
-    Creature* Hero(GenericRect<float> at) {
-        Creature* hero = Add(Creature(at));
-        GameWide().currentPlayer = hero;
-        return hero;
-    }
     void Step(float dt, int frames = 1) {
         for (int i = 0; i < frames; ++i)
             state->Update(dt);
@@ -93,18 +109,6 @@ struct BlockLevel {
         state->poolManager.RebuildObjectList();
         GameWide().currentPlayer = nullptr;
     }
-    // The live objects of a class, in slot order.
-    template <typename T>
-    std::vector<T*> Live() {
-        std::vector<T*> found;
-        const ObjectList all = state->poolManager.GetObjects(-1);
-        for (int32_t i = 0; i < all.count; ++i)
-            if (all.objects[i]->typeNumber == TypeId<T>())
-                found.push_back(static_cast<T*>(all.objects[i]));
-        return found;
-    }
-
-    PoolRunState* state = new PoolRunState();
 };
 
 struct EngineFirst {

@@ -8,9 +8,9 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/ControlBinding.h"
 #include "engine/input/Controls.h"
-#include "game/actors/Boss.h"
 #include "game/flow/GameWideState.h"
 #include "script/runtime/ScriptRecords.h"
+#include "tests/game/actors/HeroFixture.h"
 #include "tests/game/flow/level/LevelFixture.h"
 
 using namespace tarn::test;
@@ -24,11 +24,8 @@ public:
     explicit Target(GenericRect<float> r) { box = r; }
 };
 
-class DeadBoss : public Boss {
-public:
-    static constexpr const char* kTypeName = "DeadBoss";
-    DeadBoss() { OBJ_REGISTER(); }
-};
+// Made without a position, a boss is dead: no health.
+using DeadBoss = TestBoss;
 
 // Pops a level that is still on the stack.
 void Close(GameLevel* level) {

@@ -7,11 +7,11 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/render/Primitives.h"
-#include "game/actors/Boss.h"
 #include "game/actors/Player.h"
 #include "game/flow/GameWideState.h"
 #include "objects/pool/StateObjects.h"
 #include "tests/engine/image/ImageFixtures.h"
+#include "tests/game/actors/HeroFixture.h"
 #include "tests/game/flow/level/LevelFixture.h"
 
 using namespace tarn::test;
@@ -32,11 +32,6 @@ public:
     uint32_t colour;
 };
 
-class HudBoss : public Boss {
-public:
-    static constexpr const char* kTypeName = "HudBoss";
-    HudBoss() { OBJ_REGISTER(); }
-};
 
 // The colour at a logical pixel of a target drawn at any scale.
 uint32_t At(const Picture& picture, int x, int y) {
@@ -114,7 +109,7 @@ TEST_F(LevelRender, TheHudsHealthDotsAndLives) {
         static_cast<Player*>(ObjectsOf(*level).poolManager.Create<Player>(Player(32.0f, 96.0f)));
     ASSERT_NE(hero, nullptr);
     GameWide().currentPlayer = hero;
-    HudBoss boss;
+    TestBoss boss;
     GameWide().activeBoss = &boss;
     struct Case {
         int32_t difficulty;

@@ -14,6 +14,7 @@
 #include "engine/core/StartFlags.h"
 #include "engine/input/InputManager.h"
 #include "engine/io/BasePath.h"
+#include "game/actors/bosses/EmptyBoss.h"
 #include "game/flow/GameWideState.h"
 #include "game/flow/SaveSlot.h"
 #include "game/flow/level/GameLevel.h"
@@ -147,6 +148,21 @@ TEST_F(GameLevelTest, FreeTakesEveryBossAndTheRiderGetsItsFrame) {
                            {"Rival", 1}, {"BlastVezi", 1}, {"EmptyBoss", 1}}));
     EXPECT_EQ(level->heroFrame2.name, "kestrun:playerhp rider.png");
     EXPECT_EQ(level->progressIndex, -1);
+}
+
+TEST_F(GameLevelTest, ThePlaceholderBossHasItsPoolAmongTheCreatures) {
+    RegisterLevelPoolClasses();
+    tarn::test::WriteText("lvl.lua", kScript);
+    WriteLevel("<boss type=\"nobody\"/>");
+    auto level = std::make_unique<GameLevel>("lvl.xml", false, -1);
+    PoolManager& pools = ObjectsOf(*level).poolManager;
+    GameObject* boss = pools.Create<EmptyBoss>(EmptyBoss(32.0f, 48.0f));
+    ASSERT_NE(boss, nullptr);
+    const ObjectList creatures = pools.GetObjects(GameWide().creaturePoolId);
+    EXPECT_NE(std::find(creatures.objects, creatures.objects + creatures.count, boss),
+              creatures.objects + creatures.count);
+    // One placeholder at a time.
+    EXPECT_EQ(pools.Create<EmptyBoss>(EmptyBoss(0.0f, 0.0f)), nullptr);
 }
 
 TEST_F(GameLevelTest, UnreadableOrIncompleteDescriptionsCloseAtOnce) {

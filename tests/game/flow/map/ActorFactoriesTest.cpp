@@ -2,6 +2,10 @@
 // class makes, and the placeholder boss.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "game/actors/bosses/EmptyBoss.h"
 #include "tests/game/flow/map/SpawnFixtures.h"
 
 using namespace tarn::test;
@@ -65,4 +69,77 @@ TEST(ActorFactories, ABossNoClassMakes) {
     // Not from the map: made, not activated.
     EXPECT_NE(CreateBoss(0, 0, "other", false, ""), nullptr);
     EXPECT_EQ(GameWide().activeBoss, nullptr);
+}
+
+TEST(ActorFactories, NamesMatchExactly) {
+    SpawnWorld world("");
+    ActorMakers& makers = GetActorMakers();
+    int monsters = 0;
+    int bosses = 0;
+    makers.creatures["ranged"] = [&](float x, float y, int32_t, int32_t) -> GameObject* {
+        ++monsters;
+        return world.level.Add(Creature({x, y, 16.0f, 16.0f}));
+    };
+    for (const char* name : {"blast vezi", "blastbear"})
+        makers.bosses[name] = [&](float x, float y) -> GameObject* {
+            ++bosses;
+            return world.level.Add(Creature({x, y, 32.0f, 32.0f}));
+        };
+    // Another boss is active, so no placeholder stands in for a miss.
+    Creature* active = world.level.Add(Creature({0.0f, 0.0f, 1.0f, 1.0f}));
+    GameWide().activeBoss = active;
+    struct Case {
+        const char* name;
+        bool made;
+    };
+    const Case monsterCases[] = {{"ranged", true}, {"Ranged", false}, {"ranged ", false}, {"range", false}};
+    for (const Case& c : monsterCases) {
+        SCOPED_TRACE(c.name);
+        const int before = monsters;
+        LogCapture log;
+        EXPECT_EQ(CreateCreature(2, 3, c.name, 0, 0) != nullptr, c.made);
+        EXPECT_EQ(monsters - before, c.made ? 1 : 0);
+        EXPECT_EQ(log.Take().find("Unknow mob-string on map.") != std::string::npos, !c.made);
+    }
+    const Case bossCases[] = {{"blast vezi", true}, {"blastbear", true}, {"Blastbear", false}, {"BLAST VEZI", false}};
+    for (const Case& c : bossCases) {
+        SCOPED_TRACE(c.name);
+        const int before = bosses;
+        EXPECT_EQ(CreateBoss(64, 32, c.name, false, "") != nullptr, c.made);
+        EXPECT_EQ(bosses - before, c.made ? 1 : 0);
+    }
+    GameWide().activeBoss = nullptr;
+}
+
+TEST(ActorFactories, ThePlaceholderIsTheEmptyBoss) {
+    SpawnWorld world("");
+    world.level.state->poolManager.AddPool<EmptyBoss>(2);
+    GetActorMakers() = DefaultActorMakers();
+    GameWide().activeBoss = nullptr;
+    GameMap map = BlankMap(12, 8);
+    Put(map, 4, 5, 11, {}, {"intro"});
+    std::string said = world.Spawn(map, "free");
+    const std::vector<EmptyBoss*> made = world.level.Live<EmptyBoss>();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0]->box.x, 64.0f);
+    EXPECT_EQ(made[0]->box.y, 80.0f);
+    const size_t empty = said.find("Trying to summon a boss. But there is no call for onMakeBoss on lua. So its empty\n");
+    ASSERT_NE(empty, std::string::npos);
+    EXPECT_NE(said.find("Activated boss from map: free\n", empty), std::string::npos);
+    EXPECT_EQ(GameWide().mainBoss, made[0]);
+    EXPECT_EQ(GameWide().activeBoss, made[0]);
+
+    // A second boss cell in the same level finds the first boss active:
+    // nothing more is made and the main boss becomes none.
+    world.level.Clear();
+    GameWide().activeBoss = nullptr;
+    Put(map, 9, 6, 11);
+    said = world.Spawn(map, "free");
+    const std::vector<EmptyBoss*> again = world.level.Live<EmptyBoss>();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(CountOf(said, "So its empty"), 1u);
+    EXPECT_EQ(CountOf(said, "Activated boss from map: free\n"), 1u);
+    EXPECT_EQ(GameWide().activeBoss, again[0]);
+    EXPECT_EQ(GameWide().mainBoss, nullptr);
+    GameWide().activeBoss = nullptr;
 }

@@ -1,0 +1,14 @@
+#pragma once
+// The bosses' sound effects: the tick of the health bar filling and the
+// clank of a hit refused. Synthesised into 16-bit mono samples.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tarn::soundgen {
+
+// File name and samples at the given rate.
+std::vector<std::pair<std::string, std::vector<int16_t>>> BossSounds(int rate);
+
+}  // namespace tarn::soundgen
