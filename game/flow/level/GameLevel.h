@@ -148,7 +148,7 @@ public:
 
 private:
     // The parts of a frame.
-    void UpdatePauseMenu();
+    void UpdatePauseMenu(float dt);
     void UpdateDeadHero(float dt);
     void UpdateStartPhase(float dt);
     void UpdatePlay(float dt);

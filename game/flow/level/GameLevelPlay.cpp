@@ -180,7 +180,7 @@ void GameLevel::Update(float dt) {
     // lands on 0 exactly has run out too.
     if (startDelay <= 0.0f) {
         if (paused) {
-            UpdatePauseMenu();
+            UpdatePauseMenu(dt);
             return;
         }
         if ((Controls::IsPressed(kActionPause) || Controls::IsPressed(kActionSelect)) && hero && !hero->IsDead() &&
@@ -275,8 +275,7 @@ void GameLevel::CollectDrawn(bool withParticles) {
         objects.particlePool->CollectVisible(objects.depthMap);
 }
 
-void GameLevel::UpdatePauseMenu() {
-    const float dt = Game::Engine().GetDeltaTime();
+void GameLevel::UpdatePauseMenu(float dt) {
     pauseBlinkTimer -= dt;
     if (pauseBlinkTimer <= 0.0f) {
         pauseBlinkTimer = kPauseBlinkTime;

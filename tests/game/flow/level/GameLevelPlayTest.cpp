@@ -272,3 +272,21 @@ TEST_F(LevelPlay, TheFirstFrameSpawnsTheHeroAndTheReadyPhaseHoldsStill) {
     Close(level);
     EXPECT_TRUE(StepUntilClosed(level));
 }
+
+// Signal 4 clears the hero's was-hurt-since-the-checkpoint flag; other
+// types leave it.
+TEST_F(LevelPlay, TheCheckpointSignal) {
+    WriteLevel("");
+    GameLevel* level = OpenLevel();
+    GenericPlayer* hero = Hero();
+    ASSERT_NE(hero, nullptr);
+    for (const auto& [type, cleared] : {std::pair{5, false}, std::pair{6, false}, std::pair{4, true}}) {
+        hero->hurtSinceCheck = true;
+        GameLevel::CheckSignal(type, 0);
+        EXPECT_EQ(hero->hurtSinceCheck, !cleared) << type;
+    }
+    GameWide().currentPlayer = nullptr;
+    GameLevel::CheckSignal(4, 0);  // no hero: nothing to clear
+    Close(level);
+    EXPECT_TRUE(StepUntilClosed(level));
+}
