@@ -16,8 +16,17 @@ void RegisterLuaMonsterBindings();
 // The functions of the tables, into the tables made just before.
 void RegisterMapFunctions();       // g_map
 void RegisterLevelFunctions();     // g_level (and g_map's SetTile among them)
-// g_level's level flow, progress and saves, a part of RegisterLevelFunctions.
+// The groups of RegisterLevelFunctions: g_level's level flow, progress and
+// saves; the combo record; the level's look, palettes and shader colours;
+// the music and placed sounds; g_map's SetTile; the object tests; the
+// title's music.
 void RegisterLevelFlowFunctions();
+void RegisterComboFunctions();
+void RegisterLevelLookFunctions();
+void RegisterMusicFunctions();
+void RegisterMapSetTile();
+void RegisterObjectTestFunctions();
+void RegisterTitleMusicFunction();
 void RegisterMakerFunctions();     // g_maker
 void RegisterLocaleFunctions();    // g_engine
 void RegisterControlsFunctions();  // g_controls, after its key constants

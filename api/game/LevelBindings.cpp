@@ -1,7 +1,13 @@
 #include "api/game/GameApiBindings.h"
 
-// g_level: the level flow, progress and saves (LevelFlowBindings.cpp); the
-// combo, music and look groups come with their parts of the game.
+// g_level, group by group in the table's order; g_map's SetTile is entered
+// among them.
 void RegisterLevelFunctions() {
     RegisterLevelFlowFunctions();
+    RegisterComboFunctions();
+    RegisterLevelLookFunctions();
+    RegisterMusicFunctions();
+    RegisterMapSetTile();
+    RegisterObjectTestFunctions();
+    RegisterTitleMusicFunction();
 }

@@ -107,8 +107,9 @@ local function makeFont()
   return nil
 end
 
+-- A menu text as "finishLoad" registered it, with its "%s" filled in.
 local function text(key, value)
-  return (string.gsub(menuTexts[key] or key, "%%s", tostring(value or "")))
+  return (string.gsub(g_engine.tr(key), "%%s", tostring(value or "")))
 end
 
 -- The heroes a player may choose, by player id: the hero on foot, the

@@ -85,17 +85,29 @@ const ForcedAction* ControlMap::ForcedInForce(int action) const {
 }
 
 // A forced state stands in for every configured binding, so it shows only
-// on actions that have at least one.
-bool ControlMap::IsDown(int action) const {
+// on actions that have at least one. The fixed key is always read as it is.
+bool ControlMap::AnyBindingState(int action, bool (*match)(ButtonState)) const {
     const ForcedAction* force = ForcedInForce(action);
     if (const auto found = bindings.find(action); found != bindings.end()) {
         for (const ControlBinding& binding : found->second) {
-            if (IsHeldOrPressed(force ? force->state : Controls::GetBindingState(binding)))
+            if (match(force ? force->state : Controls::GetBindingState(binding)))
                 return true;
         }
     }
     const auto fixedKey = fixed.find(action);
-    return fixedKey != fixed.end() && IsHeldOrPressed(Controls::GetBindingState(fixedKey->second));
+    return fixedKey != fixed.end() && match(Controls::GetBindingState(fixedKey->second));
+}
+
+bool ControlMap::IsDown(int action) const {
+    return AnyBindingState(action, IsHeldOrPressed);
+}
+
+bool ControlMap::IsUp(int action) const {
+    return AnyBindingState(action, [](ButtonState state) { return state == kButtonUp || state == kButtonReleased; });
+}
+
+bool ControlMap::IsReleased(int action) const {
+    return AnyBindingState(action, [](ButtonState state) { return state == kButtonReleased; });
 }
 
 bool ControlMap::IsPressed(int action) const {

@@ -21,6 +21,11 @@ class ControlMap {
 public:
     bool IsDown(int action) const;
     bool IsPressed(int action) const;
+    // Whether some binding of the action (or its fixed key) is up or was let
+    // go this frame, or was let go this frame; a forced state stands in for
+    // the bindings as in IsDown. An action with no binding is neither.
+    bool IsUp(int action) const;
+    bool IsReleased(int action) const;
     // Whether a binding of that device already uses the code (joystick codes
     // for controllers); the fixed key of the excepted action does not count.
     bool IsCodeBound(int code, int device, int exceptAction) const;
@@ -54,6 +59,9 @@ public:
 
 private:
     const ForcedAction* ForcedInForce(int action) const;
+    // Whether the state of some binding of the action, or of its fixed key,
+    // matches.
+    bool AnyBindingState(int action, bool (*match)(ButtonState)) const;
 
     std::map<int, std::vector<ControlBinding>> bindings;
     std::map<int, ForcedAction> forced;
@@ -71,6 +79,8 @@ public:
 
     static bool IsDown(int action) { return GetMap().IsDown(action); }
     static bool IsPressed(int action) { return GetMap().IsPressed(action); }
+    static bool IsUp(int action) { return GetMap().IsUp(action); }
+    static bool IsReleased(int action) { return GetMap().IsReleased(action); }
     static bool IsCodeBound(int code, int device, int exceptAction) {
         return GetMap().IsCodeBound(code, device, exceptAction);
     }

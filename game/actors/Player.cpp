@@ -1,6 +1,7 @@
 #include "game/actors/Player.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/audio/Sound.h"
 #include "engine/camera/Camera.h"
@@ -162,40 +163,66 @@ bool Player::StandingRoomFree(const std::vector<GameObject*>& list, float left, 
     return !Collision::CheckCollision(const_cast<Player*>(this), true, room, list);
 }
 
+void Player::RememberContact(GameObject* other) {
+    // The clips may touch one block several times a frame; repeats would
+    // only crowd the others out.
+    for (int32_t i = 0; i < contactCount; ++i)
+        if (contacts[i] == other)
+            return;
+    if (contactCount < kMaxContacts)
+        contacts[contactCount++] = other;
+}
+
+void Player::RideCarrier(GameObject* other) {
+    // Its step is the distance it went since the hero last stood on it:
+    // added once, not at every touch of the frame's clips.
+    if (carried || (other->step.x == 0.0f && other->step.y == 0.0f))
+        return;
+    GenericRect<float> moved = box;
+    moved.x += other->step.x;
+    moved.y += other->step.y;
+    StateObjects* objects = CurrentObjects();
+    if (!objects)
+        return;
+    const ObjectList blocks = objects->poolManager.GetObjects(GameWide().collisionPoolId);
+    for (int32_t i = 0; i < blocks.count; ++i) {
+        GameObject* block = blocks.objects[i];
+        if (block == other || block == this || !block->solid || block->IsDead() || !RectsOverlap(moved, block->box))
+            continue;
+        // Something stands in the way: remembered for the crush test.
+        RememberContact(block);
+        return;
+    }
+    // On its top (at most one of its steps into it, where it rose since).
+    const float top = other->box.y;
+    const bool onTop = box.y + box.h <= top + std::fabs(other->step.y);
+    box.x = moved.x;
+    box.y = moved.y;
+    carried = true;
+    // The same step added to his position and to the carrier's rounds
+    // differently; frame after frame his feet would creep onto or into its
+    // top, where a one-way platform no longer holds him. They stay the
+    // least amount above it.
+    if (other->step.y != 0.0f && onTop && box.y + box.h >= top) {
+        box.y = top - box.h;
+        for (int n = 0; n < 8 && box.y + box.h >= top; ++n)
+            box.y = std::nextafter(box.y, -std::numeric_limits<float>::infinity());
+    }
+    carry = other->speed;
+    other->data[0] = box.x - std::trunc(box.x);
+}
+
 void Player::NotifyCollision(GameObject* other) {
     if (!other || IsDead() || other->Is(TypeId<GenericPlayer>()))
         return;
-    if (contactCount < kMaxContacts)
-        contacts[contactCount++] = other;
+    RememberContact(other);
     if (playercontacts::IsSlipperyBlock(other)) {
         if (box.y + box.h < other->box.y)
             onIce = true;
         return;
     }
     if (other->Is(kTypeCarrier) && other->solid) {
-        if (other->step.x == 0.0f && other->step.y == 0.0f)
-            return;
-        GenericRect<float> moved = box;
-        moved.x += other->step.x;
-        moved.y += other->step.y;
-        StateObjects* objects = CurrentObjects();
-        if (!objects)
-            return;
-        const ObjectList blocks = objects->poolManager.GetObjects(GameWide().collisionPoolId);
-        for (int32_t i = 0; i < blocks.count; ++i) {
-            GameObject* block = blocks.objects[i];
-            if (block == other || block == this || !block->solid || block->IsDead() ||
-                !RectsOverlap(moved, block->box))
-                continue;
-            // Something stands in the way: remembered for the crush test.
-            if (contactCount < kMaxContacts)
-                contacts[contactCount++] = block;
-            return;
-        }
-        box.x = moved.x;
-        box.y = moved.y;
-        carry = other->speed;
-        other->data[0] = box.x - std::trunc(box.x);
+        RideCarrier(other);
         return;
     }
     auto* monster = dynamic_cast<Monster*>(other);

@@ -165,6 +165,9 @@ public:
     float healTime = 0.0f;
     float jumpGrace = 0.0f;
     GenericPoint<float> groundCarry;
+    // A carrier moved the hero this frame; it does so once a frame, however
+    // often the clips touch it.
+    bool carried = false;
     // Strokes left before the idle hero, petted on the head, shows a heart.
     int32_t petStrokes = kPetStrokes;
     float petLastX = 0.0f;
@@ -211,6 +214,9 @@ protected:
     // PlayerMovement.cpp
     bool VictoryPose(float dt);
     void HorizontalInput(float dt, GenericPoint<float>& move);
+    // Clips the speed against the near solids, measured from where a
+    // carrier touched on the way leaves the hero.
+    void ClipAgainstSolids(float& vx, float& vy, float dt, float searchStep);
     void JumpInput(GenericPoint<float>& move, bool& jumped);
     void SwordInput();
     void PoseFor(GenericPoint<float>& move);
@@ -220,6 +226,10 @@ protected:
     void EncasedStep(float dt);
     void DashEnd(float dt, const GenericPoint<float>& move, bool stoppedX);
     void Blinking(float dt);
+    // Stores a contact for the crush test, once however often it touches.
+    void RememberContact(GameObject* other);
+    // Moves the hero with a carrier he touches by its step, once a frame.
+    void RideCarrier(GameObject* other);
     // Whether the standing box above a dashing hero is free of the list.
     bool StandingRoomFree(const std::vector<GameObject*>& list, float left, float width) const;
 };

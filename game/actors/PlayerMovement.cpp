@@ -40,6 +40,7 @@ void Player::Update(float dt) {
             ConsoleOut << "ye\n";
     }
     contactCount = 0;
+    carried = false;
     hurtSoundCooldown -= dt;
 
     GameWideState& game = GameWide();
@@ -100,7 +101,7 @@ void Player::Update(float dt) {
     // The clip against blocks and creatures, each axis on its own.
     const GenericPoint<float> wanted = move;
     if (!ignoreCollision) {
-        Collision::AdjustCollisionIndependent(move.x, move.y, dt, this, nearSolids, 0.2f, true);
+        ClipAgainstSolids(move.x, move.y, dt, 0.2f);
         const float afterSolidsY = move.y;
         Collision::AdjustCollisionIndependent(move.x, move.y, dt, this, nearCreatures, 0.2f, true);
         const bool below = wanted.y > 0.0f && move.y < wanted.y;
@@ -205,7 +206,23 @@ void Player::HorizontalInput(float dt, GenericPoint<float>& move) {
         }
     }
     float vy = 0.0f;
-    Collision::AdjustCollisionIndependent(move.x, vy, dt, this, nearSolids, 0.5f, true);
+    ClipAgainstSolids(move.x, vy, dt, 0.5f);
+}
+
+void Player::ClipAgainstSolids(float& vx, float& vy, float dt, float searchStep) {
+    const GenericPoint<float> wanted{vx, vy};
+    const bool wasCarried = carried;
+    Collision::AdjustCollisionIndependent(vx, vy, dt, this, nearSolids, searchStep, true);
+    if (carried == wasCarried)
+        return;
+    // A carrier touched during the clip moved the hero by its step, but the
+    // clip measured from where he stood before: on a platform that rose
+    // into him it lifted him out as well, on one that sank it let him fall
+    // to it as well, so the step counted twice. Measured again from where
+    // the carrier put him, it counts once.
+    vx = wanted.x;
+    vy = wanted.y;
+    Collision::AdjustCollisionIndependent(vx, vy, dt, this, nearSolids, searchStep, true);
 }
 
 void Player::JumpInput(GenericPoint<float>& move, bool& jumped) {

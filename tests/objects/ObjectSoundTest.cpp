@@ -19,6 +19,25 @@ ALuint PoolSource(int index) {
     return SoundSourcePool::GetInstance().GetSources()[static_cast<size_t>(index)];
 }
 
+// Whether the sound just placed is heard, and where: it plays on the next
+// pooled source (`used` counts the sources taken so far) at (x, 0, z), on
+// the effects channel, at volume 127; or it took no source at all.
+void ExpectHeard(int& used, bool plays, float x, float z) {
+    const ALuint source = PoolSource(used);
+    if (!plays) {
+        EXPECT_EQ(SourceState(source), AL_INITIAL);
+        return;
+    }
+    ++used;
+    ASSERT_EQ(SourceState(source), AL_PLAYING);
+    const SourcePosition p = SourcePositionOf(source);
+    EXPECT_NEAR(p.x, x, kTolerance);
+    EXPECT_NEAR(p.y, 0.0f, kTolerance);
+    EXPECT_NEAR(p.z, z, kTolerance);
+    EXPECT_NEAR(SourceFloat(source, AL_GAIN), 127.0f / 128.0f, kTolerance);
+    EXPECT_EQ(SoundSourcePool::GetInstance().GetOwnerChannels()[static_cast<size_t>(used - 1)], 0);
+}
+
 struct Placed {
     GenericRect<float> box;
     GenericRect<float> area;
@@ -53,22 +72,48 @@ TEST(ObjectSound, SoundsAtObjectsArePlacedFromTheCameraCentre) {
         GameObject object;
         object.box = c.box;
         PlaySoundAtObject(&object, "boom.wav", 100.0f, 1.0f, c.area);
-        const ALuint source = PoolSource(used);
-        if (!c.plays) {
-            EXPECT_EQ(SourceState(source), AL_INITIAL);
-            continue;
-        }
-        ++used;
-        ASSERT_EQ(SourceState(source), AL_PLAYING);
-        const SourcePosition p = SourcePositionOf(source);
-        EXPECT_NEAR(p.x, c.x, kTolerance);
-        EXPECT_NEAR(p.y, 0.0f, kTolerance);
-        EXPECT_NEAR(p.z, c.z, kTolerance);
-        EXPECT_NEAR(SourceFloat(source, AL_GAIN), 127.0f / 128.0f, kTolerance);
-        EXPECT_EQ(SoundSourcePool::GetInstance().GetOwnerChannels()[static_cast<size_t>(used - 1)], 0);
+        ExpectHeard(used, c.plays, c.x, c.z);
     }
     PlaySoundAtObject(nullptr, "boom.wav", 100.0f, 1.0f, {});
     EXPECT_EQ(SourceState(PoolSource(used)), AL_INITIAL);
+}
+
+TEST(ObjectSound, SoundsAtPointsArePlacedFromTheCameraCentre) {
+    EngineHarness engine(kStartAudio);
+    WriteLongWav("boom.wav", 5);
+    Camera& camera = Camera::GetInstance();
+    camera.rect = {0, 0, 160, 144};  // centre (80, 72)
+    camera.updateZone = {-40, -40, 240, 224};
+    struct At {
+        GenericPoint<float> point;
+        GenericRect<float> area;
+        bool plays;
+        float x;
+        float z;
+    };
+    const At cases[] = {
+        {{80, 72}, {}, true, 0.0f, 0.0f},                // the centre: at the listener
+        {{-20, 72}, {}, true, 1.0f, 0.0f},               // 100 px left
+        {{80, 22}, {}, true, 0.0f, 0.5f},                // 50 px above
+        {{200, 72}, {}, true, -1.2f, 0.0f},              // on the zone's right edge
+        {{200.5f, 72}, {}, false, 0.0f, 0.0f},           // just past it
+        {{80, -40.5f}, {}, false, 0.0f, 0.0f},           // above the zone
+        {{80, 72}, {0, 0, 10, 10}, false, 0.0f, 0.0f},   // outside the area given
+        {{10, 72}, {10, 72, 5, 5}, true, 0.7f, 0.0f},    // on the area's corner
+        {{80, 72}, {200, 200, -5, 50}, true, 0.0f, 0.0f},  // no width: the zone
+    };
+    int used = 0;
+    for (const At& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y);
+        PlaySoundAtPoint(c.point, "boom.wav", 100.0f, 1.0f, c.area);
+        ExpectHeard(used, c.plays, c.x, c.z);
+    }
+    // The pitch and the divisor reach the sound.
+    PlaySoundAtPoint({-120, 72}, "boom.wav", 50.0f, 1.5f, {});
+    EXPECT_EQ(SourceState(PoolSource(used)), AL_INITIAL);  // outside the zone
+    PlaySoundAtPoint({-10, 72}, "boom.wav", 50.0f, 1.5f, {});
+    EXPECT_NEAR(SourcePositionOf(PoolSource(used)).x, 1.8f, kTolerance);
+    EXPECT_NEAR(SourceFloat(PoolSource(used), AL_PITCH), 1.5f, kTolerance);
 }
 
 TEST(ObjectSound, NothingPlaysWithAudioOff) {

@@ -78,6 +78,23 @@ std::vector<std::vector<float>> Theme() {
     return out;
 }
 
+// "bossfight.ogg": the boss fight's tune, four seconds that loop without a
+// seam: a driving minor riff in eighths over a pulsing low A, faster and
+// darker than the theme.
+std::vector<std::vector<float>> BossTheme() {
+    const int riff[16] = {69, 72, 76, 72, 69, 72, 77, 72, 68, 71, 76, 71, 68, 71, 74, 71};
+    const int bass[4] = {45, 41, 40, 40};
+    const double step = 0.25;
+    std::vector<std::vector<float>> out(2, std::vector<float>(static_cast<size_t>(16 * step * kRate), 0.0f));
+    for (int i = 0; i < 16; ++i) {
+        AddNote(out, i * step, step / 2, riff[i], 0.2, 9.0, 0.6, 0.8);
+        AddNote(out, i * step + step / 2, step / 2, riff[i] + 12, 0.1, 12.0, 0.8, 0.6);
+    }
+    for (int i = 0; i < 16; ++i)
+        AddNote(out, i * step, step, bass[i / 4], 0.3, 5.0, 0.7, 0.7);
+    return out;
+}
+
 std::vector<int16_t> Blip() {
     const double length = 0.12;
     const size_t count = static_cast<size_t>(length * kRate);
@@ -222,7 +239,8 @@ int main(int argc, char** argv) {
         !Write(folder + "/menu_select.wav", EncodeWav16(Notes({93}, 0.04, 0.04, 30.0, 40.0), 1, kRate)) ||
         !Write(folder + "/menu_click.wav", EncodeWav16(Notes({81, 88}, 0.03, 0.06, 30.0, 30.0), 1, kRate)) ||
         !Write(folder + "/fanfarra.ogg", tarn::soundgen::EncodeOgg(Fanfare(), kRate)) ||
-        !Write(folder + "/theme.ogg", tarn::soundgen::EncodeOgg(Theme(), kRate))) {
+        !Write(folder + "/theme.ogg", tarn::soundgen::EncodeOgg(Theme(), kRate)) ||
+        !Write(folder + "/bossfight.ogg", tarn::soundgen::EncodeOgg(BossTheme(), kRate))) {
         std::fprintf(stderr, "kelp-sounds: cannot write into %s\n", folder.c_str());
         return 1;
     }

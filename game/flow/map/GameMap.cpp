@@ -76,6 +76,7 @@ void ReadProperties(MapBytes& bytes, uint16_t count, LayerKind kind, TileCell* t
             const int32_t value = bytes.I32();
             if (kind == LayerKind::Tile) {
                 tile->transform = value;
+                tile->value = value;
             } else if (kind == LayerKind::Collision) {
                 // A fourth or later number goes to slot 0 again.
                 const int slot = target->shortCount < 3 ? target->shortCount : 0;

@@ -63,6 +63,23 @@ public:
     // Joins the marked solid cells into as few blocks as runs allow.
     void MergeSolidCells();
 
+    // --- Searching and changing cells while the level runs.
+    // Every cell whose tile is one of `wanted`, as (column, row, layer), in
+    // layer, row, column order. The area's x and y are the first column and
+    // row, its w and h the column and row the scan stops before (-1: the
+    // map's width or height). Where the area reaches outside the map one
+    // coordinate warning per axis is logged and nothing there is read.
+    std::vector<GenericPoint3<int>> SeekTiles(const std::vector<int32_t>& wanted, GenericRect<float> area) const;
+    // Puts the tile (its low 16 bits) into the cell, turned by the angle
+    // (degrees, to the nearest quarter turn clockwise) and mirrored by the
+    // flip (1 left-right, 2 upside down, 3 both); the cell's value becomes
+    // the angle. The next frame draws it. False, changing nothing, for a
+    // cell outside the map.
+    bool SetTile(int column, int row, int layer, int32_t tile, int32_t angle, int32_t flip);
+    // The drawing transform of a tile turned by the angle and mirrored by
+    // the flip.
+    static int32_t TileTransform(int32_t angle, int32_t flip);
+
     // Width and height in tiles.
     GenericPoint<int> size{0, 0};
     std::vector<TileAnimation> tileAnimations;

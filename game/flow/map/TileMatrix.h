@@ -18,9 +18,13 @@ struct TileCell {
     // Index into the tileset, counted row by row.
     uint16_t tile = 0;
     uint16_t propertyCount = 0;
-    // Bits 0-1 quarter turns clockwise, bit 2 mirrors left-right, bit 3
-    // upside down; a negative value hides the tile.
+    // How the tile is drawn. Bits 0-1 quarter turns clockwise, bit 2
+    // mirrors left-right, bit 3 upside down; a negative value hides the tile.
     int32_t transform = 0;
+    // The cell's number as the map file (its last numeric property) or a
+    // script (the angle it set the tile at) gave it. The file's number is
+    // also the drawing transform; a script's angle is not.
+    int32_t value = 0;
 };
 
 // One cell of the collision layer: what the spawner makes there.

@@ -176,3 +176,30 @@ TEST(CameraAdditions, UpdateZoneTestPositionAndFollowing) {
     EXPECT_FALSE(camera.smoothing);
     EXPECT_EQ(log.Take(), "");
 }
+
+TEST(GameRegistration, TheSmallTablesAndTheMapHoldTheirFunctionsInOrder) {
+    ScriptHarness lua;
+    RegisterGameScriptApi();
+    EXPECT_EQ(RegistrationOrder(lua.L(), {"g_engine"}), Prefixed("g_engine", {"ClearLocale", "RegisterLocale", "tr"}));
+    EXPECT_EQ(RegistrationOrder(lua.L(), {"g_controls"}),
+              Prefixed("g_controls", {"KeyPress", "IsKeyDown", "IsKeyUp", "KeyRelease", "clear"}));
+    // SetTile comes among g_level's registrations, after the other seventeen.
+    const std::vector<std::string> map = RegistrationOrder(lua.L(), {"g_map", "g_level"});
+    std::vector<std::string> mapOnly;
+    for (const std::string& name : map)
+        if (name.rfind("g_map.", 0) == 0)
+            mapOnly.push_back(name);
+    EXPECT_EQ(mapOnly, Prefixed("g_map", {"SeekTile", "GetTileInfo", "ShowCylinder", "SetParallaxMulX",
+                                          "SetCylinderOffset", "SetCylinderZ", "SetCylinderY", "SetCylinderX",
+                                          "SetCylinderHeight", "SetParallaxMulY", "SetParallaxYOffset",
+                                          "SetBackgroundY", "SetBackgroundYSpeed", "GetBackgroundY", "SeekTiles",
+                                          "SetCameraBlock", "DeleteCameraBlock", "SetTile"}));
+    const auto at = [&](const std::string& name) { return std::find(map.begin(), map.end(), name) - map.begin(); };
+    EXPECT_LT(at("g_level.MakePosition3DEffect"), at("g_map.SetTile"));
+    EXPECT_LT(at("g_map.SetTile"), at("g_level.GetMonsterType"));
+    EXPECT_EQ(at("g_level.GetTitleBGM"), static_cast<long>(map.size()) - 1);
+    EXPECT_EQ(lua.Text("type(g_level.SetTile)"), "nil");
+    // The plain globals are there, made first of all the game's functions.
+    for (const char* global : {"isPlayer", "UpdateMovingCollision", "GetCurrentGameLanguage", "GetGameColor"})
+        EXPECT_EQ(lua.Text(std::string("type(") + global + ")"), "function") << global;
+}

@@ -15,6 +15,7 @@
 #include "game/actors/Player.h"
 #include "game/actors/blocks/CollisionBlock.h"
 #include "game/actors/blocks/ConveyourBelt.h"
+#include "game/actors/blocks/MovingBlock.h"
 #include "game/actors/blocks/PistonBlock.h"
 #include "game/actors/blocks/SlipperyBlock.h"
 #include "game/flow/GameWideState.h"
@@ -95,7 +96,7 @@ protected:
         OpenCamera();
         PoolManager& pools = state->poolManager;
         auto pool = [](int index) { return static_cast<int16_t>(index); };
-        const std::vector<int16_t> blocks = {
+        std::vector<int16_t> blocks = {
             pool(pools.AddPool<TestBlock>(64)),     pool(pools.AddPool<CollisionBlock>(16)),
             pool(pools.AddPool<SlipperyBlock>(48)), pool(pools.AddPool<PistonBlock>(4)),
             pool(pools.AddPool<ConveyourBelt>(4)),
@@ -103,6 +104,9 @@ protected:
         const int16_t monsters = static_cast<int16_t>(pools.AddPool<TestMonster>(16));
         const int16_t bosses = static_cast<int16_t>(pools.AddPool<TestBoss>(2));
         pools.AddPool<Player>(2);
+        // As in a level, whose listed blocks get their pools after the
+        // hero's: moving platforms update after the hero.
+        blocks.push_back(pool(pools.AddPool<MovingBlock>(4)));
         Enter(state);
         GameWideState& game = GameWide();
         game.collisionPoolId = pools.MakeGroup(blocks);

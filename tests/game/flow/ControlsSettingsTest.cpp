@@ -314,3 +314,37 @@ TEST_F(ControlsTest, ABindingOfAGoneControllerNeverCounts) {
     EXPECT_FALSE(map.IsPressed(kActionA));
     EXPECT_FALSE(map.IsDown(kActionA));
 }
+
+TEST_F(ControlsTest, UpAndReleasedAskEveryBindingAndTheForcedStateStandsIn) {
+    ControlMap map;
+    map.AddBinding(kActionDown, ControlBinding("keyboard", SDLK_s, 0));
+    map.AddBinding(kActionDown, ControlBinding("keyboard", SDLK_d, 0));
+    Frame();
+    EXPECT_TRUE(map.IsUp(kActionDown));
+    EXPECT_FALSE(map.IsReleased(kActionDown));
+    // One of two bindings held: the other is still up.
+    Hold(SDLK_s);
+    EXPECT_TRUE(map.IsUp(kActionDown));
+    Hold(SDLK_d);
+    EXPECT_FALSE(map.IsUp(kActionDown));
+    EXPECT_FALSE(map.IsReleased(kActionDown));
+    Let(SDLK_d);
+    EXPECT_TRUE(map.IsReleased(kActionDown));
+    EXPECT_TRUE(map.IsUp(kActionDown));
+    EXPECT_FALSE(map.IsPressed(kActionDown));
+    Frame();
+    EXPECT_FALSE(map.IsReleased(kActionDown));
+    EXPECT_TRUE(map.IsUp(kActionDown));
+    Let(SDLK_s);
+    // A forced press stands in for every binding; without a binding an
+    // action is neither up nor released.
+    map.ForceAction(kActionDown, 1.0f);
+    EXPECT_FALSE(map.IsUp(kActionDown));
+    map.ForceAction(kActionB, 1.0f);
+    EXPECT_FALSE(map.IsUp(kActionB));
+    EXPECT_FALSE(map.IsReleased(kActionB));
+    map.ForceAction(kActionDown, 0.0f);
+    EXPECT_TRUE(map.IsUp(kActionDown));
+    map.Clear();
+    EXPECT_FALSE(map.IsUp(kActionDown));
+}
