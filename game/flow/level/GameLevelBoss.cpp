@@ -17,8 +17,6 @@ constexpr const char* kFanfare = "sound:fanfarra.ogg";
 constexpr float kFadeSpeed = 10.0f;
 // The wait after a boss that died before its music played.
 constexpr float kQuietWait = 10.0f;
-constexpr int32_t kBossAwake = 1;
-constexpr int32_t kBossFighting = 3;
 
 // The boss's phase; an object that is no boss has none.
 int32_t PhaseOf(GameObject* boss) {
@@ -32,7 +30,7 @@ void GameLevel::UpdateBossFight(float dt) {
     if (wide.mainBoss)
         wide.levelTimer += dt;
 
-    if (!bgmFaded && wide.mainBoss && PhaseOf(wide.mainBoss) == kBossAwake) {
+    if (!bgmFaded && wide.mainBoss && PhaseOf(wide.mainBoss) == Boss::kPhaseAwake) {
         musicVolume -= dt * kFadeSpeed;
         if (musicVolume >= 0.0f) {
             if (bgm)
@@ -45,7 +43,7 @@ void GameLevel::UpdateBossFight(float dt) {
                 bgm->Stop();
         }
     }
-    if (bgmFaded && wide.mainBoss && PhaseOf(wide.mainBoss) == kBossFighting) {
+    if (bgmFaded && wide.mainBoss && PhaseOf(wide.mainBoss) == Boss::kPhaseFight) {
         if (bossBgm)
             bossBgm->Play(true);
         bgmFaded = false;
