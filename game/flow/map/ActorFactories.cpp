@@ -5,6 +5,7 @@
 #include "game/actors/PlayerRider.h"
 #include "game/actors/bosses/EmptyBoss.h"
 #include "game/flow/GameWideState.h"
+#include "game/flow/level/GameLevel.h"
 #include "script/runtime/LuaCaller.h"
 
 ActorMakers DefaultActorMakers() {
@@ -12,6 +13,10 @@ ActorMakers DefaultActorMakers() {
     makers.players[1] = [](float x, float y) -> GameObject* { return MakeInCurrentState(Player(x, y)); };
     makers.players[2] = [](float x, float y) -> GameObject* { return MakeInCurrentState(PlayerRider(x, y)); };
     makers.placeholderBoss = [](float x, float y) -> GameObject* { return MakeInCurrentState(EmptyBoss(x, y)); };
+    makers.followHero = [](GameObject* hero) {
+        if (GameLevel* level = GameLevel::Current())
+            level->SetCameraTarget(hero, false, false, {0.0f, 0.0f});
+    };
     return makers;
 }
 
