@@ -2,20 +2,28 @@
 // nothing, the update-zone test and a forced view position.
 #include "api/game/GameApiBindings.h"
 #include "engine/camera/Camera.h"
+#include "game/flow/GameWideState.h"
+#include "game/flow/level/GameLevel.h"
 #include "script/binding/Registration.h"
 #include "script/convert/Numbers.h"
 
 namespace {
 
-// The engine camera stops following anything and takes the smoothing. A
-// running level keeps its own camera target, which follows the hero; with
-// no level there is nothing more to set, and the camera stays where it is.
-void SetFollowPlayer(bool smooth, bool /*unfreeze*/, GenericPoint<float> /*escape*/) {
-    Camera::GetInstance().FollowNothing(smooth);
+// The running level's camera follows the hero; with no level the camera
+// follows nothing and stays where it is.
+void SetFollowPlayer(bool smooth, bool unfreeze, GenericPoint<float> kick) {
+    if (GameLevel* level = GameLevel::Current())
+        level->SetCameraTarget(GameWide().currentPlayer, smooth, unfreeze, kick);
+    else
+        Camera::GetInstance().FollowNothing(smooth);
 }
 
 void SetFollowNothing(bool smooth) {
     Camera::GetInstance().FollowNothing(smooth);
+    if (GameLevel* level = GameLevel::Current()) {
+        level->cameraTarget = nullptr;
+        level->secondCameraTarget = nullptr;
+    }
 }
 
 // Only the rectangle's top-left corner is tested, bounds included.

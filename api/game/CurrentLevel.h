@@ -8,7 +8,7 @@
 namespace tarn::api {
 
 inline GameLevel* CurrentLevel() {
-    return dynamic_cast<GameLevel*>(GameWide().currentLevel);
+    return GameLevel::Current();
 }
 
 }  // namespace tarn::api

@@ -9,9 +9,7 @@
 #include "engine/core/Game.h"
 #include "engine/core/GenericState.h"
 #include "engine/input/Controls.h"
-#include "engine/log/Format.h"
 #include "engine/util/Random.h"
-#include "game/flow/GameSettings.h"
 #include "game/flow/GameWideState.h"
 #include "game/flow/SaveSlot.h"
 #include "game/flow/level/GameLevel.h"
@@ -21,12 +19,8 @@
 namespace {
 
 constexpr const char* kTable = "g_level";
-// The story signal that marks a met character, and how many there are.
-constexpr int32_t kNpcSignal = 6;
-constexpr int32_t kNpcCount = 9;
-
 GameLevel* RunningLevel() {
-    return dynamic_cast<GameLevel*>(GameWide().currentLevel);
+    return GameLevel::Current();
 }
 
 void StartLevel(std::string file, int32_t slot) {
@@ -48,16 +42,6 @@ void CloseTopState() {
 bool IsBossDead() {
     GameObject* boss = GameWide().mainBoss;
     return !boss || boss->IsDead();
-}
-
-// Story signals: a met character (type 6, 1 to 9) is kept in the settings;
-// every such setting is entered so the file lists them all.
-void CheckSignal(int32_t type, int32_t value) {
-    if (type != kNpcSignal || value < 1 || value > kNpcCount)
-        return;
-    GameSettings::SetInt(Format("npc%d", value), 1);
-    for (int32_t i = 1; i <= kNpcCount; ++i)
-        GameSettings::GetInt(Format("npc%d", i), 0);
 }
 
 // Bounds given the wrong way round draw from the same range.
@@ -114,7 +98,7 @@ void RegisterRules() {
     });
     RegisterTableFunction(kTable, "random", RandomBetween);
     RegisterTableFunction(kTable, "randomseed", [](int32_t seed) { Random::Seed(seed); });
-    RegisterTableFunction(kTable, "CheckSignal", CheckSignal, int32_t{0});
+    RegisterTableFunction(kTable, "CheckSignal", GameLevel::CheckSignal, int32_t{0});
     RegisterTableFunction(kTable, "GetCreaturePoolId", [] { return GameWide().creaturePoolId; });
     RegisterTableFunction(kTable, "GetItemPoolId", [] { return GameWide().itemPoolId; });
     RegisterTableFunction(kTable, "GetCollisionPoolId", [] { return GameWide().collisionPoolId; });

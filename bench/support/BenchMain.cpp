@@ -46,9 +46,18 @@ public:
 };
 }  // namespace
 
+std::vector<void (*)()>& EndFunctions() {
+    static std::vector<void (*)()> functions;
+    return functions;
+}
+
 bool DeclareRatio(const std::string& name, const std::string& baseline) {
     Ratios().emplace_back(name, baseline);
     return true;
+}
+
+void AtEnd(void (*function)()) {
+    EndFunctions().push_back(function);
 }
 }  // namespace tarn::bench
 
@@ -67,6 +76,9 @@ int main(int argc, char** argv) {
         if (a != reporter.times.end() && b != reporter.times.end() && b->second > 0)
             std::printf("ratio %s/%s %.2f\n", name.c_str(), baseline.c_str(), a->second / b->second);
     }
+    std::fflush(stdout);
+    for (void (*function)() : tarn::bench::EndFunctions())
+        function();
     benchmark::Shutdown();
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);

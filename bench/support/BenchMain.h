@@ -8,6 +8,10 @@
 namespace tarn::bench {
 // Declares that the run should print the ratio of two benchmarks' real times.
 bool DeclareRatio(const std::string& name, const std::string& baseline);
+// Runs the function once every benchmark has run, before the program ends:
+// a benchmark that started the engine closes it there, while everything it
+// uses still exists.
+void AtEnd(void (*function)());
 }  // namespace tarn::bench
 
 #define TARN_BENCH_CONCAT2(a, b) a##b

@@ -214,6 +214,10 @@ void ControlMap::ForceAction(int action, float time) {
     forced[action] = {time, kButtonPressed};
 }
 
+void ControlMap::HoldBack(int action, float time) {
+    forced[action] = {time, kButtonReleased};
+}
+
 void ControlMap::UpdateForced(float dt) {
     for (auto& [action, entry] : forced) {
         if (entry.time <= 0.0f)

@@ -46,6 +46,9 @@ public:
 
     // Holds the action pressed for this frame, then held for the time.
     void ForceAction(int action, float time);
+    // Holds the action released for the time: its bindings read as not
+    // held, so a press that closed a menu does not go on into play.
+    void HoldBack(int action, float time);
     // Once per level frame: a forced press becomes held and time runs down.
     void UpdateForced(float dt);
     void ClearForced() { forced.clear(); }

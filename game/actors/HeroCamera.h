@@ -1,5 +1,6 @@
 #pragma once
-// How the hero aims the level's camera: follow an object, or hold the view
+// How the hero aims the camera: the running level's camera when a level
+// runs, else the engine camera directly. Follow an object, or hold the view
 // where it is while a combo closes in.
 #include "engine/math/GenericPoint.h"
 
@@ -7,9 +8,11 @@ class GameObject;
 
 namespace herocamera {
 
-// The camera follows the object's box; null follows nothing.
+// The camera follows the object, with no offset and the smoothing it has;
+// null follows nothing.
 void Follow(GameObject* object);
-// The camera follows nothing and stands still: smoothing on, speed 0.
+// The camera follows nothing and stands still: the level's target and wait
+// are dropped, smoothing on, speed 0.
 void Hold();
 // The camera follows nothing and is put at once where its view's centre
 // is the point.

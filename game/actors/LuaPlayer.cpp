@@ -89,7 +89,11 @@ void LuaPlayer::MakeJump(float speed) {
 
 bool LuaPlayer::Setup() {
     SetCurrentPlayer(this);
-    Camera::GetInstance().FollowObject(&box, false);
+    // The running level's camera follows it; outside a level, the engine's.
+    if (GameLevel* level = GameLevel::Current())
+        level->SetCameraTarget(this, false, false, {0.0f, 0.0f});
+    else
+        Camera::GetInstance().FollowObject(&box, false);
     return true;
 }
 

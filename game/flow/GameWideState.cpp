@@ -56,6 +56,13 @@ void GameWideState::ForgetLevel(const GenericState* level) {
         return;
     currentLevel = nullptr;
     levelProgressIndex = -1;
+    // The hero, the bosses and the combo's target live in the level's
+    // pools, or in pools of states above it, which are gone already.
+    currentPlayer = nullptr;
+    mainBoss = nullptr;
+    activeBoss = nullptr;
+    lastScriptBoss = nullptr;
+    comboStatus.target = nullptr;
 }
 
 bool GameWideState::GetCompletionStatus(int32_t index) const {

@@ -114,8 +114,8 @@ struct GameWideState {
     // start; the player id and the slot stay.
     void NewGame();
 
-    // Drop every pointer to a deleted object or level. Deleting a level
-    // deletes its objects, each of which is forgotten on its own.
+    // Drop every pointer to a deleted object or level. Deleting the running
+    // level drops the hero, the bosses and the combo's target with it.
     void ForgetObject(const GameObject* object);
     void ForgetLevel(const GenericState* level);
 

@@ -10,54 +10,77 @@
 namespace spritegen {
 namespace {
 
-// The frame around the hero's health: a portrait box and a bar of slots.
+// The frame around the hero's health, drawn at (6, 6): a box for the lives
+// digit (drawn at (13, 9)) or the frame's own mark, and a bar under the
+// health dots, which start at (20, 9).
 Canvas HealthFrame(const std::string& mark) {
-    Canvas frame(48, 16);
-    frame.FillRect(0, 0, 16, 16, 0);
-    frame.FillRect(1, 1, 14, 14, 2);
-    PaintText(frame, mark, 5, 5, 0);
-    frame.FillRect(16, 4, 32, 8, 0);
-    frame.FillRect(17, 5, 30, 6, 3);
+    Canvas frame(56, 12);
+    frame.FillRect(0, 0, 12, 12, 0);
+    frame.FillRect(1, 1, 10, 10, 1);
+    if (!mark.empty())
+        PaintText(frame, mark, 2, 3, 3);
+    frame.FillRect(12, 1, 44, 10, 0);
+    frame.FillRect(13, 2, 42, 8, 1);
     return frame;
 }
 
+// The boss's bar, drawn at (93, 6) under dots from (95, 9).
 Canvas BossBar() {
-    Canvas bar(8, 48);
-    bar.FillRect(0, 0, 8, 48, 0);
-    bar.FillRect(1, 1, 6, 46, 3);
-    bar.Paint({"0..0", ".00.", ".00.", "0..0"}, 2, 2);
+    Canvas bar(46, 10);
+    bar.FillRect(0, 0, 46, 10, 0);
+    bar.FillRect(1, 1, 44, 8, 1);
     return bar;
 }
 
+// One point of health: a thin column, so that dots two pixels apart stay
+// apart.
 Canvas HealthDot() {
-    Canvas dot(4, 4);
-    dot.Paint({".11.", "1221", "1221", ".11."}, 0, 0);
+    Canvas dot(1, 4);
+    dot.FillRect(0, 0, 1, 4, 3);
     return dot;
 }
 
-// Up, down, left, right, 8 × 8 each.
+// The combo's key prompt: one row of 32 × 32 cells per key (left, right,
+// up, down, A, X), one column per step of its countdown (0 to 5), the bar
+// under the key running out from column to column.
 Canvas Arrows() {
-    Canvas arrows(32, 8);
+    constexpr int kCell = 32;
+    Canvas sheet(6 * kCell, 6 * kCell);
     const Art up = {"...00...", "..0330..", ".033330.", "03333330", "00033000", "..0330..", "..0330..", "..0000.."};
-    for (int i = 0; i < 4; ++i)
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x) {
-                // Turn the up arrow into the other three.
-                int sx = x;
-                int sy = y;
-                if (i == 1)
-                    sy = 7 - y;
-                else if (i == 2)
-                    std::swap(sx, sy);
-                else if (i == 3) {
-                    sx = y;
-                    sy = 7 - x;
-                }
-                const char c = up[sy][sx];
-                if (c != '.')
-                    arrows.Set(i * 8 + x, y, c - '0');
+    for (int key = 0; key < 6; ++key) {
+        for (int step = 0; step < 6; ++step) {
+            const int left = step * kCell;
+            const int top = key * kCell;
+            sheet.FillRect(left + 4, top + 2, 24, 22, 0);
+            sheet.FillRect(left + 5, top + 3, 22, 20, 1);
+            if (key >= 4) {
+                const std::string letter = key == 4 ? "A" : "X";
+                PaintText(sheet, letter, left + 16 - TextWidth(letter, 2) / 2, top + 7, 3, 2);
+            } else {
+                // The up arrow turned to the key's direction, twice its size.
+                for (int y = 0; y < 8; ++y)
+                    for (int x = 0; x < 8; ++x) {
+                        int sx = x;
+                        int sy = y;
+                        if (key == 0) {  // left
+                            sx = y;
+                            sy = x;
+                        } else if (key == 1) {  // right
+                            sx = y;
+                            sy = 7 - x;
+                        } else if (key == 3) {  // down
+                            sy = 7 - y;
+                        }
+                        const char c = up[sy][sx];
+                        if (c != '.')
+                            sheet.FillRect(left + 8 + 2 * x, top + 5 + 2 * y, 2, 2, c - '0');
+                    }
             }
-    return arrows;
+            const int bar = 4 * (6 - step);
+            sheet.FillRect(left + 16 - bar / 2, top + 26, bar, 3, 3);
+        }
+    }
+    return sheet;
 }
 
 // The ten digits, 4 × 6 each, in white.
@@ -129,7 +152,7 @@ Canvas DemoBackground() {
 
 std::vector<NamedSheet> DrawLevelSheets() {
     std::vector<NamedSheet> sheets;
-    sheets.push_back({"playerhp.png", HealthFrame("K")});
+    sheets.push_back({"playerhp.png", HealthFrame("")});
     sheets.push_back({"playerhp_easy.png", HealthFrame("E")});
     sheets.push_back({"playerhp_rider.png", HealthFrame("R")});
     sheets.push_back({"bossbar.png", BossBar()});

@@ -23,6 +23,11 @@ function start()
   if not g_player.GetObject() then
     g_player.MakeCppPlayer(heroStart, 1)
   end
+  -- No boss waits at the end of the ride: the level runs until it is left
+  -- from the pause menu.
+  if not g_level.IsBossCreated() then
+    g_level.setBossChecks(false)
+  end
   g_console.print("Ride level: start")
 end
 

@@ -1,13 +1,26 @@
 #include "game/flow/level/GameLevel.h"
 
+#include <SDL.h>
+
 #include "engine/camera/Camera.h"
 #include "engine/core/ConfigManager.h"
+#include "engine/log/Format.h"
+#include "game/actors/GenericPlayer.h"
+#include "game/flow/GameSettings.h"
 #include "game/flow/GameWideState.h"
+#include "game/flow/RichPresence.h"
 #include "game/flow/map/GameMap.h"
 #include "game/flow/map/Tileset.h"
 #include "objects/effects/Particle.h"
 #include "objects/pool/Basepool.h"
 #include "objects/pool/StateObjects.h"
+
+namespace {
+// The signals scripts send: the checkpoint was reached, a character was met.
+constexpr int32_t kCheckpointSignal = 4;
+constexpr int32_t kNpcSignal = 6;
+constexpr int32_t kNpcCount = 9;
+}  // namespace
 
 GameLevel::GameLevel(const std::string& file, bool restartAfterDeath, int32_t slot)
     : fileName(file), restart(restartAfterDeath) {
@@ -39,17 +52,48 @@ GameLevel::GameLevel(const std::string& file, bool restartAfterDeath, int32_t sl
 }
 
 GameLevel::~GameLevel() {
+    // Nothing reaches the level, or an object of its pools, from now on.
+    GameWide().ForgetLevel(this);
     // Sounds and pictures go while the audio device and the window are
     // still open; the pools go with the state's objects after this.
+    levelTarget.FreeTexture();
+    SDL_ShowCursor(SDL_ENABLE);
     if (bgm)
         bgm->Stop();
     if (bossBgm)
         bossBgm->Stop();
-    levelTarget.FreeTexture();
+    bgm.reset();
+    bossBgm.reset();
     menuFont.reset();
-    tileset.reset();
+    // The engine camera may follow this level's rectangle.
+    Camera::GetInstance().FollowNothing(Camera::GetInstance().smoothing);
+    cameraTarget = nullptr;
+    secondCameraTarget = nullptr;
     assetManager.Erase();
     StateObjects& objects = ObjectsOf(*this);
+    objects.depthMap.clear();
+    objects.poolManager.ErasePools();
     delete objects.particlePool;
     objects.particlePool = nullptr;
+    map.reset();
+    tileset.reset();
+    SetPresenceDetails(tarn::presence::kMenuDetails);
+}
+
+GameLevel* GameLevel::Current() {
+    return dynamic_cast<GameLevel*>(GameWide().currentLevel);
+}
+
+void GameLevel::CheckSignal(int32_t type, int32_t value) {
+    if (type == kCheckpointSignal) {
+        if (GenericPlayer* hero = GetCurrentPlayer())
+            hero->hurtSinceCheck = false;
+        return;
+    }
+    if (type != kNpcSignal || value < 1 || value > kNpcCount)
+        return;
+    GameSettings::SetInt(Format("npc%d", value), 1);
+    // Every such setting is entered, so that the file lists them all.
+    for (int32_t i = 1; i <= kNpcCount; ++i)
+        GameSettings::GetInt(Format("npc%d", i), 0);
 }

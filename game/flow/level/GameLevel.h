@@ -47,6 +47,38 @@ public:
     // Starts the closing wipe (from 160, or none); nothing while one runs.
     void CompleteLevel(bool wipe);
 
+    // The running level, or null when none runs.
+    static GameLevel* Current();
+    // A story signal scripts send: 4 clears the hero's was-hurt-since-the-
+    // checkpoint flag, 6 with 1 to 9 marks that character as met in the
+    // settings. Anything else changes nothing.
+    static void CheckSignal(int32_t type, int32_t value);
+
+    // --- The level camera. It follows its target (or the midpoint of two)
+    // with a rectangle of its own that keeps out of the camera blocks, and
+    // hands that rectangle to the engine camera once per step.
+    // Aims it at the object (null: nothing); follow smooths the engine
+    // camera's moves, wait unfreezes the hero once the view arrives, and a
+    // kick with both values non-zero is where the rectangle jumps when it
+    // stands inside a camera block.
+    void SetCameraTarget(GameObject* object, bool follow, bool wait, GenericPoint<float> kick);
+    // Puts the view back on the hero at once and then follows him smoothly.
+    void SnapCameraToPlayer();
+    // One camera step.
+    void StepCamera(float dt);
+    // Where a restart after a death puts the hero and the camera limits.
+    void StoreCheckpoint();
+
+    // The death of the hero: everything is killed and the level begins
+    // again from the checkpoint.
+    void ResetAfterDeath();
+    // One step of the boss fight's end: the fight's timer, the music, and
+    // once the main boss is dead the script's word, the fanfare, the wait
+    // and the completion wipe.
+    void UpdateBossFight(float dt);
+    // The rotating cylinder behind the level, into the level target.
+    void RenderCylinder();
+
     static constexpr const char* kLettersPicture = "kestrun:letras.png";
 
     // --- Fields, in the order the level keeps them.
@@ -86,7 +118,9 @@ public:
     Sprite letters;
     std::unique_ptr<Tileset> tileset;
     Sprite fancyEffect;
-    int32_t fancyEffectCounter = 0;
+    // Advanced by half a time unit per unit; kept fractional, since whole
+    // steps of that size would never move the strip.
+    float fancyEffectCounter = 0.0f;
     bool bgmFaded = false;
     std::string bossType;
     std::vector<int16_t> collisionList;
@@ -113,6 +147,23 @@ public:
     float wipe = 0.0f;
 
 private:
+    // The parts of a frame.
+    void UpdatePauseMenu(float dt);
+    void UpdateDeadHero(float dt);
+    void UpdateStartPhase(float dt);
+    void UpdatePlay(float dt);
+    // The depth map refilled with the pools' visible objects, and the
+    // particles when asked.
+    void CollectDrawn(bool withParticles);
+    void SpawnFromMap();
+    void RenderBackground();
+    void RenderHud();
+    void RenderComboPrompt();
+    void RenderFancyEffect();
+    void RenderPauseMenu();
+    void RenderReadyBox();
+    void RenderMasks();
+
     // The pools every level has, and those its description names.
     void AddPool(const char* name, int32_t capacity, std::vector<int16_t>* list);
     void AddBossPools(const std::string& type);

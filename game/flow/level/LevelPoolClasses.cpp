@@ -5,22 +5,47 @@
 #include "game/actors/LuaPlayer.h"
 #include "game/actors/Player.h"
 #include "game/actors/PlayerRider.h"
+#include "game/actors/blocks/BrittleBlock.h"
+#include "game/actors/blocks/CollisionBlock.h"
+#include "game/actors/blocks/ConveyourBelt.h"
+#include "game/actors/blocks/DeathBlock.h"
+#include "game/actors/blocks/FadingBlock.h"
+#include "game/actors/blocks/MovingBlock.h"
+#include "game/actors/blocks/PistonBlock.h"
+#include "game/actors/blocks/PlataformBlock.h"
 #include "game/actors/blocks/QuickTimeEventBlock.h"
+#include "game/actors/blocks/SlipperyBlock.h"
 #include "game/actors/bosses/EmptyBoss.h"
 #include "game/actors/projectiles/Shuriken.h"
 #include "objects/pool/PoolClassRegistry.h"
 
+namespace {
+template <typename T>
+void Enter(PoolClassRegistry& registry) {
+    registry.Add<T>(T::kTypeName);
+}
+}  // namespace
+
 void RegisterLevelPoolClasses() {
     static const bool registered = [] {
         PoolClassRegistry& registry = PoolClassRegistry::GetInstance();
-        registry.Add<Player>(Player::kTypeName);
-        registry.Add<PlayerRider>(PlayerRider::kTypeName);
-        registry.Add<LuaPlayer>(LuaPlayer::kTypeName);
-        registry.Add<Shuriken>(Shuriken::kTypeName);
-        registry.Add<EmptyBoss>(EmptyBoss::kTypeName);
-        registry.Add<BikePlayer>(BikePlayer::kTypeName);
-        registry.Add<DogRobot>(DogRobot::kTypeName);
-        registry.Add<QuickTimeEventBlock>(QuickTimeEventBlock::kTypeName);
+        Enter<Player>(registry);
+        Enter<PlayerRider>(registry);
+        Enter<LuaPlayer>(registry);
+        Enter<Shuriken>(registry);
+        Enter<EmptyBoss>(registry);
+        Enter<CollisionBlock>(registry);
+        Enter<FadingBlock>(registry);
+        Enter<MovingBlock>(registry);
+        Enter<ConveyourBelt>(registry);
+        Enter<BrittleBlock>(registry);
+        Enter<PlataformBlock>(registry);
+        Enter<PistonBlock>(registry);
+        Enter<SlipperyBlock>(registry);
+        Enter<DeathBlock>(registry);
+        Enter<BikePlayer>(registry);
+        Enter<DogRobot>(registry);
+        Enter<QuickTimeEventBlock>(registry);
         return true;
     }();
     (void)registered;

@@ -6,6 +6,7 @@
 #include "game/actors/blocks/QuickTimeEventBlock.h"
 #include "game/actors/bosses/EmptyBoss.h"
 #include "game/flow/GameWideState.h"
+#include "game/flow/level/GameLevel.h"
 #include "script/runtime/LuaCaller.h"
 
 ActorMakers DefaultActorMakers() {
@@ -15,6 +16,10 @@ ActorMakers DefaultActorMakers() {
     makers.placeholderBoss = [](float x, float y) -> GameObject* { return MakeInCurrentState(EmptyBoss(x, y)); };
     makers.trigger = [](float x, float y, const std::string& event) -> GameObject* {
         return MakeInCurrentState(QuickTimeEventBlock(static_cast<int32_t>(x), static_cast<int32_t>(y), event));
+    };
+    makers.followHero = [](GameObject* hero) {
+        if (GameLevel* level = GameLevel::Current())
+            level->SetCameraTarget(hero, false, false, {0.0f, 0.0f});
     };
     return makers;
 }

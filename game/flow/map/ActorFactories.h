@@ -61,14 +61,16 @@ struct ActorMakers {
     // The homing missile that triggers and bosses fire; without one they
     // fire nothing.
     MissileMaker missile;
-    // Makes the hero the running level camera's follow target.
+    // Makes the hero the running level camera's follow target (the level's
+    // own camera: no smoothing, no wait, no kick).
     std::function<void(GameObject* hero)> followHero;
 };
 
 // The one set of tables of the process, at first the defaults.
 ActorMakers& GetActorMakers();
 // The tables as the classes of this tree fill them: the two heroes, the
-// placeholder boss and the trigger block.
+// placeholder boss, the trigger block, and the hero handed to the running
+// level's camera.
 ActorMakers DefaultActorMakers();
 
 // A monster of the map name at tile (x, y), made at pixel (16x, 16y); a

@@ -171,6 +171,29 @@ TEST(GameWideState, DeletingALevelForgetsTheHeroInItsPools) {
     EXPECT_EQ(state.currentLevel, nullptr);
 }
 
+// Whatever the running level's pointers reach goes with it, even an object
+// kept elsewhere; deleting another state leaves them.
+TEST(GameWideState, DeletingTheRunningLevelDropsEveryPointerIntoIt) {
+    GameWideState& state = GameWide();
+    tarn::test::Journal journal;
+    auto* level = new tarn::test::RecordingState("level", journal);
+    auto* other = new tarn::test::RecordingState("other", journal);
+    StandIn hero, boss, target;
+    state.StartLevel(level, -1, "level.xml");
+    state.currentPlayer = &hero;
+    state.mainBoss = &boss;
+    state.activeBoss = &boss;
+    state.lastScriptBoss = &boss;
+    state.comboStatus.target = &target;
+    delete other;
+    EXPECT_EQ(state.currentPlayer, &hero);
+    EXPECT_EQ(state.comboStatus.target, &target);
+    delete level;
+    for (GameObject* pointer :
+         {state.currentPlayer, state.mainBoss, state.activeBoss, state.lastScriptBoss, state.comboStatus.target})
+        EXPECT_EQ(pointer, nullptr);
+}
+
 TEST(GameWideState, IndexedValuesStayInsideTheirTables) {
     GameWideState state;
     state.SetCompletionStatus(0, true);

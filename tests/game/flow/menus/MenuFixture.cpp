@@ -24,7 +24,7 @@ bool MountDemoPackage(const std::string& file, const std::string& alias) {
 void MenuTest::SetUp() {
     // No window has the focus here; SDL would drop controller events.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    engine = std::make_unique<EngineHarness>(kStartSDL | kStartScreen | kStartInput | kStartAudio);
+    engine = std::make_unique<EngineHarness>(services);
     ASSERT_TRUE(Game::Engine().IsStarted());
     for (const auto& [file, alias] : {std::pair{"data.kelp", "kestrun"}, std::pair{"pallet.kelp", "pallet"},
                                       std::pair{"snd.kelp", "sound"}, std::pair{"bgm.kelp", "bgmusic"}})

@@ -13,6 +13,7 @@
 
 #include "engine/core/Game.h"
 #include "engine/core/GenericState.h"
+#include "engine/core/StartFlags.h"
 #include "tests/support/EngineHarness.h"
 
 namespace tarn::test {
@@ -52,6 +53,9 @@ protected:
     SDL_JoystickID AttachPad();
     SDL_Joystick* PadHandle(SDL_JoystickID id);
 
+    // The engine services SetUp starts; a fixture that needs more adds them
+    // before SetUp runs.
+    uint32_t services = kStartSDL | kStartScreen | kStartInput | kStartAudio;
     std::unique_ptr<EngineHarness> engine;
 };
 
