@@ -117,7 +117,7 @@ bool LuaPlayer::ProcessCrushing() {
         return false;
     }
     if (block) {
-        const int32_t depth = std::max(RectPenetrationDepth(block->box, box), RectPenetrationDepth(box, block->box));
+        const int32_t depth = playercontacts::WallDepth(this, block);
         if (depth >= kWallDepth) {
             ConsoleWriteText("Wall death");
             NotifyDamage(this, kCrushDamage);

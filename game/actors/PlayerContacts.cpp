@@ -3,11 +3,14 @@
 // only from what really is a shot.
 #include "game/actors/PlayerContacts.h"
 
+#include <algorithm>
+
 #include "game/actors/blocks/CollisionBlock.h"
 #include "game/actors/blocks/ConveyourBelt.h"
 #include "game/actors/blocks/PistonBlock.h"
 #include "game/actors/blocks/SlipperyBlock.h"
 #include "game/actors/projectiles/Projectile.h"
+#include "objects/collision/RectGeometry.h"
 
 namespace playercontacts {
 
@@ -35,6 +38,17 @@ CrushParts FindCrushParts(GameObject* const* contacts, int32_t count) {
             parts.belt = contact;
     }
     return parts;
+}
+
+int32_t WallDepth(GameObject* hero, GameObject* block) {
+    const GenericRect<float>& a = hero->box;
+    const GenericRect<float>& b = block->box;
+    const int32_t sideDepth = std::max(RectPenetrationDepth(a, b), RectPenetrationDepth(b, a));
+    if (sideDepth <= 0)
+        return sideDepth;
+    const float overlapX = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+    const float overlapY = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+    return std::min(sideDepth, static_cast<int32_t>(std::min(overlapX, overlapY)));
 }
 
 bool IsSlipperyBlock(GameObject* object) {

@@ -15,6 +15,12 @@ struct CrushParts {
     GameObject* belt = nullptr;
 };
 CrushParts FindCrushParts(GameObject* const* contacts, int32_t count);
+// How deep a solid block reaches into the hero, for the wall death: the
+// distance of the facing edges on their contact side, but never more than
+// the overlap on the shallower axis. A long floor block's centre lies far
+// to one side of a hero standing on it, and the side picked from the two
+// centres alone would read his whole width as depth.
+int32_t WallDepth(GameObject* hero, GameObject* block);
 
 bool IsSlipperyBlock(GameObject* object);
 bool IsCollisionBlock(GameObject* object);

@@ -190,7 +190,7 @@ bool Player::CrushTest() {
         return true;
     }
     if (block) {
-        const int32_t depth = std::max(RectPenetrationDepth(box, block->box), RectPenetrationDepth(block->box, box));
+        const int32_t depth = playercontacts::WallDepth(this, block);
         if (depth >= kWallDepth) {
             ConsoleWriteText("Wall death");
             NotifyDamage(this, kCrushDamage);

@@ -1,6 +1,7 @@
 // kelp-sounds OUTDIR
 // Plays the demo's sounds into OUTDIR: "blip.wav", a short rising chirp,
-// "boom.wav", a small explosion, "yay1.wav" to "yay5.wav" but "yay2.wav",
+// "boom.wav", a small explosion, "echo2.wav", a wall falling with its echo,
+// "yay1.wav" to "yay5.wav" but "yay2.wav",
 // the jingles of one, three, four and five notes, "comboright.wav", the two
 // notes of an accepted input, "menu_select.wav" and "menu_click.wav", the
 // menus' cursor tick and confirm click, "brittle.wav", the crackle of a
@@ -132,6 +133,25 @@ std::vector<int16_t> Boom() {
     return out;
 }
 
+// The rumble of a wall coming down in a hall: the boom, answered twice by
+// fainter echoes.
+std::vector<int16_t> Echo() {
+    const std::vector<int16_t> boom = Boom();
+    const double delays[3] = {0.0, 0.18, 0.36};
+    const double gains[3] = {0.8, 0.4, 0.2};
+    const size_t shift = static_cast<size_t>(delays[2] * kRate);
+    std::vector<double> mix(boom.size() + shift, 0.0);
+    for (int e = 0; e < 3; ++e) {
+        const size_t first = static_cast<size_t>(delays[e] * kRate);
+        for (size_t i = 0; i < boom.size(); ++i)
+            mix[first + i] += gains[e] * static_cast<double>(boom[i]);
+    }
+    std::vector<int16_t> out(mix.size());
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = static_cast<int16_t>(std::lround(std::clamp(mix[i], -32767.0, 32767.0)));
+    return out;
+}
+
 // One channel of a mix as 16-bit samples.
 std::vector<int16_t> ToPcm(const std::vector<float>& mix) {
     std::vector<int16_t> out(mix.size());
@@ -229,6 +249,7 @@ int main(int argc, char** argv) {
     using tarn::soundgen::EncodeWav16;
     if (!Write(folder + "/blip.wav", EncodeWav16(Blip(), 1, kRate)) ||
         !Write(folder + "/boom.wav", EncodeWav16(Boom(), 1, kRate)) ||
+        !Write(folder + "/echo2.wav", EncodeWav16(Echo(), 1, kRate)) ||
         !Write(folder + "/yay1.wav", EncodeWav16(Yay(1), 1, kRate)) ||
         !Write(folder + "/yay3.wav", EncodeWav16(Yay(3), 1, kRate)) ||
         !Write(folder + "/yay4.wav", EncodeWav16(Yay(4), 1, kRate)) ||

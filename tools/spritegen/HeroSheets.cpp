@@ -4,14 +4,8 @@
 #include <cstdlib>
 
 namespace spritegen {
-namespace {
 
-constexpr int kCellW = 16;
-constexpr int kCellH = 32;
-constexpr int kColumns = 6;
-constexpr int kRows = 24;
-
-const Art kHead = {
+const Art kHeroHead = {
     "..0....0",
     ".0300030",
     ".0333330",
@@ -20,6 +14,14 @@ const Art kHead = {
     "03322330",
     ".000000.",
 };
+
+namespace {
+
+constexpr int kCellW = 16;
+constexpr int kCellH = 32;
+constexpr int kColumns = 6;
+constexpr int kRows = 24;
+
 // Eyes shut: hurt, ice, victory.
 const Art kHeadShut = {
     "..0....0",
@@ -77,7 +79,7 @@ struct Look {
     const Art* body;
     bool throws;
 };
-const Look kDogLook{&kHead, &kHeadShut, &kBody, false};
+const Look kDogLook{&kHeroHead, &kHeadShut, &kBody, false};
 const Look kRiderLook{&kRiderHead, &kRiderHeadShut, &kRiderBody, true};
 
 // One pose of the hero.

@@ -14,4 +14,7 @@ namespace spritegen {
 
 std::vector<NamedSheet> DrawHeroSheets();
 
+// The hero's head with open eyes (8 × 7), as other sheets show him too.
+extern const Art kHeroHead;
+
 }  // namespace spritegen

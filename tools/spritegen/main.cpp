@@ -5,7 +5,8 @@
 // menus, the game package's effect, item and block sheets, the demo level's
 // tile sheet and the menus' cursor, palette preview and control frame, the
 // title screen's pictures and the pictures every level loads (HUD, shared
-// effects and shots) with the demo level's background. Everything is drawn
+// effects and shots) with the demo level's background, and what the hero
+// rides and the triggers show (the motorbike, the robot, the walls, lava). Everything is drawn
 // in the four grey levels that the palette
 // program turns into the palette's four colours, and transparency.
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "tools/spritegen/HeroSheets.h"
 #include "tools/spritegen/LevelSheets.h"
 #include "tools/spritegen/MenuSheets.h"
+#include "tools/spritegen/RideSheets.h"
 #include "tools/spritegen/TileSheet.h"
 #include "tools/spritegen/TitleSheets.h"
 // The writer's code lives here; the headers above only declare it.
@@ -156,7 +158,7 @@ int main(int argc, char** argv) {
     std::vector<spritegen::NamedSheet> sheets = spritegen::DrawEffectSheets();
     sheets.push_back(spritegen::DrawTileSheet());
     for (auto* draw : {spritegen::DrawMenuSheets, spritegen::DrawHeroSheets, spritegen::DrawTitleSheets,
-                       spritegen::DrawLevelSheets, spritegen::DrawBlockSheets})
+                       spritegen::DrawLevelSheets, spritegen::DrawBlockSheets, spritegen::DrawRideSheets})
         for (spritegen::NamedSheet& sheet : draw())
             sheets.push_back(std::move(sheet));
     for (const spritegen::NamedSheet& sheet : sheets) {

@@ -1,5 +1,7 @@
 #include "game/flow/level/LevelPoolClasses.h"
 
+#include "game/actors/BikePlayer.h"
+#include "game/actors/DogRobot.h"
 #include "game/actors/LuaPlayer.h"
 #include "game/actors/Player.h"
 #include "game/actors/PlayerRider.h"
@@ -11,6 +13,7 @@
 #include "game/actors/blocks/MovingBlock.h"
 #include "game/actors/blocks/PistonBlock.h"
 #include "game/actors/blocks/PlataformBlock.h"
+#include "game/actors/blocks/QuickTimeEventBlock.h"
 #include "game/actors/blocks/SlipperyBlock.h"
 #include "game/actors/bosses/EmptyBoss.h"
 #include "game/actors/projectiles/Shuriken.h"
@@ -40,6 +43,9 @@ void RegisterLevelPoolClasses() {
         Enter<PistonBlock>(registry);
         Enter<SlipperyBlock>(registry);
         Enter<DeathBlock>(registry);
+        Enter<BikePlayer>(registry);
+        Enter<DogRobot>(registry);
+        Enter<QuickTimeEventBlock>(registry);
         return true;
     }();
     (void)registered;

@@ -3,6 +3,7 @@
 #include "engine/log/Console.h"
 #include "game/actors/Player.h"
 #include "game/actors/PlayerRider.h"
+#include "game/actors/blocks/QuickTimeEventBlock.h"
 #include "game/actors/bosses/EmptyBoss.h"
 #include "game/flow/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
@@ -13,6 +14,9 @@ ActorMakers DefaultActorMakers() {
     makers.players[1] = [](float x, float y) -> GameObject* { return MakeInCurrentState(Player(x, y)); };
     makers.players[2] = [](float x, float y) -> GameObject* { return MakeInCurrentState(PlayerRider(x, y)); };
     makers.placeholderBoss = [](float x, float y) -> GameObject* { return MakeInCurrentState(EmptyBoss(x, y)); };
+    makers.trigger = [](float x, float y, const std::string& event) -> GameObject* {
+        return MakeInCurrentState(QuickTimeEventBlock(static_cast<int32_t>(x), static_cast<int32_t>(y), event));
+    };
     makers.followHero = [](GameObject* hero) {
         if (GameLevel* level = GameLevel::Current())
             level->SetCameraTarget(hero, false, false, {0.0f, 0.0f});

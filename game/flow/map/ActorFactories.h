@@ -9,9 +9,24 @@
 #include <map>
 #include <string>
 
+#include "engine/math/GenericPoint.h"
 #include "objects/pool/StateObjects.h"
 
 class GameObject;
+
+// A homing missile to be fired: where, by whom at whom, and how it flies.
+struct MissileLaunch {
+    GenericPoint<float> at;
+    GameObject* launcher = nullptr;
+    GameObject* target = nullptr;
+    float turnRate = 0.0f;
+    float speed = 0.0f;
+    float angle = 0.0f;   // radians
+    float delay = 0.0f;   // before it starts to steer
+    float homingTime = 0.0f;
+    bool throughBlocks = false;
+    bool large = false;
+};
 
 // The prototype copied into its pool of the running state: the pooled
 // object, or null without a state, a pool of the class or a free slot. The
@@ -30,6 +45,7 @@ struct ActorMakers {
     using CreatureMaker = std::function<GameObject*(float x, float y, int32_t s0, int32_t s1)>;
     using BossMaker = std::function<GameObject*(float x, float y)>;
     using TriggerMaker = std::function<GameObject*(float x, float y, const std::string& event)>;
+    using MissileMaker = std::function<GameObject*(const MissileLaunch& launch)>;
 
     // The hero forms by player id: 1 the hero on foot, 2 the second hero.
     std::map<int32_t, PlayerMaker> players;
@@ -42,6 +58,9 @@ struct ActorMakers {
     BossMaker placeholderBoss;
     // The trigger block carrying an event name.
     TriggerMaker trigger;
+    // The homing missile that triggers and bosses fire; without one they
+    // fire nothing.
+    MissileMaker missile;
     // Makes the hero the running level camera's follow target (the level's
     // own camera: no smoothing, no wait, no kick).
     std::function<void(GameObject* hero)> followHero;
@@ -50,7 +69,8 @@ struct ActorMakers {
 // The one set of tables of the process, at first the defaults.
 ActorMakers& GetActorMakers();
 // The tables as the classes of this tree fill them: the two heroes, the
-// placeholder boss, and the hero handed to the running level's camera.
+// placeholder boss, the trigger block, and the hero handed to the running
+// level's camera.
 ActorMakers DefaultActorMakers();
 
 // A monster of the map name at tile (x, y), made at pixel (16x, 16y); a

@@ -10,6 +10,8 @@
 #include "engine/core/StartFlags.h"
 #include "engine/input/ControlBinding.h"
 #include "engine/input/Controls.h"
+#include "game/actors/BikePlayer.h"
+#include "game/actors/DogRobot.h"
 #include "game/actors/bosses/Boss.h"
 #include "game/actors/monsters/Monster.h"
 #include "game/actors/Player.h"
@@ -17,6 +19,7 @@
 #include "game/actors/blocks/ConveyourBelt.h"
 #include "game/actors/blocks/MovingBlock.h"
 #include "game/actors/blocks/PistonBlock.h"
+#include "game/actors/blocks/QuickTimeEventBlock.h"
 #include "game/actors/blocks/SlipperyBlock.h"
 #include "game/flow/GameWideState.h"
 #include "objects/effects/Particle.h"
@@ -92,7 +95,9 @@ protected:
     static constexpr float kDt = 0.1f;
     static constexpr int kUnusedKey = 0x40000100;
 
-    HeroTest() : engine(kStartSDL | kStartScreen) {
+    HeroTest() : HeroTest(kStartSDL | kStartScreen) {}
+    // With more of the engine's services (the script runtime, say).
+    explicit HeroTest(uint32_t services) : engine(services) {
         OpenCamera();
         PoolManager& pools = state->poolManager;
         auto pool = [](int index) { return static_cast<int16_t>(index); };
@@ -107,10 +112,15 @@ protected:
         // As in a level, whose listed blocks get their pools after the
         // hero's: moving platforms update after the hero.
         blocks.push_back(pool(pools.AddPool<MovingBlock>(4)));
+        // So do the level's triggers and the other hero forms, which ride
+        // with the creatures.
+        blocks.push_back(pool(pools.AddPool<QuickTimeEventBlock>(8)));
+        const int16_t bikes = static_cast<int16_t>(pools.AddPool<BikePlayer>(1));
+        const int16_t robots = static_cast<int16_t>(pools.AddPool<DogRobot>(1));
         Enter(state);
         GameWideState& game = GameWide();
         game.collisionPoolId = pools.MakeGroup(blocks);
-        game.creaturePoolId = pools.MakeGroup({monsters, bosses});
+        game.creaturePoolId = pools.MakeGroup({monsters, bosses, bikes, robots});
         game.comboState = 0;
         game.difficulty = 1;
         game.lives = 6;
@@ -144,6 +154,17 @@ protected:
     Player* HeroOnFloor(float x = 100.0f) {
         Block(0.0f, 100.0f, 400.0f, 16.0f);
         return Hero(x, 100.0f - 16.0f - 0.05f);
+    }
+    // A 24 pixels tall hero form (the motorbike, the robot) standing on a
+    // floor at y 100 that runs far to both sides (unless the test lays its
+    // own), made the current player.
+    template <typename Form>
+    Form* FormOnFloor(float x, bool floor = true) {
+        if (floor)
+            Block(-1000.0f, 100.0f, 8000.0f, 16.0f);
+        Form* form = Add(Form(x, 100.0f - 24.0f - 0.05f));
+        SetCurrentPlayer(form);
+        return form;
     }
     Player* Hero(float x, float y) {
         hero = static_cast<Player*>(state->poolManager.Create<Player>(Player(x - 2.0f, y)));

@@ -163,3 +163,16 @@ INSTANTIATE_TEST_SUITE_P(Depths, WallCrush,
                                          WallCase{"Head3", Side::kHead, 3.0f, false, true, true},
                                          WallCase{"ImmuneRight6", Side::kRight, 6.0f, true, true, false}),
                          CaseName<WallCase>);
+
+// The long blocks the map merges from runs of solid cells: a hero standing
+// on one anywhere along it is on it, not in it.
+TEST_F(PlayerCrush, StandingAnywhereOnALongFloorBlockIsNoWallDeath) {
+    Wall(32.0f, 256.0f, 416.0f, 16.0f);
+    for (const float x : {34.0f, 236.0f, 438.0f}) {
+        Hero(x, 240.0f);
+        Frames(60);
+        EXPECT_FALSE(hero->IsDead()) << "at x " << x;
+        EXPECT_FALSE(Logged("Wall death")) << "at x " << x;
+        hero->Kill();
+    }
+}

@@ -9,6 +9,7 @@
 #include "engine/io/BasePath.h"
 #include "engine/io/ResourceManager.h"
 #include "game/actors/Player.h"
+#include "game/actors/blocks/QuickTimeEventBlock.h"
 #include "tests/game/flow/map/SpawnFixtures.h"
 
 using namespace tarn::test;
@@ -332,4 +333,22 @@ TEST(MapSpawner, TheHeroOnFootIsMadeForPlayerOne) {
     ASSERT_NE(GameWide().currentPlayer, nullptr);
     EXPECT_EQ(GameWide().currentPlayer->typeNumber, TypeId<Player>());
     EXPECT_EQ(world.Calls(), "");
+}
+
+TEST(MapSpawner, TheRideLevelsTriggersCarryTheirEvents) {
+    SpawnWorld world;
+    GetActorMakers() = DefaultActorMakers();
+    world.level.state->poolManager.AddPool<QuickTimeEventBlock>(12);
+    std::filesystem::copy_file(ExecutableFolder() + "data.kelp", GetBasePath("data.kelp"));
+    ASSERT_TRUE(ResourceManager::GetInstance().Load("data.kelp", "kestrun"));
+    GameMap map("kestrun:maps/ride.tem", "kestrun:maps/ride.anim");
+    world.Spawn(map, "none");
+    std::vector<std::string> events;
+    for (QuickTimeEventBlock* block : world.level.Live<QuickTimeEventBlock>())
+        events.push_back(block->name);
+    EXPECT_EQ(events, (std::vector<std::string>{"save", "robot", "save", "lava1", "bike", "wall2", "ramp"}));
+    // The motorbike's event hands the ride to the stretch from x 3328 on.
+    const std::vector<QuickTimeEventBlock*> blocks = world.level.Live<QuickTimeEventBlock>();
+    EXPECT_LT(blocks[4]->box.x, 3328.0f);
+    EXPECT_GT(blocks[6]->box.x, 3328.0f);
 }

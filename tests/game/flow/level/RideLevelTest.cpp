@@ -1,0 +1,48 @@
+// The demo's ride level loads with the game's own pool classes and finds
+// every file it names: its script, pictures, sounds and map.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include "engine/core/StartFlags.h"
+#include "engine/io/BasePath.h"
+#include "game/actors/BikePlayer.h"
+#include "game/actors/DogRobot.h"
+#include "game/actors/blocks/QuickTimeEventBlock.h"
+#include "game/flow/GameWideState.h"
+#include "game/flow/level/GameLevel.h"
+#include "game/flow/level/LevelPoolClasses.h"
+#include "game/flow/map/GameMap.h"
+#include "script/runtime/LuaScriptHost.h"
+#include "tests/game/flow/menus/MenuFixture.h"
+#include "tests/support/EngineHarness.h"
+#include "tests/support/TestFiles.h"
+
+TEST(RideLevel, LoadsEverythingItNamesWithoutAMissingFile) {
+    InstallLuaScriptHost();
+    tarn::test::EngineHarness engine(kStartSDL | kStartScreen | kStartAudio | kStartLua | kStartInput);
+    for (const auto& [file, alias] : {std::pair{"data.kelp", "kestrun"}, std::pair{"pallet.kelp", "pallet"},
+                                      std::pair{"snd.kelp", "sound"}, std::pair{"bgm.kelp", "bgmusic"}})
+        ASSERT_TRUE(tarn::test::MountDemoPackage(file, alias)) << file;
+    std::filesystem::create_directories(GetBasePath("lua/levels"));
+    std::filesystem::copy_file(tarn::test::ExecutableFolder() + "lua/levels/ride.lua",
+                               GetBasePath("lua/levels/ride.lua"));
+    RegisterLevelPoolClasses();
+    GameWide() = GameWideState();
+
+    GameLevel* level = nullptr;
+    const std::string log =
+        tarn::test::CapturedStdout([&] { level = new GameLevel("kestrun:levels/ride.xml", false, -1); });
+    for (const char* missing : {"Cannost locate", "Cannot load", "FAAAAIL", "file not found", "Unknow name",
+                                "[Lua error]", "Lua error:"})
+        EXPECT_EQ(log.find(missing), std::string::npos) << missing << "\n" << log;
+    EXPECT_NE(log.find("Ride level: loaded"), std::string::npos) << log;
+    EXPECT_FALSE(level->finished);
+    ASSERT_NE(level->map, nullptr);
+    EXPECT_GT(level->map->size.x * 16, 3328 + 160);
+    for (const char* picture : {BikePlayer::kSheet, DogRobot::kSheet, QuickTimeEventBlock::kLavaSheet})
+        EXPECT_EQ(level->assetManager.GetTextures().count(picture), 1u) << picture;
+    delete level;
+}
