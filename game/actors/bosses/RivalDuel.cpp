@@ -150,7 +150,10 @@ void Rival::DuelResolve(GenericPlayer& hero) {
         combo.rivalCounter += 1;
         sceneStep = 1;
     }
-    ConsoleOut << combo.comboHits << " / " << combo.rivalCounter << "\n";
+    ConsoleWriteInt(combo.comboHits);
+    ConsoleWriteText(" / ");
+    ConsoleWriteInt(combo.rivalCounter);
+    ConsoleWriteText("\n");
     game.comboState = kDuelStrike;
 }
 
