@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "tools/soundgen/BossSounds.h"
+#include "tools/soundgen/DurrRivalSounds.h"
 #include "tools/soundgen/HeroSounds.h"
 #include "tools/soundgen/SoundEncoding.h"
 
@@ -267,6 +268,8 @@ int main(int argc, char** argv) {
     }
     auto effects = tarn::soundgen::HeroSounds(kRate);
     for (auto& effect : tarn::soundgen::BossSounds(kRate))
+        effects.push_back(std::move(effect));
+    for (auto& effect : tarn::soundgen::DurrRivalSounds(kRate))
         effects.push_back(std::move(effect));
     for (const auto& [name, samples] : effects) {
         if (!Write(folder + "/" + name, EncodeWav16(samples, 1, kRate))) {
