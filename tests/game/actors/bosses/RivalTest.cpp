@@ -208,3 +208,49 @@ TEST(Rival, TheSpecialMoveOpensAFiveExchangeDuel) {
     ASSERT_TRUE(world.StepUntil(200, [&] { return boss->behaviorId == Rival::kDeciding; }));
     EXPECT_EQ(boss->box.x, spot.x);
 }
+
+TEST(Rival, TheSlamPushesTheHeroAwayTwiceAsFastWithAWallBehind) {
+    struct Case {
+        const char* what;
+        bool wall;
+        float push;  // the hero's forced speed while the cut-in shows
+        float walk;  // and while he is pushed on
+    };
+    const Case cases[] = {
+        {"in the open", false, -5.5f, -4.0f},
+        {"a wall behind", true, -11.0f, -8.0f},
+    };
+    BossWorld world;
+    world.Block(-400.0f, kFloor, 1200.0f, 16.0f);
+    StandInHero* hero = world.StandIn(HeroOnFloor(kCellX - 30.0f));
+    Rival* boss = Fighting(world);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.wall)
+            world.Block(boss->box.x + boss->box.w + 8.0f, kFloor - 32.0f, 16.0f, 32.0f);
+        boss->behaviorId = Rival::kSlam;
+        boss->sceneStep = 0;
+        boss->hitCount = 2;
+        world.Step(1, kQuarter);
+        EXPECT_EQ(boss->behaviorId, 102);
+        EXPECT_EQ(boss->wallBehind, c.wall);
+        EXPECT_EQ(boss->hitCount, 0);
+        EXPECT_EQ(boss->sceneStep, 1);
+        EXPECT_TRUE(hero->freezee);
+        EXPECT_TRUE(hero->forceWalking);
+        EXPECT_EQ(hero->forceSpeed, c.push);
+        // Hits do not reach him while he slams.
+        const int32_t health = boss->health;
+        boss->NotifyDamage(hero, 1);
+        EXPECT_EQ(boss->health, health);
+        // After the cut-in (1.0) he pushes on for 4.0, then jumps across.
+        world.Step(5, kQuarter);
+        EXPECT_EQ(boss->sceneStep, 2);
+        EXPECT_EQ(hero->forceSpeed, c.walk);
+        world.Step(16, kQuarter);
+        EXPECT_GE(boss->behaviorId, Rival::kJumpAcross);
+        EXPECT_LE(boss->behaviorId, 100);
+        EXPECT_EQ(boss->sceneStep, 0);
+        boss->box.x = kCellX;
+    }
+}
