@@ -36,6 +36,9 @@ public:
     void Render() override;
     void NotifyDamage(GameObject* source, int32_t amount) override;
 
+    // The big head's box and drawing offsets for its size (frame).
+    void FitToFrame();
+
     // Moves the object (not yet pooled) off the level's solid blocks: its x
     // tries startX + 1, - 1, + 2, - 2, ... and keeps the first free one.
     // False (and x unchanged) when none is free within a screen's width.
@@ -54,8 +57,6 @@ public:
     GenericPoint<float> headSpeed;
 
 private:
-    // The big head's box and drawing offsets for its size.
-    void FitToFrame();
     // The big head's vertical contact; false when it is over.
     bool BigBounce(float& vy);
     bool OnDroppedBlob() const;

@@ -125,6 +125,9 @@ void Blobbest::Dive() {
         FaceHero();
         BlobbestHead head({box.x + box.w / 2.0f - 16.0f, box.y - 16.0f},
                           {dir != 0 ? -kHeadSpeedX : kHeadSpeedX, kHeadSpeedY}, this, false, false);
+        // Placed with the size it takes on its first update: a head that
+        // grows into a wall there is stuck in it for good.
+        head.FitToFrame();
         BlobbestHead::PlaceOffSolid(head, std::trunc(box.x));
         MakeInCurrentState(head);
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/Camera.h"
+#include "objects/collision/RectGeometry.h"
 #include "tests/game/actors/monsters/BlobWorld.h"
 
 using namespace tarn::test;
@@ -132,4 +133,25 @@ TEST_F(BlobbestTest, OnlyTheHerosStrikeOnTheBigHeadKillsIt) {
         boss->Kill();
         head->Kill();
     }
+}
+
+TEST_F(BlobbestTest, ItsDiveSpitsTheHeadClearOfAWallBesideIt) {
+    Floor();
+    Hero(200.0f);
+    CollisionBlock* wall = Block(120.0f, 0.0f, 16.0f, kFloor);
+    Blobbest* boss = Add(Blobbest(104.0f, kFloor));
+    boss->box.y = kFloor - boss->box.h - 0.05f;
+    boss->todo = Blobbest::kDive;
+    boss->sprY = 2;
+    boss->sprX = 5;
+    boss->SprDelay = 10.0f;
+    Step();
+    EXPECT_TRUE(boss->hidden);
+    const auto heads = Live<BlobbestHead>();
+    ASSERT_EQ(heads.size(), 1u);
+    EXPECT_FALSE(RectsOverlap(heads[0]->box, wall->box)) << "placed at the size it flies with";
+    EXPECT_EQ(heads[0]->box.w, 28.0f);
+    const float x = heads[0]->box.x;
+    Step(5);
+    EXPECT_NE(heads[0]->box.x, x) << "it flies, not stuck";
 }
