@@ -142,3 +142,25 @@ TEST_F(BlobbyTest, ThreeDripsMakeAPuddleFromWhichItsBlobRises) {
     EXPECT_TRUE(blob->emerging);
     EXPECT_NEAR(maker->puddle.y, kFloor - 1.0f, 1.0f) << "the drips gathered on the floor";
 }
+
+TEST_F(BlobbyTest, ATubeShakesThenSpitsOneHeadOfNoMakerAtTheHero) {
+    Floor();
+    Creature* hero = Hero(300.0f);
+    BlobbyTube* tube = Add(BlobbyTube(100.0f, kFloor - 32.0f));
+    Step(3);
+    EXPECT_FALSE(tube->triggered);
+    hero->box.x = 160.0f;  // 58 between the centres: near enough to shake
+    Step();
+    EXPECT_TRUE(tube->triggered);
+    EXPECT_GT(tube->shakeTimer, 0.0f);
+    EXPECT_EQ(tube->todo, BlobbyTube::kWaiting);
+    hero->box.x = 140.0f;  // 38: near enough to spit
+    ASSERT_GT(StepUntil(100, [&] { return tube->spat; }), 0);
+    const auto heads = Live<BlobbyHead>();
+    ASSERT_EQ(heads.size(), 1u);
+    EXPECT_EQ(heads[0]->maker, nullptr);
+    EXPECT_GT(heads[0]->headSpeed.x, 0.0f) << "straight at the hero on its right";
+    ASSERT_GT(StepUntil(100, [&] { return tube->todo == BlobbyTube::kSpent; }), 0);
+    Step(50);
+    EXPECT_EQ(Live<BlobbyHead>().size() + Live<Blobby>().size(), 1u) << "it spits once";
+}
