@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "tools/soundgen/BossSounds.h"
+#include "tools/soundgen/DurrRivalSounds.h"
 #include "tools/soundgen/EnemySounds.h"
 #include "tools/soundgen/HeroSounds.h"
 #include "tools/soundgen/SoundEncoding.h"
@@ -271,6 +272,8 @@ int main(int argc, char** argv) {
     for (auto& effect : tarn::soundgen::BossSounds(kRate))
         effects.push_back(std::move(effect));
     for (auto& effect : tarn::soundgen::EnemySounds(kRate))
+        effects.push_back(std::move(effect));
+    for (auto& effect : tarn::soundgen::DurrRivalSounds(kRate))
         effects.push_back(std::move(effect));
     for (const auto& [name, samples] : effects) {
         if (!Write(folder + "/" + name, EncodeWav16(samples, 1, kRate))) {

@@ -17,6 +17,7 @@
 #include "tools/spritegen/BlockSheets.h"
 #include "tools/spritegen/Canvas.h"
 #include "tools/spritegen/DemoFont.h"
+#include "tools/spritegen/DurrRivalSheets.h"
 #include "tools/spritegen/EffectSheets.h"
 #include "tools/spritegen/EnemySheets.h"
 #include "tools/spritegen/HeroSheets.h"
@@ -160,7 +161,8 @@ int main(int argc, char** argv) {
     sheets.push_back(spritegen::DrawTileSheet());
     for (auto* draw : {spritegen::DrawMenuSheets, spritegen::DrawHeroSheets, spritegen::DrawTitleSheets,
                        spritegen::DrawLevelSheets, spritegen::DrawBlockSheets, spritegen::DrawRideSheets,
-                       spritegen::DrawEnemySheets})
+                       spritegen::DrawEnemySheets,
+                       spritegen::DrawDurrRivalSheets})
         for (spritegen::NamedSheet& sheet : draw())
             sheets.push_back(std::move(sheet));
     for (const spritegen::NamedSheet& sheet : sheets) {

@@ -5,6 +5,8 @@
 #include "game/actors/PlayerRider.h"
 #include "game/actors/blocks/QuickTimeEventBlock.h"
 #include "game/actors/bosses/EmptyBoss.h"
+#include "game/actors/bosses/Rival.h"
+#include "game/actors/bosses/ThunderDurr.h"
 #include "game/actors/monsters/blobs/Blobbest.h"
 #include "game/actors/monsters/blobs/BlobbyMaker.h"
 #include "game/actors/monsters/blobs/BlobbyTube.h"
@@ -20,6 +22,8 @@ ActorMakers DefaultActorMakers() {
     makers.trigger = [](float x, float y, const std::string& event) -> GameObject* {
         return MakeInCurrentState(QuickTimeEventBlock(static_cast<int32_t>(x), static_cast<int32_t>(y), event));
     };
+    makers.bosses["thundeer"] = [](float x, float y) -> GameObject* { return MakeInCurrentState(ThunderDurr(x, y)); };
+    makers.bosses["rival"] = [](float x, float y) -> GameObject* { return MakeInCurrentState(Rival(x, y)); };
     makers.followHero = [](GameObject* hero) {
         if (GameLevel* level = GameLevel::Current())
             level->SetCameraTarget(hero, false, false, {0.0f, 0.0f});
