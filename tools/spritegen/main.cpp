@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tools/spritegen/BlockSheets.h"
+#include "tools/spritegen/BossSheets.h"
 #include "tools/spritegen/Canvas.h"
 #include "tools/spritegen/DemoFont.h"
 #include "tools/spritegen/EffectSheets.h"
@@ -158,7 +159,8 @@ int main(int argc, char** argv) {
     std::vector<spritegen::NamedSheet> sheets = spritegen::DrawEffectSheets();
     sheets.push_back(spritegen::DrawTileSheet());
     for (auto* draw : {spritegen::DrawMenuSheets, spritegen::DrawHeroSheets, spritegen::DrawTitleSheets,
-                       spritegen::DrawLevelSheets, spritegen::DrawBlockSheets, spritegen::DrawRideSheets})
+                       spritegen::DrawLevelSheets, spritegen::DrawBlockSheets, spritegen::DrawRideSheets,
+                       spritegen::DrawBossSheets})
         for (spritegen::NamedSheet& sheet : draw())
             sheets.push_back(std::move(sheet));
     for (const spritegen::NamedSheet& sheet : sheets) {
