@@ -16,7 +16,10 @@
 #include "game/actors/blocks/QuickTimeEventBlock.h"
 #include "game/actors/blocks/SlipperyBlock.h"
 #include "game/actors/bosses/EmptyBoss.h"
+#include "game/actors/bosses/BlastVezi.h"
 #include "game/actors/bosses/Wolfang.h"
+#include "game/actors/projectiles/BlastBomb.h"
+#include "game/actors/projectiles/Lazor.h"
 #include "game/actors/projectiles/Chakramwolf.h"
 #include "game/actors/projectiles/Shuriken.h"
 #include "objects/pool/PoolClassRegistry.h"
@@ -50,6 +53,9 @@ void RegisterLevelPoolClasses() {
         Enter<QuickTimeEventBlock>(registry);
         Enter<Wolfang>(registry);
         Enter<Chakramwolf>(registry);
+        Enter<BlastVezi>(registry);
+        Enter<BlastBomb>(registry);
+        Enter<Lazor>(registry);
         return true;
     }();
     (void)registered;

@@ -5,6 +5,7 @@
 #include "game/actors/PlayerRider.h"
 #include "game/actors/blocks/QuickTimeEventBlock.h"
 #include "game/actors/bosses/EmptyBoss.h"
+#include "game/actors/bosses/BlastVezi.h"
 #include "game/actors/bosses/Wolfang.h"
 #include "game/flow/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
@@ -19,6 +20,8 @@ ActorMakers DefaultActorMakers() {
         return MakeInCurrentState(QuickTimeEventBlock(static_cast<int32_t>(x), static_cast<int32_t>(y), event));
     };
     makers.bosses["wolfang"] = [](float x, float y) -> GameObject* { return MakeInCurrentState(Wolfang(x, y)); };
+    for (const char* name : {"blast vezi", "blastbear"})
+        makers.bosses[name] = [](float x, float y) -> GameObject* { return MakeInCurrentState(BlastVezi(x, y)); };
     makers.followHero = [](GameObject* hero) {
         if (GameLevel* level = GameLevel::Current())
             level->SetCameraTarget(hero, false, false, {0.0f, 0.0f});
