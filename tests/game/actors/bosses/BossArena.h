@@ -38,3 +38,35 @@ struct BossArena : MonsterWorld {
 };
 
 }  // namespace tarn::test
+
+#include "game/actors/bosses/BlastVezi.h"
+#include "game/actors/projectiles/BlastBomb.h"
+#include "game/actors/projectiles/Lazor.h"
+#include "game/actors/projectiles/Shuriken.h"
+
+namespace tarn::test {
+
+// A long floor for the bear, whose passes reach far past its arena; the
+// bear's pools and a fixed seed.
+struct BearArena : MonsterWorld {
+    static constexpr float kFloorY = 200.0f;
+    static constexpr int32_t kSeed = 11;
+
+    BearArena() {
+        PoolManager& pools = state->poolManager;
+        pools.AddPool<BlastVezi>(2);
+        pools.AddPool<BlastBomb>(10);
+        pools.AddPool<Lazor>(2);
+        pools.AddPool<Shuriken>(16);
+        Block(-800.0f, kFloorY, 2000.0f, 16.0f);
+        Random::Seed(kSeed);
+    }
+
+    template <typename T>
+    std::vector<T*> Fresh() {
+        state->poolManager.RebuildObjectList();
+        return Live<T>();
+    }
+};
+
+}  // namespace tarn::test
