@@ -381,8 +381,6 @@ void BlastVezi::Flight(float dt) {
                     Sound(kLandSound);
                     box.x = static_cast<float>(FacingLeft() ? groundX + kArenaWidth : groundX - kArenaWidth);
                     box.y = static_cast<float>(groundY);
-                    speedX = 0.0f;
-                    speedY = 0.0f;
                     Show(12, 1, 1.0f);
                     repeat = true;
                     timer = 2.0f;
