@@ -22,6 +22,15 @@
 #include "game/actors/projectiles/Lazor.h"
 #include "game/actors/projectiles/Chakramwolf.h"
 #include "game/actors/projectiles/Shuriken.h"
+#include "game/actors/monsters/StillBomber.h"
+#include "game/actors/monsters/blobs/Blobbest.h"
+#include "game/actors/monsters/blobs/BlobbestBlob.h"
+#include "game/actors/monsters/blobs/Blobby.h"
+#include "game/actors/monsters/blobs/BlobbyMaker.h"
+#include "game/actors/monsters/blobs/BlobbyTube.h"
+#include "game/actors/projectiles/BlobbestHead.h"
+#include "game/actors/projectiles/BlobbyHead.h"
+#include "game/actors/projectiles/Bomb.h"
 #include "objects/pool/PoolClassRegistry.h"
 
 namespace {
@@ -56,6 +65,15 @@ void RegisterLevelPoolClasses() {
         Enter<BlastVezi>(registry);
         Enter<BlastBomb>(registry);
         Enter<Lazor>(registry);
+        Enter<Blobby>(registry);
+        Enter<BlobbyHead>(registry);
+        Enter<BlobbyMaker>(registry);
+        Enter<BlobbyTube>(registry);
+        Enter<Blobbest>(registry);
+        Enter<BlobbestBlob>(registry);
+        Enter<BlobbestHead>(registry);
+        Enter<StillBomber>(registry);
+        Enter<Bomb>(registry);
         return true;
     }();
     (void)registered;
