@@ -11,6 +11,19 @@ std::vector<std::pair<std::string, std::vector<int16_t>>> BossSounds(int rate) {
         // A hit that does not bite: a dull metal clank over a knock.
         {"invulnerability.wav",
          Render({{0.3, 330.0, 310.0, 0.1, 10.0, 0.9}, {0.06, 150.0, 90.0, 0.8, 40.0, 0.0}}, {0.0, 0.0}, rate, 12u)},
+        // A claw or a blade cutting the air: a quick falling hiss.
+        {"slash.wav", Render({{0.12, 3000.0, 900.0, 0.85, 18.0, 0.0}}, {0.0}, rate, 13u)},
+        // A blade thrown: a hiss with a ringing edge that rises.
+        {"slash2.wav",
+         Render({{0.16, 2400.0, 1200.0, 0.8, 14.0, 0.0}, {0.2, 1800.0, 2600.0, 0.0, 12.0, 0.2}}, {0.0, 0.02}, rate,
+                14u)},
+        // The laser: a buzzing beam that swells and holds.
+        {"blast_laser.wav",
+         Render({{0.8, 220.0, 180.0, 0.15, 2.5, 0.8}, {0.8, 440.0, 360.0, 0.0, 2.5, 0.4}}, {0.0, 0.0}, rate, 15u)},
+        // A heavy landing thump.
+        {"hit2.wav", Render({{0.18, 120.0, 50.0, 0.5, 16.0, 0.3}}, {0.0}, rate, 16u)},
+        // Jets firing up: a rising roar.
+        {"jetgo.wav", Render({{0.6, 90.0, 260.0, 0.75, 3.0, 0.2}}, {0.0}, rate, 17u)},
     };
 }
 

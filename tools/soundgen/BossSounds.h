@@ -1,6 +1,7 @@
 #pragma once
-// The bosses' sound effects: the tick of the health bar filling and the
-// clank of a hit refused. Synthesised into 16-bit mono samples.
+// The bosses' sound effects: the tick of the health bar filling, the
+// clank of a hit refused, slashes and thrown blades, the laser, a landing
+// and jets firing. Synthesised into 16-bit mono samples.
 #include <cstdint>
 #include <string>
 #include <utility>

@@ -200,26 +200,6 @@ Canvas LavaEdge() {
     return sheet;
 }
 
-// The bear boss's sheet as far as the chase needs it: its two running
-// frames of 32 × 32 in row 9 (from y 288).
-Canvas BearRun() {
-    Canvas sheet(64, 320);
-    for (int f = 0; f < 2; ++f) {
-        const int left = f * 32;
-        const int top = 288;
-        Circle(sheet, left + 16.0f, top + 14.0f, 9.0f, 0, true);
-        Circle(sheet, left + 16.0f, top + 14.0f, 7.5f, 1, true);
-        Circle(sheet, left + 10.0f, top + 5.0f, 2.5f, 0, true);
-        Circle(sheet, left + 22.0f, top + 5.0f, 2.5f, 0, true);
-        sheet.FillRect(left + 18, top + 11, 2, 2, 3);
-        sheet.FillRect(left + 22, top + 14, 3, 2, 0);
-        const int stride = f == 0 ? 3 : -3;
-        sheet.FillRect(left + 11 + stride, top + 22, 3, 8, 0);
-        sheet.FillRect(left + 18 - stride, top + 22, 3, 8, 0);
-    }
-    return sheet;
-}
-
 }  // namespace
 
 std::vector<NamedSheet> DrawRideSheets() {
@@ -231,7 +211,6 @@ std::vector<NamedSheet> DrawRideSheets() {
     sheets.push_back({"brokenbox1.png", BrokenBox(false)});
     sheets.push_back({"brokenbox2.png", BrokenBox(true)});
     sheets.push_back({"lavawall.png", LavaEdge()});
-    sheets.push_back({"blastbear_blastbear.png", BearRun()});
     return sheets;
 }
 

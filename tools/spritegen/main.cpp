@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tools/spritegen/BlockSheets.h"
+#include "tools/spritegen/BossSheets.h"
 #include "tools/spritegen/Canvas.h"
 #include "tools/spritegen/DemoFont.h"
 #include "tools/spritegen/DurrRivalSheets.h"
@@ -161,8 +162,8 @@ int main(int argc, char** argv) {
     sheets.push_back(spritegen::DrawTileSheet());
     for (auto* draw : {spritegen::DrawMenuSheets, spritegen::DrawHeroSheets, spritegen::DrawTitleSheets,
                        spritegen::DrawLevelSheets, spritegen::DrawBlockSheets, spritegen::DrawRideSheets,
-                       spritegen::DrawEnemySheets,
-                       spritegen::DrawDurrRivalSheets})
+                       spritegen::DrawEnemySheets, spritegen::DrawDurrRivalSheets,
+                       spritegen::DrawBossSheets})
         for (spritegen::NamedSheet& sheet : draw())
             sheets.push_back(std::move(sheet));
     for (const spritegen::NamedSheet& sheet : sheets) {

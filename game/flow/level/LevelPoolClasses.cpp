@@ -21,6 +21,11 @@
 #include "game/actors/projectiles/DurrBullet.h"
 #include "game/actors/projectiles/DurrDummy.h"
 #include "game/actors/projectiles/DurrWave.h"
+#include "game/actors/bosses/BlastVezi.h"
+#include "game/actors/bosses/Wolfang.h"
+#include "game/actors/projectiles/BlastBomb.h"
+#include "game/actors/projectiles/Lazor.h"
+#include "game/actors/projectiles/Chakramwolf.h"
 #include "game/actors/projectiles/Shuriken.h"
 #include "game/actors/monsters/StillBomber.h"
 #include "game/actors/monsters/blobs/Blobbest.h"
@@ -60,6 +65,11 @@ void RegisterLevelPoolClasses() {
         Enter<BikePlayer>(registry);
         Enter<DogRobot>(registry);
         Enter<QuickTimeEventBlock>(registry);
+        Enter<Wolfang>(registry);
+        Enter<Chakramwolf>(registry);
+        Enter<BlastVezi>(registry);
+        Enter<BlastBomb>(registry);
+        Enter<Lazor>(registry);
         Enter<Blobby>(registry);
         Enter<BlobbyHead>(registry);
         Enter<BlobbyMaker>(registry);

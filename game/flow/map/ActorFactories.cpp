@@ -7,6 +7,8 @@
 #include "game/actors/bosses/EmptyBoss.h"
 #include "game/actors/bosses/Rival.h"
 #include "game/actors/bosses/ThunderDurr.h"
+#include "game/actors/bosses/BlastVezi.h"
+#include "game/actors/bosses/Wolfang.h"
 #include "game/actors/monsters/blobs/Blobbest.h"
 #include "game/actors/monsters/blobs/BlobbyMaker.h"
 #include "game/actors/monsters/blobs/BlobbyTube.h"
@@ -24,6 +26,9 @@ ActorMakers DefaultActorMakers() {
     };
     makers.bosses["thundeer"] = [](float x, float y) -> GameObject* { return MakeInCurrentState(ThunderDurr(x, y)); };
     makers.bosses["rival"] = [](float x, float y) -> GameObject* { return MakeInCurrentState(Rival(x, y)); };
+    makers.bosses["wolfang"] = [](float x, float y) -> GameObject* { return MakeInCurrentState(Wolfang(x, y)); };
+    for (const char* name : {"blast vezi", "blastbear"})
+        makers.bosses[name] = [](float x, float y) -> GameObject* { return MakeInCurrentState(BlastVezi(x, y)); };
     makers.followHero = [](GameObject* hero) {
         if (GameLevel* level = GameLevel::Current())
             level->SetCameraTarget(hero, false, false, {0.0f, 0.0f});

@@ -92,8 +92,9 @@ TEST(BlockContent, TheDemoPackagesHoldWhatTriggersAndTheRidesLoad) {
         {"wall1", QuickTimeEventBlock(0, 0, "wall1").sprite, QuickTimeEventBlock::kWall1Sheet, 32, 32, 16, 32, 1},
         {"wall2", QuickTimeEventBlock(0, 0, "wall2").sprite, QuickTimeEventBlock::kWall2Sheet, 32, 32, 16, 32, 1},
         {"lava", lava, QuickTimeEventBlock::kLavaSheet, 128, 32, 128, 32, 8},
-        {"chase", assets.MakeSprite(QuickTimeEventBlock::kChaseSheet), QuickTimeEventBlock::kChaseSheet, 64, 320, 64,
-         320, 1},
+        // The bear boss's whole sheet; the chase shows row 9 of it.
+        {"chase", assets.MakeSprite(QuickTimeEventBlock::kChaseSheet), QuickTimeEventBlock::kChaseSheet, 192, 576, 192,
+         576, 1},
         {"rider", assets.MakeSprite(BikePlayer::kDeathImage), BikePlayer::kDeathImage, 16, 32, 16, 32, 1},
     });
     ExpectSounds({BikePlayer::kBoomSound, QuickTimeEventBlock::kWallDownSound});
