@@ -16,6 +16,7 @@
 #include "game/actors/blocks/QuickTimeEventBlock.h"
 #include "game/actors/blocks/SlipperyBlock.h"
 #include "game/actors/bosses/EmptyBoss.h"
+#include "game/actors/bosses/MoleNinja.h"
 #include "game/actors/projectiles/Shuriken.h"
 #include "objects/pool/PoolClassRegistry.h"
 
@@ -46,6 +47,7 @@ void RegisterLevelPoolClasses() {
         Enter<BikePlayer>(registry);
         Enter<DogRobot>(registry);
         Enter<QuickTimeEventBlock>(registry);
+        Enter<MoleNinja>(registry);
         return true;
     }();
     (void)registered;
