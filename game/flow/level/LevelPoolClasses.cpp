@@ -16,7 +16,10 @@
 #include "game/actors/blocks/QuickTimeEventBlock.h"
 #include "game/actors/blocks/SlipperyBlock.h"
 #include "game/actors/bosses/EmptyBoss.h"
+#include "game/actors/bosses/FlamingFlamingo.h"
 #include "game/actors/bosses/MoleNinja.h"
+#include "game/actors/projectiles/FlamingoBall.h"
+#include "game/actors/projectiles/FlamingoHuricane.h"
 #include "game/actors/projectiles/Shuriken.h"
 #include "objects/pool/PoolClassRegistry.h"
 
@@ -48,6 +51,9 @@ void RegisterLevelPoolClasses() {
         Enter<DogRobot>(registry);
         Enter<QuickTimeEventBlock>(registry);
         Enter<MoleNinja>(registry);
+        Enter<FlamingFlamingo>(registry);
+        Enter<FlamingoBall>(registry);
+        Enter<FlamingoHuricane>(registry);
         return true;
     }();
     (void)registered;

@@ -5,6 +5,7 @@
 #include "game/actors/PlayerRider.h"
 #include "game/actors/blocks/QuickTimeEventBlock.h"
 #include "game/actors/bosses/EmptyBoss.h"
+#include "game/actors/bosses/FlamingFlamingo.h"
 #include "game/actors/bosses/MoleNinja.h"
 #include "game/flow/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
@@ -19,6 +20,9 @@ ActorMakers DefaultActorMakers() {
         return MakeInCurrentState(QuickTimeEventBlock(static_cast<int32_t>(x), static_cast<int32_t>(y), event));
     };
     makers.bosses["mole ninja"] = [](float x, float y) -> GameObject* { return MakeInCurrentState(MoleNinja(x, y)); };
+    makers.bosses["flaming flamingo"] = [](float x, float y) -> GameObject* {
+        return MakeInCurrentState(FlamingFlamingo(x, y));
+    };
     makers.followHero = [](GameObject* hero) {
         if (GameLevel* level = GameLevel::Current())
             level->SetCameraTarget(hero, false, false, {0.0f, 0.0f});
