@@ -1,6 +1,8 @@
 #pragma once
-// The bosses' sound effects: the tick of the health bar filling and the
-// clank of a hit refused. Synthesised into 16-bit mono samples.
+// The bosses' sound effects: the tick of the health bar filling, the
+// clank of a hit refused, the mole's thud, spin and thrown star, and the
+// flamingo's fireball puff, fireball roar and fire whirl. Synthesised
+// into 16-bit mono samples.
 #include <cstdint>
 #include <string>
 #include <utility>
