@@ -68,6 +68,8 @@ MoleNinja::MoleNinja(float x, float y) {
     box = {x, y + 16.0f, 16.0f, 16.0f};
     solid = false;
     spawn = {x, y + 16.0f};
+    // Where it snaps back to when pushed out of sight before its first jump.
+    jumpFrom = spawn;
     health = 1;
     dmg = 3;
     masterBehaviorId = 0;
