@@ -115,4 +115,44 @@ t.case("beating it completes the level, writes the slot and returns to the menu"
   t.eq(menu.lines[5], "> < level: fire hall > <", "the second level is not done")
 end)
 
+-- The flamingo among the creatures near the hero: 18 × 32.
+local function findFlamingo()
+  for _, object in ipairs(g_collision.GetNearObjects(hero, g_level.GetCreaturePoolId(), false, 60)) do
+    if object:GetWidth() == 18 and object:GetHeight() == 32 then
+      return object
+    end
+  end
+  return nil
+end
+
+t.case("the fire level chosen on the menu ends with the flamingo", function()
+  g_test.Mark()
+  press(g_controls.TE_KEY_A)
+  t.truthy(stepUntil(50, function() return g_player.GetObject() ~= nil end), "the level's first frame ran")
+  g_level.randomseed(7)
+  t.eq(t.logged("Loading script: lua/levels/fire.lua"), 1, "the fire level")
+  t.eq(t.logged("Activated boss from map: flaming flamingo"), 1, "its boss is the flamingo")
+  hero = g_player.GetObject()
+  g_player.SetImmune(true)
+  -- Into the strip before it.
+  g_test.Mark()
+  hero:SetX(260)
+  t.truthy(stepUntil(200, function() return t.logged("Activated flaming flamingo") > 0 end), "woke")
+  t.eq(t.logged("Locked"), 1, "the view stays in its hall")
+  local bird = findFlamingo()
+  t.truthy(bird, "the flamingo is near the hero")
+  g_level.SetDeadTimer(1)
+  t.truthy(stepUntil(4000, function()
+    if not g_level.IsBossDead() then bird:NotifyDamage(hero, 2) end
+    return g_level.IsBossDead()
+  end), "beaten")
+  t.truthy(stepUntil(2000, function() return t.logged("Save select: the level ended") > 0 end), "back at the menu")
+  g_level.SetDeadTimer()
+  t.eq(g_level.GetClosedStatus(), 11, "completed")
+  t.truthy(t.logged("Fire level: the flamingo is beaten") >= 1, "its script had its word")
+  g_test.Step(2)
+  t.eq(menu.lines[5], "> < level: fire hall - done > <", "the second level shows as done")
+  t.eq(g_level.GetCompletionStatus(1), true, "the first stays done")
+end)
+
 t.done()
