@@ -200,12 +200,12 @@ void FlamingFlamingo::Idle() {
     attackTimer = static_cast<float>(Random::Int(0, 200)) / 10.0f + 5.0f;
 }
 
-bool FlamingFlamingo::MovedIntoWall(float dt) const {
+bool FlamingFlamingo::MovedIntoWall(float dt) {
     PoolManager* pools = blocks::Pools();
     if (!pools)
         return false;
     const GenericRect<float> moved{box.x + speedX * dt, box.y, box.w, box.h};
-    return Collision::TouchesSolidBlock(const_cast<FlamingFlamingo*>(this), *pools, moved);
+    return Collision::TouchesSolidBlock(this, *pools, moved);
 }
 
 void FlamingFlamingo::Patrol(float dt) {

@@ -107,7 +107,7 @@ private:
     // The hop from the wall back to the spawn x; true once there.
     bool Hop(float dt, bool neverLower);
     // True when the box moved by the speed touches a solid block.
-    bool MovedIntoWall(float dt) const;
+    bool MovedIntoWall(float dt);
     // The speeds clipped against the level's blocks.
     void Clip(float dt);
     void Ball(float x, float y, int32_t index, bool aimed);
