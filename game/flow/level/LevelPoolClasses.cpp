@@ -21,6 +21,15 @@
 #include "game/actors/projectiles/FlamingoBall.h"
 #include "game/actors/projectiles/FlamingoHuricane.h"
 #include "game/actors/projectiles/Shuriken.h"
+#include "game/actors/monsters/StillBomber.h"
+#include "game/actors/monsters/blobs/Blobbest.h"
+#include "game/actors/monsters/blobs/BlobbestBlob.h"
+#include "game/actors/monsters/blobs/Blobby.h"
+#include "game/actors/monsters/blobs/BlobbyMaker.h"
+#include "game/actors/monsters/blobs/BlobbyTube.h"
+#include "game/actors/projectiles/BlobbestHead.h"
+#include "game/actors/projectiles/BlobbyHead.h"
+#include "game/actors/projectiles/Bomb.h"
 #include "objects/pool/PoolClassRegistry.h"
 
 namespace {
@@ -54,6 +63,15 @@ void RegisterLevelPoolClasses() {
         Enter<FlamingFlamingo>(registry);
         Enter<FlamingoBall>(registry);
         Enter<FlamingoHuricane>(registry);
+        Enter<Blobby>(registry);
+        Enter<BlobbyHead>(registry);
+        Enter<BlobbyMaker>(registry);
+        Enter<BlobbyTube>(registry);
+        Enter<Blobbest>(registry);
+        Enter<BlobbestBlob>(registry);
+        Enter<BlobbestHead>(registry);
+        Enter<StillBomber>(registry);
+        Enter<Bomb>(registry);
         return true;
     }();
     (void)registered;
