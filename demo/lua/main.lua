@@ -66,6 +66,10 @@ local menuTexts = {
   ["hero-1"] = "kestrun",
   ["hero-2"] = "rider",
   ["hero-3"] = "scripted",
+  ["save-level"] = "< level: %s >",
+  ["save-level-done"] = "< level: %s - done >",
+  ["level-1"] = "mole den",
+  ["level-2"] = "fire hall",
 }
 
 -- The controls as the rebinding screen names them: keys by their names,
@@ -87,8 +91,13 @@ function finishLoad()
   end
 end
 
--- The first demo level, and the save slots a player chooses from.
-local firstLevel = "kestrun:levels/demo.xml"
+-- The demo levels a player chooses from, in order: each level's text is
+-- "level-" and its place, and its place is the completion flag its
+-- description's save location (place - 1) sets. New levels go at the end.
+local levels = {
+  "kestrun:levels/demo.xml",
+  "kestrun:levels/fire.xml",
+}
 local slots = 3
 local closedTexts = {
   [-1] = "the level could not be read", [0] = "left", [4] = "game over", [5] = "closed",
@@ -117,71 +126,105 @@ end
 local heroes = 3
 
 -- The title's play entry: a save-slot menu, written as a script state. Up
--- and down choose a slot, left and right the hero, jump or enter starts the
--- first level on it (a new game on an empty slot) with that hero, attack
--- goes back to the title. When the level ends the menu shows why, and
--- whether the level was completed.
+-- and down move over the slots, then the level row and the hero row; left
+-- and right choose the level or the hero on their rows; jump or enter
+-- starts the chosen level on the chosen slot (a new game on an empty slot)
+-- with that hero, attack goes back to the title. The level row says
+-- whether the slot has completed the level. When the level ends the menu
+-- shows why. The state's "lines" are the texts it shows, top to bottom.
 function callBeginSaveSelect()
   local menu = LuaGameState()
-  local cursor = 0
+  local rows = slots + 2
+  local levelRow, heroRow = slots, slots + 1
+  local cursor, slot, level = 0, 0, 1
   local hero = g_level.GetPlayerId()
   if hero < 1 or hero > heroes then hero = 1 end
   local result = nil
   local font = nil
+  menu.lines = {}
 
-  local function startLevel()
-    if g_level.GetHasSave(cursor) then
-      g_level.LoadFromFile(cursor)
+  -- The game-wide progress becomes the chosen slot's.
+  local function readSlot()
+    if g_level.GetHasSave(slot) then
+      g_level.LoadFromFile(slot)
     else
       g_level.Reset()
     end
+  end
+
+  local function startLevel()
+    readSlot()
     g_level.SetPlayerId(hero)
-    g_level.StartLevel(firstLevel, cursor)
+    g_level.StartLevel(levels[level], slot)
+  end
+
+  local function marked(line, row)
+    if row == cursor then return "> " .. line .. " <" end
+    return line
+  end
+
+  local function makeLines()
+    local lines = { text("save-select") }
+    for s = 0, slots - 1 do
+      local key = g_level.GetHasSave(s) and "save-used" or "save-empty"
+      lines[#lines + 1] = marked(text(key, s + 1), s)
+    end
+    local done = g_level.GetCompletionStatus(level)
+    lines[#lines + 1] = marked(text(done and "save-level-done" or "save-level", text("level-" .. level)), levelRow)
+    lines[#lines + 1] = marked(text("save-hero", text("hero-" .. hero)), heroRow)
+    if result then lines[#lines + 1] = text("save-last", result) end
+    menu.lines = lines
   end
 
   function menu:OnBegin()
     font = makeFont()
+    readSlot()
+    makeLines()
   end
 
   function menu:OnUpdate(dt)
-    if g_controls.KeyPress(g_controls.TE_KEY_DOWN) then
-      cursor = (cursor + 1) % slots
-    elseif g_controls.KeyPress(g_controls.TE_KEY_UP) then
-      cursor = (cursor + slots - 1) % slots
-    elseif g_controls.KeyPress(g_controls.TE_KEY_RIGHT) then
-      hero = hero % heroes + 1
-    elseif g_controls.KeyPress(g_controls.TE_KEY_LEFT) then
-      hero = (hero + heroes - 2) % heroes + 1
-    elseif g_controls.KeyPress(g_controls.TE_KEY_A) or g_controls.KeyPress(g_controls.TE_KEY_PAUSE) then
+    local pressed = g_controls.KeyPress
+    if pressed(g_controls.TE_KEY_DOWN) then
+      cursor = (cursor + 1) % rows
+    elseif pressed(g_controls.TE_KEY_UP) then
+      cursor = (cursor + rows - 1) % rows
+    elseif pressed(g_controls.TE_KEY_RIGHT) or pressed(g_controls.TE_KEY_LEFT) then
+      local step = pressed(g_controls.TE_KEY_RIGHT) and 1 or -1
+      if cursor == levelRow then
+        level = (level - 1 + step) % #levels + 1
+      elseif cursor == heroRow then
+        hero = (hero - 1 + step) % heroes + 1
+      end
+    elseif pressed(g_controls.TE_KEY_A) or pressed(g_controls.TE_KEY_PAUSE) then
       startLevel()
-    elseif g_controls.KeyPress(g_controls.TE_KEY_X) then
+    elseif pressed(g_controls.TE_KEY_X) then
       self.data.canClose = true
     end
+    if cursor < slots and cursor ~= slot then
+      slot = cursor
+      readSlot()
+    end
+    makeLines()
   end
 
   function menu:OnResume()
     local status = g_level.GetClosedStatus()
+    readSlot()
     result = (closedTexts[status] or tostring(status)) ..
-      (g_level.GetCompletionStatus(1) and ", level 1 done" or "")
+      (g_level.GetCompletionStatus(level) and ", level " .. level .. " done" or "")
     g_console.print("Save select: the level ended: " .. result)
+    makeLines()
   end
 
   function menu:OnRender()
     if not font then return end
     pcall(function()
-      font:RenderCentered(text("save-select"), {x = 80, y = 24})
-      for slot = 0, slots - 1 do
-        local key = g_level.GetHasSave(slot) and "save-used" or "save-empty"
-        local line = text(key, slot + 1)
-        if slot == cursor then line = "> " .. line .. " <" end
-        font:RenderCentered(line, {x = 80, y = 56 + slot * 12})
-      end
-      font:RenderCentered(text("save-hero", text("hero-" .. hero)), {x = 80, y = 96})
-      if result then
-        font:RenderCentered(text("save-last", result), {x = 80, y = 112})
+      for i, line in ipairs(menu.lines) do
+        font:RenderCentered(line, {x = 80, y = i == 1 and 20 or 28 + i * 12})
       end
     end)
   end
 
   menu:Setup()
+  return menu
 end

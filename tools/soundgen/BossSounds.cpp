@@ -24,6 +24,22 @@ std::vector<std::pair<std::string, std::vector<int16_t>>> BossSounds(int rate) {
         {"hit2.wav", Render({{0.18, 120.0, 50.0, 0.5, 16.0, 0.3}}, {0.0}, rate, 16u)},
         // Jets firing up: a rising roar.
         {"jetgo.wav", Render({{0.6, 90.0, 260.0, 0.75, 3.0, 0.2}}, {0.0}, rate, 17u)},
+        // The mole lands: a deep thud with a puff of dust.
+        {"phat.wav",
+         Render({{0.35, 120.0, 45.0, 0.2, 12.0, 0.3}, {0.15, 400.0, 200.0, 1.0, 25.0, 0.0}}, {0.0, 0.0}, rate, 13u)},
+        // The spin: a whoosh that rises and falls twice.
+        {"spin.wav",
+         Render({{0.22, 300.0, 900.0, 0.7, 6.0, 0.0}, {0.22, 300.0, 900.0, 0.7, 6.0, 0.0}}, {0.0, 0.2}, rate, 14u)},
+        // A thrown star: a thin metal swish.
+        {"shuriken.wav", Render({{0.18, 2400.0, 1200.0, 0.5, 18.0, 0.2}}, {0.0}, rate, 15u)},
+        // A fireball shows: a soft crackling puff.
+        {"fogo.wav", Render({{0.3, 180.0, 90.0, 0.9, 9.0, 0.0}}, {0.0}, rate, 16u)},
+        // Fireballs fly: a roar that falls away.
+        {"atira_fogo2.wav",
+         Render({{0.45, 250.0, 80.0, 0.85, 5.0, 0.0}, {0.2, 600.0, 300.0, 0.6, 12.0, 0.0}}, {0.0, 0.02}, rate, 17u)},
+        // A fire whirl burns: a rushing swirl.
+        {"vish_fogo.wav",
+         Render({{0.5, 200.0, 500.0, 0.95, 3.0, 0.0}, {0.5, 500.0, 200.0, 0.9, 3.0, 0.0}}, {0.0, 0.1}, rate, 18u)},
     };
 }
 

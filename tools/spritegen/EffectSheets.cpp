@@ -1,5 +1,7 @@
 #include "tools/spritegen/EffectSheets.h"
 
+#include "tools/spritegen/MoleFlamingoSheets.h"
+
 #include <cmath>
 
 namespace spritegen {
@@ -89,13 +91,14 @@ void Robot(Canvas& sheet, int row, int scale) {
 // placeholder boss, on its row.
 Canvas DeadMobs(int scale) {
     const bool big = scale > 1;
-    Canvas sheet(48 * scale, big ? 32 * (kBossRow + 1) : 64);
+    Canvas sheet(48 * scale, big ? 32 * (kBossRow + 1) : 32 * (kMoleDeathRow + 1));
     Robot(sheet, 0, scale);
     Robot(sheet, 1, scale);
     if (big) {
         Robot(sheet, kBomberRow, scale);
         Robot(sheet, kBossRow, scale);
     }
+    DrawBossHalves(sheet, big);
     return sheet;
 }
 

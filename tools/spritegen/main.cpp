@@ -6,7 +6,8 @@
 // tile sheet and the menus' cursor, palette preview and control frame, the
 // title screen's pictures and the pictures every level loads (HUD, shared
 // effects and shots) with the demo level's background, and what the hero
-// rides and the triggers show (the motorbike, the robot, the walls, lava). Everything is drawn
+// rides and the triggers show (the motorbike, the robot, the walls, lava),
+// and the bosses with their shots. Everything is drawn
 // in the four grey levels that the palette
 // program turns into the palette's four colours, and transparency.
 #include <cstdio>
@@ -24,6 +25,7 @@
 #include "tools/spritegen/HeroSheets.h"
 #include "tools/spritegen/LevelSheets.h"
 #include "tools/spritegen/MenuSheets.h"
+#include "tools/spritegen/MoleFlamingoSheets.h"
 #include "tools/spritegen/RideSheets.h"
 #include "tools/spritegen/TileSheet.h"
 #include "tools/spritegen/TitleSheets.h"
@@ -163,7 +165,7 @@ int main(int argc, char** argv) {
     for (auto* draw : {spritegen::DrawMenuSheets, spritegen::DrawHeroSheets, spritegen::DrawTitleSheets,
                        spritegen::DrawLevelSheets, spritegen::DrawBlockSheets, spritegen::DrawRideSheets,
                        spritegen::DrawEnemySheets, spritegen::DrawDurrRivalSheets,
-                       spritegen::DrawBossSheets})
+                       spritegen::DrawBossSheets, spritegen::DrawMoleFlamingoSheets})
         for (spritegen::NamedSheet& sheet : draw())
             sheets.push_back(std::move(sheet));
     for (const spritegen::NamedSheet& sheet : sheets) {

@@ -15,27 +15,31 @@
 #include "game/actors/blocks/PlataformBlock.h"
 #include "game/actors/blocks/QuickTimeEventBlock.h"
 #include "game/actors/blocks/SlipperyBlock.h"
+#include "game/actors/bosses/BlastVezi.h"
 #include "game/actors/bosses/EmptyBoss.h"
+#include "game/actors/bosses/FlamingFlamingo.h"
+#include "game/actors/bosses/MoleNinja.h"
 #include "game/actors/bosses/Rival.h"
 #include "game/actors/bosses/ThunderDurr.h"
-#include "game/actors/projectiles/DurrBullet.h"
-#include "game/actors/projectiles/DurrDummy.h"
-#include "game/actors/projectiles/DurrWave.h"
-#include "game/actors/bosses/BlastVezi.h"
 #include "game/actors/bosses/Wolfang.h"
-#include "game/actors/projectiles/BlastBomb.h"
-#include "game/actors/projectiles/Lazor.h"
-#include "game/actors/projectiles/Chakramwolf.h"
-#include "game/actors/projectiles/Shuriken.h"
 #include "game/actors/monsters/StillBomber.h"
 #include "game/actors/monsters/blobs/Blobbest.h"
 #include "game/actors/monsters/blobs/BlobbestBlob.h"
 #include "game/actors/monsters/blobs/Blobby.h"
 #include "game/actors/monsters/blobs/BlobbyMaker.h"
 #include "game/actors/monsters/blobs/BlobbyTube.h"
+#include "game/actors/projectiles/BlastBomb.h"
 #include "game/actors/projectiles/BlobbestHead.h"
 #include "game/actors/projectiles/BlobbyHead.h"
 #include "game/actors/projectiles/Bomb.h"
+#include "game/actors/projectiles/Chakramwolf.h"
+#include "game/actors/projectiles/DurrBullet.h"
+#include "game/actors/projectiles/DurrDummy.h"
+#include "game/actors/projectiles/DurrWave.h"
+#include "game/actors/projectiles/FlamingoBall.h"
+#include "game/actors/projectiles/FlamingoHuricane.h"
+#include "game/actors/projectiles/Lazor.h"
+#include "game/actors/projectiles/Shuriken.h"
 #include "objects/pool/PoolClassRegistry.h"
 
 namespace {
@@ -70,6 +74,10 @@ void RegisterLevelPoolClasses() {
         Enter<BlastVezi>(registry);
         Enter<BlastBomb>(registry);
         Enter<Lazor>(registry);
+        Enter<MoleNinja>(registry);
+        Enter<FlamingFlamingo>(registry);
+        Enter<FlamingoBall>(registry);
+        Enter<FlamingoHuricane>(registry);
         Enter<Blobby>(registry);
         Enter<BlobbyHead>(registry);
         Enter<BlobbyMaker>(registry);

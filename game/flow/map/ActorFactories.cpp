@@ -4,10 +4,12 @@
 #include "game/actors/Player.h"
 #include "game/actors/PlayerRider.h"
 #include "game/actors/blocks/QuickTimeEventBlock.h"
+#include "game/actors/bosses/BlastVezi.h"
 #include "game/actors/bosses/EmptyBoss.h"
+#include "game/actors/bosses/FlamingFlamingo.h"
+#include "game/actors/bosses/MoleNinja.h"
 #include "game/actors/bosses/Rival.h"
 #include "game/actors/bosses/ThunderDurr.h"
-#include "game/actors/bosses/BlastVezi.h"
 #include "game/actors/bosses/Wolfang.h"
 #include "game/actors/monsters/blobs/Blobbest.h"
 #include "game/actors/monsters/blobs/BlobbyMaker.h"
@@ -29,6 +31,10 @@ ActorMakers DefaultActorMakers() {
     makers.bosses["wolfang"] = [](float x, float y) -> GameObject* { return MakeInCurrentState(Wolfang(x, y)); };
     for (const char* name : {"blast vezi", "blastbear"})
         makers.bosses[name] = [](float x, float y) -> GameObject* { return MakeInCurrentState(BlastVezi(x, y)); };
+    makers.bosses["mole ninja"] = [](float x, float y) -> GameObject* { return MakeInCurrentState(MoleNinja(x, y)); };
+    makers.bosses["flaming flamingo"] = [](float x, float y) -> GameObject* {
+        return MakeInCurrentState(FlamingFlamingo(x, y));
+    };
     makers.followHero = [](GameObject* hero) {
         if (GameLevel* level = GameLevel::Current())
             level->SetCameraTarget(hero, false, false, {0.0f, 0.0f});

@@ -1,7 +1,7 @@
 #pragma once
 // The hero's tiny level with what the second hero and the thrown stars
 // need besides: pools of riders, stars, one-way platforms and a boss that
-// throws boomerangs, the heroes counted among the creatures as in a level.
+// throws boomerangs (the mole), the heroes counted among the creatures as in a level.
 #include <filesystem>
 #include <vector>
 
@@ -9,28 +9,11 @@
 #include "engine/io/ResourceManager.h"
 #include "game/actors/PlayerRider.h"
 #include "game/actors/blocks/PlataformBlock.h"
+#include "game/actors/bosses/MoleNinja.h"
 #include "game/actors/projectiles/Shuriken.h"
 #include "tests/game/actors/HeroFixture.h"
 
 namespace tarn::test {
-
-// Stands in for the boss whose stars fly back to it.
-class MoleNinja : public Boss {
-public:
-    static constexpr const char* kTypeName = "MoleNinja";
-    MoleNinja() { OBJ_REGISTER(); }
-    MoleNinja(float x, float y) {
-        OBJ_REGISTER();
-        box = {x, y, 16.0f, 16.0f};
-        health = 10;
-    }
-    void Update(float) override {}
-    void Render() override {}
-    void NotifyCollision(GameObject* other) override { caught.push_back(other); }
-    void NotifyDamage(GameObject*, int32_t) override {}
-    void NotifyCollisionValue(GameObject*, int32_t) override {}
-    std::vector<GameObject*> caught;
-};
 
 class RiderTest : public HeroTest {
 protected:

@@ -234,9 +234,10 @@ TEST(DemoScene, TheGamePackageHoldsTheEffectAndItemSheets) {
         int height;
     };
     // Explosion and pickups: frames of 16 × 16 across; fragments: three
-    // columns of 16 (or 32) by rows of 32.
+    // columns of 16 (or 32) by rows of 32 (the small sheet's third row the
+    // mole's).
     const Sheet sheets[] = {
-        {HalfDead::kExplosion, 96, 16},      {HalfDead::kSheet, 48, 64},
+        {HalfDead::kExplosion, 96, 16},      {HalfDead::kSheet, 48, 96},
         {HalfDead::kBigSheet, 96, 288},       {HealthItem::kDiskSheet, 96, 16},
         {HealthItem::kLifeSheet, 64, 16},    {HealthItem::kRefillSheet, 64, 16},
     };

@@ -55,7 +55,11 @@ TEST_F(ShurikenTest, TheLookFollowsTheThrower) {
 }
 
 TEST_F(ShurikenTest, ABoomerangSlowsTurnsAndIsCaughtAfterTheTurn) {
-    auto* ninja = Add(MoleNinja(20.0f, 40.0f));
+    // The mole stands a tile below its map position, waiting for its star.
+    auto* ninja = Add(MoleNinja(20.0f, 24.0f));
+    ninja->behaviorId = MoleNinja::kBoomerang;
+    ninja->timer = 50.0f;
+    ninja->effectVisible = true;
     Shuriken* star = Throw(40.0f, 40.0f, {10.0f, 0.0f}, ninja, 100);
     bool slowed = false;
     ASSERT_GT(FramesUntil(200, [&] {
@@ -65,14 +69,14 @@ TEST_F(ShurikenTest, ABoomerangSlowsTurnsAndIsCaughtAfterTheTurn) {
               0);
     EXPECT_TRUE(slowed);
     EXPECT_LT(star->launchSpeed.x, 0.0f);
-    EXPECT_TRUE(ninja->caught.empty());
+    EXPECT_EQ(ninja->timer, 50.0f);
     ASSERT_GT(FramesUntil(400, [&] { return star->turnX == -1; }), 0);
     EXPECT_EQ(star->speed.x, -10.0f);
     EXPECT_GT(std::fabs(star->box.x - 100.0f), 32.0f);
     // Back at the thrower, which catches it.
     ASSERT_GT(FramesUntil(400, [&] { return star->IsDead(); }), 0);
-    ASSERT_EQ(ninja->caught.size(), 1u);
-    EXPECT_EQ(ninja->caught[0], star);
+    EXPECT_EQ(ninja->timer, 0.0f);
+    EXPECT_FALSE(ninja->effectVisible);
 }
 
 TEST_F(ShurikenTest, OffCameraTheHerosStarEndsAtOnceOthersAfterTwentyUnits) {

@@ -376,9 +376,9 @@ TEST(GameMapFile, PackedDemoMapLoads) {
     // The ceiling is ground turned upside down; the far wall blocks the camera.
     EXPECT_EQ(map.tiles.At(0, 0, 5)->transform, 8);
     EXPECT_EQ(map.cameraBlocks.size(), 9u);
-    // The water's two frames take turns.
+    // The water's two frames take turns, in its two columns of three.
     ASSERT_EQ(map.tileAnimations.size(), 2u);
-    EXPECT_EQ(map.animatedCells.size(), 9u);
+    EXPECT_EQ(map.animatedCells.size(), 6u);
 }
 
 TEST(GameMapFile, GridThatCannotBeHadIsLoggedAndLeftEmpty) {

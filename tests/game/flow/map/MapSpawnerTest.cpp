@@ -317,7 +317,7 @@ TEST(MapSpawner, TheDemoLevelHasEveryKindOfBlock) {
     std::vector<int32_t> damage;
     for (DeathBlock* block : level.Live<DeathBlock>())
         damage.push_back(block->damage);
-    EXPECT_EQ(damage.size(), 8u);
+    EXPECT_EQ(damage.size(), 6u);
     EXPECT_NE(std::find(damage.begin(), damage.end(), 999), damage.end());
     EXPECT_NE(std::find(damage.begin(), damage.end(), 2), damage.end());
 }
