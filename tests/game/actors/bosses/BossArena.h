@@ -20,6 +20,8 @@
 #include "tests/game/actors/blocks/BlockWorld.h"
 
 namespace tarn::test {
+// Its own names: other boss fixtures define a stand-in hero and a level too.
+inline namespace storm_arena {
 
 // Stands in for the hero: it does nothing of its own and records what the
 // bosses make it do.
@@ -122,4 +124,5 @@ struct BossWorld : EngineFirst, BossLevel {
     BossWorld() : EngineFirst(kStartSDL) {}
 };
 
+}  // namespace storm_arena
 }  // namespace tarn::test

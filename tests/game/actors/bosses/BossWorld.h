@@ -18,6 +18,8 @@
 #include "tests/game/actors/blocks/BlockWorld.h"
 
 namespace tarn::test {
+// Its own names: other boss fixtures define a stand-in hero and a level too.
+inline namespace mole_arena {
 
 // Stands in for the hero: it stays where it is put and records the hits.
 class StandInHero : public GenericPlayer {
@@ -146,4 +148,5 @@ struct BossWorld : EngineFirst, BossLevel {
     BossWorld() : EngineFirst(kStartSDL) {}
 };
 
+}  // namespace mole_arena
 }  // namespace tarn::test
