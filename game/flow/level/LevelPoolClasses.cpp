@@ -17,6 +17,12 @@
 #include "game/actors/blocks/SlipperyBlock.h"
 #include "game/actors/bosses/EmptyBoss.h"
 #include "game/actors/projectiles/Shuriken.h"
+#include "game/actors/monsters/HeavyRanged.h"
+#include "game/actors/monsters/MeleeBot.h"
+#include "game/actors/monsters/PyroBot.h"
+#include "game/actors/monsters/Ranged.h"
+#include "game/actors/projectiles/BulletBig.h"
+#include "game/actors/projectiles/Missile.h"
 #include "objects/pool/PoolClassRegistry.h"
 
 namespace {
@@ -46,6 +52,13 @@ void RegisterLevelPoolClasses() {
         Enter<BikePlayer>(registry);
         Enter<DogRobot>(registry);
         Enter<QuickTimeEventBlock>(registry);
+        Enter<Missile>(registry);
+        Enter<BulletBig>(registry);
+        Enter<Ranged>(registry);
+        Enter<StillRanged>(registry);
+        Enter<MeleeBot>(registry);
+        Enter<PyroBot>(registry);
+        Enter<HeavyRanged>(registry);
         return true;
     }();
     (void)registered;
