@@ -166,6 +166,9 @@ TEST_F(MissileTest, TheLargeVariantKeepsItsHeadingAndLeavesNoSmoke) {
     EXPECT_EQ(large->frameRow, 1);
     EXPECT_EQ(large->maxDistance, 800.0f);
     EXPECT_FALSE(large->dieOffScreen);
+    // Without an owner it may hurt anyone.
+    EXPECT_EQ(large->owner, nullptr);
+    EXPECT_TRUE(large->CanDamage(stand));
     Frames(5);
     EXPECT_EQ(large->heading, 0.0f);
     EXPECT_NEAR(large->box.x, 101.0f, 1e-4f);
