@@ -6,17 +6,12 @@ namespace tarn::soundgen {
 
 std::vector<std::pair<std::string, std::vector<int16_t>>> EnemySounds(int rate) {
     return {
-        // A robot knocked flying: a heavy low thump with a crunch on top.
-        {"porrada.wav", Render({{0.2, 140.0, 55.0, 0.3, 14.0, 0.7}, {0.08, 1200.0, 400.0, 0.9, 35.0, 0.0}},
-                               {0.0, 0.0}, rate, 21u)},
-        // A hit the big robot shrugs off: a hollow metal bong.
-        {"hit2.wav", Render({{0.35, 520.0, 480.0, 0.05, 9.0, 0.8}, {0.35, 780.0, 730.0, 0.0, 12.0, 0.3}},
-                            {0.0, 0.0}, rate, 22u)},
-        // A rocket leaves: a rising hiss.
-        {"hit3.wav", Render({{0.3, 400.0, 1600.0, 0.85, 7.0, 0.0}}, {0.0}, rate, 23u)},
-        // Another launch: a pop, then the hiss lower.
-        {"hit5.wav", Render({{0.05, 300.0, 150.0, 0.4, 40.0, 0.5}, {0.28, 300.0, 1100.0, 0.9, 8.0, 0.0}},
-                            {0.0, 0.04}, rate, 24u)},
+        // A punch landing on metal: a falling thud under a crack of noise
+        // and a short dull ring.
+        {"porrada.wav", Render({{0.25, 180.0, 60.0, 0.2, 14.0, 0.4},
+                                {0.05, 900.0, 400.0, 0.9, 60.0, 0.0},
+                                {0.2, 520.0, 480.0, 0.05, 18.0, 0.3}},
+                               {0.0, 0.0, 0.01}, rate, 21u)},
     };
 }
 

@@ -1,6 +1,5 @@
 #pragma once
-// The robots' and shots' sound effects: the heavy knock of a dash blow, the
-// big robot's clank when a hit does not bite, and the two rocket launches.
+// The enemies' own sound effects: the heavy blow a robot takes from a dash.
 // Synthesised into 16-bit mono samples.
 #include <cstdint>
 #include <string>

@@ -2,227 +2,251 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace spritegen {
 namespace {
 
-// The robots' sheet rows: standing, walking, winding up, attacking, in the
-// air and hurt; four frames each, facing right.
-enum Row { kStand, kWalk, kWindUp, kAttack, kAir, kHurt, kRows };
-
-constexpr double kPi = std::numbers::pi;
-
-// Fills the points within r of (cx, cy).
-void Disc(Canvas& c, double cx, double cy, double r, int level) {
-    const int r0 = static_cast<int>(std::ceil(r));
-    for (int dy = -r0; dy <= r0; ++dy)
-        for (int dx = -r0; dx <= r0; ++dx)
-            if (dx * dx + dy * dy <= r * r)
-                c.Set(static_cast<int>(std::lround(cx)) + dx, static_cast<int>(std::lround(cy)) + dy, level);
-}
-
-// A ring of the given width around (cx, cy).
-void Ring(Canvas& c, double cx, double cy, double r, double width, int level) {
-    const int r0 = static_cast<int>(std::ceil(r + width));
-    for (int dy = -r0; dy <= r0; ++dy)
-        for (int dx = -r0; dx <= r0; ++dx) {
-            const double d = std::sqrt(static_cast<double>(dx * dx + dy * dy));
-            if (d >= r - width / 2.0 && d <= r + width / 2.0)
-                c.Set(static_cast<int>(std::lround(cx)) + dx, static_cast<int>(std::lround(cy)) + dy, level);
+// A filled ellipse with a black rim, clipped to the cell at (left, top) of
+// w x h so that it never spills into a neighbour.
+void Blob(Canvas& c, int left, int top, int w, int h, float cx, float cy, float rx, float ry, int level) {
+    if (rx <= 0.0f || ry <= 0.0f)
+        return;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - cx) / rx;
+            const float dy = (static_cast<float>(y) + 0.5f - cy) / ry;
+            const float d = dx * dx + dy * dy;
+            if (d > 1.0f)
+                continue;
+            const float rim = 1.0f - 1.6f / std::min(rx, ry);
+            c.Set(left + x, top + y, d > rim * rim ? 0 : level);
         }
 }
 
-// A stroke from (x, y) of the length along the angle (radians, y down).
-void Stroke(Canvas& c, double x, double y, double angle, double length, int level) {
-    for (double t = 0.0; t <= length; t += 0.5)
-        c.Set(static_cast<int>(std::lround(x + std::cos(angle) * t)),
-              static_cast<int>(std::lround(y + std::sin(angle) * t)), level);
+// Two eyes looking the way the sheet faces (right).
+void Eyes(Canvas& c, int x, int y) {
+    c.FillRect(x, y, 2, 2, 3);
+    c.FillRect(x + 4, y, 2, 2, 3);
+    c.Set(x + 1, y + 1, 0);
+    c.Set(x + 5, y + 1, 0);
 }
 
-// One small robot in a 16 x 32 cell whose feet rest on the cell's bottom.
-// The kind changes the head: 0 the shooter's dome with an antenna, 1 the
-// brawler's square jaw, 2 the flame robot's tank on its back.
-void SmallRobot(Canvas& c, int left, int top, int kind, int row, int frame) {
-    const int lift = row == kAir ? 3 : 0;
-    const int tilt = row == kHurt ? (frame % 2 == 0 ? -1 : 1) : 0;
-    const int x = left + 2 + tilt;
-    const int y = top + 12 - lift;
-    // Legs: apart and together by frame while walking.
-    const int stride = row == kWalk ? (frame % 2 == 0 ? 2 : 0) : 1;
-    c.FillRect(x + 4 - stride, y + 14, 2, 6 - lift, 0);
-    c.FillRect(x + 7 + stride, y + 14, 2, 6 - lift, 0);
-    c.FillRect(x + 3 - stride, y + 19 - lift, 3, 1, 1);
-    c.FillRect(x + 7 + stride, y + 19 - lift, 3, 1, 1);
-    // Body and head.
-    c.FillRect(x + 1, y + 6, 11, 9, 0);
-    c.FillRect(x + 2, y + 7, 9, 7, kind == 2 ? 2 : 1);
-    c.FillRect(x + 2, y, 9, 7, 0);
-    c.FillRect(x + 3, y + 1, 7, 5, 2);
-    const bool hurt = row == kHurt;
-    c.FillRect(x + 7, y + 2, 2, 2, hurt ? 0 : 3);  // the eye
-    if (kind == 0) {
-        c.FillRect(x + 5, y - 3, 1, 3, 0);
-        c.Set(x + 5, y - 4, frame % 2 == 0 ? 3 : 2);
-    } else if (kind == 1) {
-        c.FillRect(x + 3, y + 5, 7, 1, 0);
-    } else {
-        c.FillRect(x - 1, y + 6, 3, 7, 0);
-        c.FillRect(x, y + 7, 1, 5, 3);
-    }
-    // The arm: down, raised for the wind-up, forward for the attack.
-    if (row == kWindUp) {
-        c.FillRect(x + 10, y + 3 - frame % 2, 2, 5, 0);
-    } else if (row == kAttack) {
-        const int reach = kind == 1 ? 2 + frame : 3;
-        c.FillRect(x + 10, y + 8, reach, 2, 0);
-        c.FillRect(x + 10 + reach, y + 7, 2, 4, kind == 1 ? 0 : 1);
-    } else {
-        c.FillRect(x + 10, y + 8, 2, 5, 0);
-    }
+// A blob standing on the bottom of a cell: its height grows with t (0 to 1).
+void Slime(Canvas& c, int left, int top, int w, int h, float cx, float t, int level, bool eyes) {
+    const float ry = std::max(1.5f, t * static_cast<float>(h) * 0.33f);
+    const float rx = std::max(3.0f, std::min(static_cast<float>(w) * 0.45f, ry * 0.9f + 2.0f));
+    const float cy = static_cast<float>(h) - ry;
+    Blob(c, left, top, w, h, cx, cy, rx, ry, level);
+    if (eyes && ry > 4.0f)
+        Eyes(c, left + static_cast<int>(cx) - 2, top + static_cast<int>(cy - ry * 0.3f));
 }
 
-Canvas SmallRobotSheet(int kind) {
-    Canvas sheet(16 * 4, 32 * kRows);
-    for (int row = 0; row < kRows; ++row)
-        for (int frame = 0; frame < 4; ++frame)
-            SmallRobot(sheet, frame * 16, row * 32, kind, row, frame);
+// The blob: 16 x 32 cells, its feet on row 31, its body about x 9.
+Canvas BlobbySheet() {
+    Canvas sheet(8 * 16, 7 * 32);
+    for (int col = 0; col < 3; ++col)  // row 0: the puddle of one, two, three drips
+        Blob(sheet, col * 16, 0, 16, 32, 8.0f, 30.5f, 3.0f + 2.0f * static_cast<float>(col), 1.5f + 0.5f * col, 2);
+    for (int col = 0; col < 7; ++col)  // row 1: rising from the puddle
+        Slime(sheet, col * 16, 32, 16, 32, 9.0f, static_cast<float>(col + 1) / 7.0f, 2, col > 3);
+    for (int col = 0; col < 4; ++col)  // row 2: creeping, squeezing and stretching
+        Slime(sheet, col * 16, 64, 16, 32, 9.0f + (col % 2), col % 2 ? 0.85f : 1.0f, 2, true);
+    for (int col = 0; col < 8; ++col) {  // row 3: gathering itself and spitting its head
+        const float t = col < 6 ? 1.0f + 0.05f * static_cast<float>(col) : 0.5f;
+        Slime(sheet, col * 16, 96, 16, 32, 9.0f, t, col < 6 ? 2 : 1, col < 6);
+    }
+    for (int col = 0; col < 4; ++col)  // row 4: squashed flat, then gathering again
+        Slime(sheet, col * 16, 128, 16, 32, 9.0f, 0.15f + 0.1f * static_cast<float>(col), 1, false);
+    Slime(sheet, 0, 192, 16, 32, 9.0f, 1.0f, 2, true);  // row 6: standing
     return sheet;
 }
 
-// The big shooter in a 32 x 32 cell: rows standing, flinching, winding up,
-// aiming, firing and pulled by a combo.
-Canvas BigRobotSheet() {
-    Canvas sheet(32 * 4, 32 * kRows);
-    for (int row = 0; row < kRows; ++row)
-        for (int frame = 0; frame < 4; ++frame) {
-            const int x = frame * 32 + (row == 1 ? frame % 2 : 0);
-            const int y = row * 32 + 9;
-            sheet.FillRect(x + 4, y + 16, 6, 6, 0);
-            sheet.FillRect(x + 20, y + 16, 6, 6, 0);
-            sheet.FillRect(x + 2, y + 2, 26, 15, 0);
-            sheet.FillRect(x + 3, y + 3, 24, 13, 1);
-            sheet.FillRect(x + 8, y - 4, 14, 7, 0);
-            sheet.FillRect(x + 9, y - 3, 12, 5, 2);
-            sheet.FillRect(x + 16, y - 2, 3, 2, row == 1 || row == 5 ? 0 : 3);
-            // The cannon rises while it winds up and recoils as it fires.
-            const int raise = row == 2 ? frame : row == 3 ? 3 : 0;
-            const int recoil = row == 4 && frame == 1 ? 2 : 0;
-            sheet.FillRect(x + 22 - recoil, y + 6 - raise, 10, 4, 0);
-            sheet.FillRect(x + 23 - recoil, y + 7 - raise, 8, 2, 2);
-            if (row == 4 && frame == 1)
-                Disc(sheet, x + 30, y + 8, 1.5, 3);
-        }
+Canvas BlobbyHeadSheet() {
+    Canvas sheet(16, 16);
+    Blob(sheet, 0, 0, 16, 16, 8.0f, 8.0f, 5.5f, 5.0f, 2);
+    Eyes(sheet, 6, 6);
     return sheet;
 }
 
-// The brawler's swoosh on the right half of a 32 x 32 cell, growing.
-Canvas PunchEffect() {
-    Canvas sheet(32 * 4, 32);
-    for (int frame = 0; frame < 4; ++frame) {
-        const double cx = frame * 32 + 18.0;
-        for (double a = -0.9; a <= 0.9; a += 0.05)
-            Stroke(sheet, cx + std::cos(a) * (4 + frame * 2), 20.0 + std::sin(a) * (4 + frame * 2), a, 2.0,
-                   frame == 1 ? 3 : 2);
+// The maker: a nozzle on the ceiling whose drip swells over four frames.
+Canvas BlobbyMakerSheet() {
+    Canvas sheet(4 * 16, 16);
+    for (int col = 0; col < 4; ++col) {
+        const int left = col * 16;
+        sheet.FillRect(left + 2, 0, 12, 3, 0);
+        sheet.FillRect(left + 3, 1, 10, 1, 1);
+        sheet.FillRect(left + 5, 3, 6, 3, 0);
+        sheet.FillRect(left + 6, 3, 4, 2, 1);
+        Blob(sheet, left, 0, 16, 16, 8.0f, 6.5f + static_cast<float>(col), 1.0f + 0.6f * col, 1.0f + 0.7f * col, 2);
     }
     return sheet;
 }
 
-// The flame in 32 x 16 cells: row 0 leaving the nozzle, row 1 at full length.
-Canvas FlameEffect() {
-    Canvas sheet(32 * 3, 16 * 2);
-    for (int row = 0; row < 2; ++row)
-        for (int frame = 0; frame < 3; ++frame) {
-            const int left = frame * 32 + 4;
-            const int length = row == 0 ? 10 : 28;
-            for (int i = 0; i < length; ++i) {
-                const int half = 1 + (i + frame) % 3 / 2 + i / 10;
-                const int mid = row * 16 + 10 + ((i + frame) % 4 == 0 ? 1 : 0);
-                sheet.FillRect(left + i, mid - half, 1, 2 * half, 2);
-                sheet.Set(left + i, mid, 3);
-            }
+// The tube: a pipe rising from the floor; rows: idle (the slime inside
+// bobbing), spitting (the head coming out), spent, shaking.
+Canvas BlobbyTubeSheet() {
+    Canvas sheet(8 * 16, 4 * 48);
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 8; ++col) {
+            const int left = col * 16;
+            const int top = row * 48;
+            const int lean = row == 3 ? (col % 2 ? 1 : -1) : 0;
+            sheet.FillRect(left + 1 + lean, top + 16, 14, 32, 0);
+            sheet.FillRect(left + 3 + lean, top + 18, 10, 30, 1);
+            sheet.FillRect(left + lean, top + 14, 16, 4, 0);
+            if (row == 2)
+                continue;
+            const int level = row == 1 ? std::min(col * 2, 10) : 2 + (col % 4 == 1);
+            Blob(sheet, left, top, 16, 48, 8.0f + static_cast<float>(lean), static_cast<float>(18 - level), 4.5f, 3.0f,
+                 2);
         }
     return sheet;
 }
 
-// The missile in 16 x 16 cells: one row per eighth of a turn, row 2
-// pointing right and each next row an eighth further clockwise; the second
-// column flickers its exhaust.
-Canvas MissileSheet() {
-    Canvas sheet(16 * 2, 16 * 8);
-    for (int row = 0; row < 8; ++row)
-        for (int column = 0; column < 2; ++column) {
-            const double angle = (row - 2) * kPi / 4.0;
-            const double cx = column * 16 + 8.0;
-            const double cy = row * 16 + 8.0;
-            const double bx = cx - std::cos(angle) * 4.0;
-            const double by = cy - std::sin(angle) * 4.0;
-            for (double w = -1.0; w <= 1.0; w += 1.0)
-                Stroke(sheet, bx - std::sin(angle) * w, by + std::cos(angle) * w, angle, 7.0, 0);
-            Stroke(sheet, bx, by, angle, 6.0, 2);
-            Disc(sheet, bx - std::cos(angle) * 2.0, by - std::sin(angle) * 2.0, column == 0 ? 1.0 : 1.6, 3);
-        }
-    return sheet;
-}
-
-// The large missile flying up in 16 x 32 cells (row 1 is used; row 0 is
-// the same body without its flame).
-Canvas LargeMissileSheet() {
-    Canvas sheet(16 * 2, 32 * 2);
-    for (int row = 0; row < 2; ++row)
-        for (int column = 0; column < 2; ++column) {
-            const int x = column * 16;
-            const int y = row * 32;
-            sheet.FillRect(x + 4, y + 4, 8, 18, 0);
-            sheet.FillRect(x + 5, y + 5, 6, 16, 2);
-            sheet.FillRect(x + 6, y + 1, 4, 3, 0);
-            sheet.FillRect(x + 2, y + 18, 12, 4, 1);
-            if (row == 1)
-                Disc(sheet, x + 8, y + 26, column == 0 ? 2.5 : 3.5, 3);
-        }
-    return sheet;
-}
-
-// Puffs growing and thinning over the frames.
-Canvas Puffs(int frames, int cell, int level) {
-    Canvas sheet(cell * frames, cell);
-    for (int f = 0; f < frames; ++f) {
-        const double r = 1.0 + f * (cell / 2.0 - 1.5) / std::max(1, frames - 1);
-        if (f + 1 < frames)
-            Disc(sheet, f * cell + cell / 2.0 - 0.5, cell / 2.0 - 0.5, r, level);
-        else
-            Ring(sheet, f * cell + cell / 2.0 - 0.5, cell / 2.0 - 0.5, r, 1.0, level);
+// The big blob: 32 x 48 cells, feet on row 47, body about x 16. Rows: its
+// size by blobs absorbed, full (pulsing), diving, roaring, spraying, resting.
+Canvas BlobbestSheet() {
+    constexpr int kW = 32;
+    constexpr int kH = 48;
+    Canvas sheet(8 * kW, 6 * kH);
+    auto big = [&](int col, int row, float t, bool eyes) {
+        Slime(sheet, col * kW, row * kH, kW, kH, 16.0f, t, 2, eyes);
+    };
+    for (int col = 0; col < 4; ++col)
+        big(col, 0, 0.55f + 0.12f * static_cast<float>(col), true);
+    for (int col = 0; col < 8; ++col)
+        big(col, 1, 0.95f + 0.05f * static_cast<float>(col % 2), true);
+    for (int col = 0; col < 7; ++col)
+        big(col, 2, 1.0f - 0.13f * static_cast<float>(col), col < 4);
+    for (int col = 0; col < 6; ++col) {
+        big(col, 3, 1.0f, true);
+        // The open mouth.
+        sheet.FillRect(col * kW + 11, 3 * kH + 36, 10, 2 + col / 2, 0);
     }
-    return sheet;
-}
-
-// An explosion: a white core swelling into a grey ring that breaks up.
-Canvas Explosion(int frames, int cell) {
-    Canvas sheet(cell * frames, cell);
-    for (int f = 0; f < frames; ++f) {
-        const double cx = f * cell + cell / 2.0 - 0.5;
-        const double cy = cell / 2.0 - 0.5;
-        const double r = 2.0 + f * (cell / 2.0 - 3.0) / (frames - 1);
-        if (f < frames / 2) {
-            Disc(sheet, cx, cy, r, 1);
-            Disc(sheet, cx, cy, r * 0.6, 3);
-        } else {
-            Ring(sheet, cx, cy, r, 2.0, f + 1 == frames ? 1 : 2);
-        }
+    for (int col = 0; col < 3; ++col) {
+        big(col, 4, 0.9f + 0.05f * static_cast<float>(col), true);
+        sheet.FillRect(col * kW + 12, 4 * kH + 34, 8, 3 + col, 0);
     }
+    for (int col = 0; col < 4; ++col)
+        big(col, 5, 0.8f, true);
     return sheet;
 }
 
-// The heavy bullet flying right: a slug with a pulsing trail.
-Canvas HeavyBullet() {
-    Canvas sheet(16 * 4, 16);
+Canvas BlobbestBlobSheet() {
+    Canvas sheet(4 * 16, 3 * 16);
+    for (int col = 0; col < 4; ++col)
+        Slime(sheet, col * 16, 0, 16, 16, 8.0f, 0.3f + 0.2f * static_cast<float>(col), 2, false);
+    Slime(sheet, 0, 16, 16, 16, 8.0f, 0.8f, 2, false);
+    Slime(sheet, 0, 32, 16, 16, 8.0f, 0.6f, 2, false);
+    return sheet;
+}
+
+// The big head, shrinking frame by frame: sides 28, 24, 16 and 8 standing
+// where the game draws each.
+Canvas BlobbestHeadSheet() {
+    Canvas sheet(4 * 32, 32);
+    const float side[4] = {28.0f, 24.0f, 16.0f, 8.0f};
+    const float x0[4] = {0.0f, 0.0f, 4.0f, 8.0f};
+    const float y0[4] = {3.0f, 8.0f, 16.0f, 24.0f};
     for (int f = 0; f < 4; ++f) {
-        const int x = f * 16;
-        sheet.FillRect(x + 6, 3, 8, 8, 0);
-        sheet.FillRect(x + 7, 4, 6, 6, 2);
-        sheet.FillRect(x + 11, 5, 2, 2, 3);
-        sheet.FillRect(x + 1 + f % 2, 6, 5 - f % 2, 2, 1);
+        const float r = side[f] / 2.0f;
+        Blob(sheet, f * 32, 0, 32, 32, x0[f] + r, std::min(y0[f] + r, 32.0f - r), r, r, 2);
+        if (f < 3)
+            Eyes(sheet, f * 32 + static_cast<int>(x0[f] + r) - 2, static_cast<int>(y0[f] + r * 0.6f));
     }
+    return sheet;
+}
+
+// The spray's larger shot: rising, turning, falling.
+Canvas SmallHeadSheet() {
+    Canvas sheet(3 * 16, 16);
+    for (int f = 0; f < 3; ++f)
+        Blob(sheet, f * 16, 0, 10, 10, 5.0f, 5.0f, 4.5f - 0.5f * (f == 1), 4.5f + 0.5f * (f == 1), 2);
+    return sheet;
+}
+
+Canvas TinyHeadSheet() {
+    Canvas sheet(16, 16);
+    Blob(sheet, 0, 0, 8, 8, 4.0f, 4.0f, 3.5f, 3.5f, 2);
+    return sheet;
+}
+
+// The bomber: 32 x 32 cells, feet on row 31, body about x 13. Rows:
+// standing, lifting a bomb over its head, throwing, hurt.
+Canvas BomberSheet() {
+    Canvas sheet(5 * 32, 4 * 32);
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 5; ++col) {
+            const int left = col * 32;
+            const int top = row * 32;
+            const int tilt = row == 3 ? 2 : 0;
+            sheet.FillRect(left + 8 + tilt, top + 10, 11, 10, 0);  // head and body
+            sheet.FillRect(left + 9 + tilt, top + 11, 9, 8, 3);
+            sheet.FillRect(left + 10 + tilt, top + 13, 3, 2, 0);  // eye slit
+            sheet.FillRect(left + 7, top + 20, 13, 8, 0);
+            sheet.FillRect(left + 8, top + 21, 11, 6, 1);
+            sheet.FillRect(left + 8, top + 28, 4, 4, 0);  // feet
+            sheet.FillRect(left + 15, top + 28, 4, 4, 0);
+            int armY = 22;
+            bool bomb = false;
+            if (row == 1) {
+                armY = 22 - 4 * col;
+                bomb = true;
+            } else if (row == 2) {
+                armY = 6 + 5 * col;
+                bomb = col == 0;
+            }
+            armY = std::max(armY, 4);
+            sheet.FillRect(left + 19, top + std::min(armY, 22), 3, std::abs(22 - armY) + 3, 0);
+            if (bomb)
+                Blob(sheet, left, top, 32, 32, 21.0f, static_cast<float>(armY) - 2.0f, 4.0f, 4.0f, 1);
+        }
+    return sheet;
+}
+
+// The bomb: its fuse dark in row 0 and lit in row 1.
+Canvas BombSheet() {
+    Canvas sheet(16, 32);
+    for (int row = 0; row < 2; ++row) {
+        Blob(sheet, 0, row * 16, 16, 16, 4.0f, 4.5f, 4.0f, 4.0f, 1);
+        sheet.Set(5, row * 16 + 1, 3);
+        sheet.Set(6, row * 16, row == 1 ? 3 : 2);
+        if (row == 1) {
+            sheet.Set(7, 0 + 16, 3);
+            sheet.Set(6, 1 + 16, 3);
+        }
+    }
+    return sheet;
+}
+
+// A swing's arc growing over five frames of 32 x 32.
+Canvas SwingSheet() {
+    Canvas sheet(5 * 32, 32);
+    for (int f = 0; f < 5; ++f)
+        for (int a = 0; a <= 12 * (f + 1); ++a) {
+            const float angle = -1.2f + static_cast<float>(a) * 0.04f;
+            for (float r = 11.0f; r < 14.0f; r += 0.5f)
+                sheet.Set(f * 32 + 16 + static_cast<int>(r * std::cos(angle)),
+                          16 + static_cast<int>(r * std::sin(angle)), r < 12.0f ? 2 : 3);
+        }
+    return sheet;
+}
+
+// Seven frames of 32 x 32: a flash that swells into a ball of fire and
+// breaks up into smoke.
+Canvas BigExplosion() {
+    Canvas sheet(7 * 32, 32);
+    const float outer[7] = {5.0f, 9.0f, 12.0f, 14.0f, 15.0f, 15.0f, 14.0f};
+    const float hole[7] = {0.0f, 0.0f, 2.0f, 5.0f, 8.0f, 11.0f, 12.5f};
+    for (int f = 0; f < 7; ++f)
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const float d = std::hypot(static_cast<float>(x) - 15.5f, static_cast<float>(y) - 15.5f);
+                if (d > outer[f] || d < hole[f])
+                    continue;
+                const float t = d / outer[f];
+                const int level = (t < 0.5f ? 3 : (t < 0.8f ? 2 : 1)) - f / 3;
+                sheet.Set(f * 32 + x, y, std::max(level, 0));
+            }
     return sheet;
 }
 
@@ -230,18 +254,19 @@ Canvas HeavyBullet() {
 
 std::vector<NamedSheet> DrawEnemySheets() {
     std::vector<NamedSheet> sheets;
-    sheets.push_back({"ranged_robot.png", SmallRobotSheet(0)});
-    sheets.push_back({"melee_robot.png", SmallRobotSheet(1)});
-    sheets.push_back({"pyro_robot.png", SmallRobotSheet(2)});
-    sheets.push_back({"robot_ranged_big.png", BigRobotSheet()});
-    sheets.push_back({"fx_melee_robot.png", PunchEffect()});
-    sheets.push_back({"fx_pyro_robot.png", FlameEffect()});
-    sheets.push_back({"missile.png", MissileSheet()});
-    sheets.push_back({"final1_fx_titanbot7.png", LargeMissileSheet()});
-    sheets.push_back({"fx_missile.png", Puffs(3, 8, 2)});
-    sheets.push_back({"fx_explosao_big.png", Explosion(7, 32)});
-    sheets.push_back({"tiro_turret.png", HeavyBullet()});
-    sheets.push_back({"fx_tiro_turret.png", Explosion(6, 16)});
+    sheets.push_back({"blobby.png", BlobbySheet()});
+    sheets.push_back({"fx_blobby2.png", BlobbyHeadSheet()});
+    sheets.push_back({"fx_blobby.png", BlobbyMakerSheet()});
+    sheets.push_back({"blobby_tube.png", BlobbyTubeSheet()});
+    sheets.push_back({"fogo_blobbest.png", BlobbestSheet()});
+    sheets.push_back({"fogo_fx_blobbest1.png", BlobbestHeadSheet()});
+    sheets.push_back({"fogo_fx_blobbest2.png", BlobbestBlobSheet()});
+    sheets.push_back({"fogo_fx_blobbest3.png", SmallHeadSheet()});
+    sheets.push_back({"fogo_fx_blobbest4.png", TinyHeadSheet()});
+    sheets.push_back({"cold_bomber.png", BomberSheet()});
+    sheets.push_back({"cold_fx_bomber.png", BombSheet()});
+    sheets.push_back({"fx_melee_robot.png", SwingSheet()});
+    sheets.push_back({"fx_explosao_big.png", BigExplosion()});
     return sheets;
 }
 

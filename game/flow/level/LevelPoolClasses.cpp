@@ -23,6 +23,15 @@
 #include "game/actors/monsters/Ranged.h"
 #include "game/actors/projectiles/BulletBig.h"
 #include "game/actors/projectiles/Missile.h"
+#include "game/actors/monsters/StillBomber.h"
+#include "game/actors/monsters/blobs/Blobbest.h"
+#include "game/actors/monsters/blobs/BlobbestBlob.h"
+#include "game/actors/monsters/blobs/Blobby.h"
+#include "game/actors/monsters/blobs/BlobbyMaker.h"
+#include "game/actors/monsters/blobs/BlobbyTube.h"
+#include "game/actors/projectiles/BlobbestHead.h"
+#include "game/actors/projectiles/BlobbyHead.h"
+#include "game/actors/projectiles/Bomb.h"
 #include "objects/pool/PoolClassRegistry.h"
 
 namespace {
@@ -59,6 +68,15 @@ void RegisterLevelPoolClasses() {
         Enter<MeleeBot>(registry);
         Enter<PyroBot>(registry);
         Enter<HeavyRanged>(registry);
+        Enter<Blobby>(registry);
+        Enter<BlobbyHead>(registry);
+        Enter<BlobbyMaker>(registry);
+        Enter<BlobbyTube>(registry);
+        Enter<Blobbest>(registry);
+        Enter<BlobbestBlob>(registry);
+        Enter<BlobbestHead>(registry);
+        Enter<StillBomber>(registry);
+        Enter<Bomb>(registry);
         return true;
     }();
     (void)registered;
