@@ -16,6 +16,11 @@
 #include "game/actors/blocks/QuickTimeEventBlock.h"
 #include "game/actors/blocks/SlipperyBlock.h"
 #include "game/actors/bosses/EmptyBoss.h"
+#include "game/actors/bosses/Rival.h"
+#include "game/actors/bosses/ThunderDurr.h"
+#include "game/actors/projectiles/DurrBullet.h"
+#include "game/actors/projectiles/DurrDummy.h"
+#include "game/actors/projectiles/DurrWave.h"
 #include "game/actors/projectiles/Shuriken.h"
 #include "game/actors/monsters/HeavyRanged.h"
 #include "game/actors/monsters/MeleeBot.h"
@@ -77,6 +82,11 @@ void RegisterLevelPoolClasses() {
         Enter<BlobbestHead>(registry);
         Enter<StillBomber>(registry);
         Enter<Bomb>(registry);
+        Enter<ThunderDurr>(registry);
+        Enter<DurrBullet>(registry);
+        Enter<DurrWave>(registry);
+        Enter<DurrDummy>(registry);
+        Enter<Rival>(registry);
         return true;
     }();
     (void)registered;

@@ -10,6 +10,8 @@
 #include "game/actors/monsters/PyroBot.h"
 #include "game/actors/monsters/Ranged.h"
 #include "game/actors/projectiles/Missile.h"
+#include "game/actors/bosses/Rival.h"
+#include "game/actors/bosses/ThunderDurr.h"
 #include "game/actors/monsters/blobs/Blobbest.h"
 #include "game/actors/monsters/blobs/BlobbyMaker.h"
 #include "game/actors/monsters/blobs/BlobbyTube.h"
@@ -45,6 +47,8 @@ ActorMakers DefaultActorMakers() {
                                           m.target, {m.turnRate, m.speed}, m.angle, m.delay, m.homingTime,
                                           m.throughBlocks, m.large));
     };
+    makers.bosses["thundeer"] = [](float x, float y) -> GameObject* { return MakeInCurrentState(ThunderDurr(x, y)); };
+    makers.bosses["rival"] = [](float x, float y) -> GameObject* { return MakeInCurrentState(Rival(x, y)); };
     makers.followHero = [](GameObject* hero) {
         if (GameLevel* level = GameLevel::Current())
             level->SetCameraTarget(hero, false, false, {0.0f, 0.0f});
