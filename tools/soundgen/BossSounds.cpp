@@ -20,8 +20,6 @@ std::vector<std::pair<std::string, std::vector<int16_t>>> BossSounds(int rate) {
         // The laser: a buzzing beam that swells and holds.
         {"blast_laser.wav",
          Render({{0.8, 220.0, 180.0, 0.15, 2.5, 0.8}, {0.8, 440.0, 360.0, 0.0, 2.5, 0.4}}, {0.0, 0.0}, rate, 15u)},
-        // A heavy landing thump.
-        {"hit2.wav", Render({{0.18, 120.0, 50.0, 0.5, 16.0, 0.3}}, {0.0}, rate, 16u)},
         // Jets firing up: a rising roar.
         {"jetgo.wav", Render({{0.6, 90.0, 260.0, 0.75, 3.0, 0.2}}, {0.0}, rate, 17u)},
         // The mole lands: a deep thud with a puff of dust.

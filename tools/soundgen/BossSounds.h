@@ -1,7 +1,7 @@
 #pragma once
 // The bosses' sound effects: the tick of the health bar filling, the
-// clank of a hit refused, slashes and thrown blades, the laser, a landing,
-// jets firing, the mole's thud, spin and thrown star, and the flamingo's
+// clank of a hit refused, slashes and thrown blades, the laser, jets
+// firing, the mole's thud, spin and thrown star, and the flamingo's
 // fireball puff, fireball roar and fire whirl. Synthesised into 16-bit mono
 // samples.
 #include <cstdint>

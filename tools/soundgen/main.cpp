@@ -6,8 +6,9 @@
 // notes of an accepted input, "menu_select.wav" and "menu_click.wav", the
 // menus' cursor tick and confirm click, "brittle.wav", the crackle of a
 // crumbling block, "pishtaum.wav", a piston's metal clang, the hero's
-// effects, the bosses' "bosshp.wav" and "invulnerability.wav" and the
-// enemies' "porrada.wav" (all 16-bit
+// effects, the bosses' "bosshp.wav" and "invulnerability.wav", the
+// enemies' "porrada.wav" and the robots' and rockets' "hit2.wav", "hit3.wav"
+// and "hit5.wav" (all 16-bit
 // mono PCM), "fanfarra.ogg", a short fanfare, and "theme.ogg", a four-second
 // tune that loops without a seam (both stereo Ogg Vorbis). Everything is
 // synthesised; the notes decay to silence before their end so that no sound
@@ -24,6 +25,7 @@
 #include "tools/soundgen/BossSounds.h"
 #include "tools/soundgen/DurrRivalSounds.h"
 #include "tools/soundgen/EnemySounds.h"
+#include "tools/soundgen/RobotSounds.h"
 #include "tools/soundgen/HeroSounds.h"
 #include "tools/soundgen/SoundEncoding.h"
 
@@ -272,6 +274,8 @@ int main(int argc, char** argv) {
     for (auto& effect : tarn::soundgen::BossSounds(kRate))
         effects.push_back(std::move(effect));
     for (auto& effect : tarn::soundgen::EnemySounds(kRate))
+        effects.push_back(std::move(effect));
+    for (auto& effect : tarn::soundgen::RobotSounds(kRate))
         effects.push_back(std::move(effect));
     for (auto& effect : tarn::soundgen::DurrRivalSounds(kRate))
         effects.push_back(std::move(effect));

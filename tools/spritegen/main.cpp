@@ -7,7 +7,8 @@
 // title screen's pictures and the pictures every level loads (HUD, shared
 // effects and shots) with the demo level's background, and what the hero
 // rides and the triggers show (the motorbike, the robot, the walls, lava),
-// and the bosses with their shots. Everything is drawn
+// the walking robots and the common shots, and the bosses with their
+// shots. Everything is drawn
 // in the four grey levels that the palette
 // program turns into the palette's four colours, and transparency.
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include "tools/spritegen/DurrRivalSheets.h"
 #include "tools/spritegen/EffectSheets.h"
 #include "tools/spritegen/EnemySheets.h"
+#include "tools/spritegen/RobotSheets.h"
 #include "tools/spritegen/HeroSheets.h"
 #include "tools/spritegen/LevelSheets.h"
 #include "tools/spritegen/MenuSheets.h"
@@ -164,7 +166,7 @@ int main(int argc, char** argv) {
     sheets.push_back(spritegen::DrawTileSheet());
     for (auto* draw : {spritegen::DrawMenuSheets, spritegen::DrawHeroSheets, spritegen::DrawTitleSheets,
                        spritegen::DrawLevelSheets, spritegen::DrawBlockSheets, spritegen::DrawRideSheets,
-                       spritegen::DrawEnemySheets, spritegen::DrawDurrRivalSheets,
+                       spritegen::DrawEnemySheets, spritegen::DrawRobotSheets, spritegen::DrawDurrRivalSheets,
                        spritegen::DrawBossSheets, spritegen::DrawMoleFlamingoSheets})
         for (spritegen::NamedSheet& sheet : draw())
             sheets.push_back(std::move(sheet));

@@ -22,6 +22,10 @@
 #include "game/actors/bosses/Rival.h"
 #include "game/actors/bosses/ThunderDurr.h"
 #include "game/actors/bosses/Wolfang.h"
+#include "game/actors/monsters/HeavyRanged.h"
+#include "game/actors/monsters/MeleeBot.h"
+#include "game/actors/monsters/PyroBot.h"
+#include "game/actors/monsters/Ranged.h"
 #include "game/actors/monsters/StillBomber.h"
 #include "game/actors/monsters/blobs/Blobbest.h"
 #include "game/actors/monsters/blobs/BlobbestBlob.h"
@@ -32,6 +36,7 @@
 #include "game/actors/projectiles/BlobbestHead.h"
 #include "game/actors/projectiles/BlobbyHead.h"
 #include "game/actors/projectiles/Bomb.h"
+#include "game/actors/projectiles/BulletBig.h"
 #include "game/actors/projectiles/Chakramwolf.h"
 #include "game/actors/projectiles/DurrBullet.h"
 #include "game/actors/projectiles/DurrDummy.h"
@@ -39,6 +44,7 @@
 #include "game/actors/projectiles/FlamingoBall.h"
 #include "game/actors/projectiles/FlamingoHuricane.h"
 #include "game/actors/projectiles/Lazor.h"
+#include "game/actors/projectiles/Missile.h"
 #include "game/actors/projectiles/Shuriken.h"
 #include "objects/pool/PoolClassRegistry.h"
 
@@ -78,6 +84,13 @@ void RegisterLevelPoolClasses() {
         Enter<FlamingFlamingo>(registry);
         Enter<FlamingoBall>(registry);
         Enter<FlamingoHuricane>(registry);
+        Enter<Missile>(registry);
+        Enter<BulletBig>(registry);
+        Enter<Ranged>(registry);
+        Enter<StillRanged>(registry);
+        Enter<MeleeBot>(registry);
+        Enter<PyroBot>(registry);
+        Enter<HeavyRanged>(registry);
         Enter<Blobby>(registry);
         Enter<BlobbyHead>(registry);
         Enter<BlobbyMaker>(registry);

@@ -11,12 +11,25 @@
 #include "game/actors/bosses/Rival.h"
 #include "game/actors/bosses/ThunderDurr.h"
 #include "game/actors/bosses/Wolfang.h"
+#include "game/actors/monsters/HeavyRanged.h"
+#include "game/actors/monsters/MeleeBot.h"
+#include "game/actors/monsters/PyroBot.h"
+#include "game/actors/monsters/Ranged.h"
 #include "game/actors/monsters/blobs/Blobbest.h"
 #include "game/actors/monsters/blobs/BlobbyMaker.h"
 #include "game/actors/monsters/blobs/BlobbyTube.h"
+#include "game/actors/projectiles/Missile.h"
 #include "game/flow/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
 #include "script/runtime/LuaCaller.h"
+
+namespace {
+// A monster class as the map places it.
+template <typename T>
+GameObject* MakeCreature(float x, float y, int32_t, int32_t) {
+    return MakeInCurrentState(T::ForMap(x, y));
+}
+}  // namespace
 
 ActorMakers DefaultActorMakers() {
     ActorMakers makers;
@@ -25,6 +38,18 @@ ActorMakers DefaultActorMakers() {
     makers.placeholderBoss = [](float x, float y) -> GameObject* { return MakeInCurrentState(EmptyBoss(x, y)); };
     makers.trigger = [](float x, float y, const std::string& event) -> GameObject* {
         return MakeInCurrentState(QuickTimeEventBlock(static_cast<int32_t>(x), static_cast<int32_t>(y), event));
+    };
+    // The shooting and brawling robots; both heavy names make the same one.
+    makers.creatures["ranged"] = MakeCreature<Ranged>;
+    makers.creatures["melee"] = MakeCreature<MeleeBot>;
+    makers.creatures["ranged-still"] = MakeCreature<StillRanged>;
+    makers.creatures["heavy1"] = MakeCreature<HeavyRanged>;
+    makers.creatures["heavywall"] = MakeCreature<HeavyRanged>;
+    makers.creatures["pyro"] = MakeCreature<PyroBot>;
+    makers.missile = [](const MissileLaunch& m) -> GameObject* {
+        return MakeInCurrentState(Missile(static_cast<int32_t>(m.at.x), static_cast<int32_t>(m.at.y), m.launcher,
+                                          m.target, {m.turnRate, m.speed}, m.angle, m.delay, m.homingTime,
+                                          m.throughBlocks, m.large));
     };
     makers.bosses["thundeer"] = [](float x, float y) -> GameObject* { return MakeInCurrentState(ThunderDurr(x, y)); };
     makers.bosses["rival"] = [](float x, float y) -> GameObject* { return MakeInCurrentState(Rival(x, y)); };

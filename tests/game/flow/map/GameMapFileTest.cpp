@@ -363,7 +363,7 @@ TEST(GameMapFile, PackedDemoMapLoads) {
               "[GameMap::LoadFile] [Map] Done\n");
     EXPECT_EQ(map.size, GenericPoint<int>(30, 9));
     EXPECT_EQ(map.layerCount, 2);
-    // The player, an enemy by class name and the boss.
+    // The player, the enemies by map name in row order and the boss.
     int players = 0;
     std::vector<std::string> enemies;
     for (const CollisionCell& cell : map.collision.cells) {
@@ -372,7 +372,7 @@ TEST(GameMapFile, PackedDemoMapLoads) {
             enemies.push_back(cell.strings[0]);
     }
     EXPECT_EQ(players, 1);
-    EXPECT_EQ(enemies, std::vector<std::string>{"ranged"});
+    EXPECT_EQ(enemies, (std::vector<std::string>{"ranged-still", "melee", "pyro", "ranged"}));
     // The ceiling is ground turned upside down; the far wall blocks the camera.
     EXPECT_EQ(map.tiles.At(0, 0, 5)->transform, 8);
     EXPECT_EQ(map.cameraBlocks.size(), 9u);
