@@ -17,6 +17,8 @@
 #include "game/actors/blocks/SlipperyBlock.h"
 #include "game/actors/bosses/EmptyBoss.h"
 #include "game/actors/projectiles/Shuriken.h"
+#include "game/actors/bosses/LuaBoss.h"
+#include "game/actors/monsters/LuaMonster.h"
 #include "objects/pool/PoolClassRegistry.h"
 
 namespace {
@@ -46,6 +48,8 @@ void RegisterLevelPoolClasses() {
         Enter<BikePlayer>(registry);
         Enter<DogRobot>(registry);
         Enter<QuickTimeEventBlock>(registry);
+        Enter<LuaBoss>(registry);
+        Enter<LuaMonster>(registry);
         return true;
     }();
     (void)registered;
