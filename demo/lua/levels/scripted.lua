@@ -105,8 +105,9 @@ function Crab:OnUpdate(dt)
   if state == -1 then
     if g_player.GetObject() and math.abs(hx - x) <= WAKE then
       level.bossAwake = true
-      g_level.FadeOutBGM(0.5)
-      g_level.FadeInBossBGM(0.05)
+      -- Awake: the level fades its music out, and plays the boss fight's
+      -- once the fill has started the fight.
+      self:SetMasterBehaviorId(1)
       -- The way back is closed for the fight.
       g_maker.CollisionBlock(mapWidth - 16 * 12, 16 * 5)
       self:SetBehaviorId(2)
@@ -154,6 +155,9 @@ end
 function Crab:OnNotifyDamage(source, amount)
   self:SetHealth(self:GetHealth() - 1)
   g_level.MakePosition3DEffect({ x = self:GetX(), y = self:GetY() }, "sound:boom.wav")
+  if self:GetHealth() <= 0 then
+    g_maker.AnimatedParticle(self:GetX(), self:GetY(), 0, 0, "kestrun:fx explosao peq.png", 6, 1.0, 2)
+  end
 end
 
 function Crab:OnKill()
@@ -218,8 +222,10 @@ function reset()
   g_console.print("Scripted level: the hero fell, back to the start")
 end
 
+-- True lets the level end; the boss's own death pieces stay behind.
 function onBossDeath()
   g_console.print("Scripted level: the boss is beaten")
+  return true
 end
 
 function finish()
