@@ -1,7 +1,5 @@
 #include "objects/pool/PoolManager.h"
 
-#include <algorithm>
-
 #include "engine/log/Console.h"
 
 namespace tarn::detail {
@@ -81,12 +79,9 @@ void PoolManager::FillLive(const std::vector<int16_t>& pools, GameObject** out) 
 void PoolManager::RebuildObjectList() {
     const std::vector<int16_t> all = AllPools();
     const int32_t live = CountLive(all);
-    if (live > objectCapacity) {
-        // Grown by half again at least: a run of single spawns would
-        // otherwise make (and keep) one array per spawn.
-        objectCapacity = std::max(live, objectCapacity + objectCapacity / 2);
+    if (live > objectCount) {
         retired.push_back(std::move(objects));
-        objects.reset(new GameObject*[static_cast<size_t>(objectCapacity) + 1]());
+        objects.reset(new GameObject*[static_cast<size_t>(live) + 1]());
     }
     objectCount = live;
     FillLive(all, objects.get());
@@ -96,10 +91,9 @@ void PoolManager::RebuildObjectList() {
 void PoolManager::RebuildGroups() {
     for (PoolGroup& group : groups) {
         const int32_t live = CountLive(group.pools);
-        if (live > group.capacity) {
-            group.capacity = std::max(live, group.capacity + group.capacity / 2);
+        if (live > group.objectCount) {
             retired.push_back(std::move(group.objects));
-            group.objects.reset(new GameObject*[static_cast<size_t>(group.capacity) + 1]);
+            group.objects.reset(new GameObject*[static_cast<size_t>(live) + 1]);
         }
         group.objectCount = live;
         FillLive(group.pools, group.objects.get());
@@ -117,7 +111,6 @@ int32_t PoolManager::MakeGroup(std::vector<int16_t> poolIndices) {
     }
     group.objects.reset(new GameObject*[static_cast<size_t>(slots) + 1]);
     group.objectCount = slots;
-    group.capacity = slots;
     group.id = groupCounter;
     groups.push_back(std::move(group));
     RebuildGroups();
@@ -151,7 +144,6 @@ void PoolManager::ErasePools() {
     erased = true;
     objects.reset();
     objectCount = 0;
-    objectCapacity = 0;
     for (PoolEntry& entry : entries) {
         if (entry.owned)
             entry.destroy();

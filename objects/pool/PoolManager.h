@@ -29,7 +29,6 @@ struct PoolGroup {
     std::unique_ptr<GameObject*[]> objects;
     std::vector<int16_t> pools;
     int32_t objectCount = 0;
-    int32_t capacity = 0;  // entries the array has room for
     int32_t id = 0;
 };
 
@@ -85,7 +84,6 @@ private:
     std::vector<std::unique_ptr<GameObject*[]>> retired;
     std::unique_ptr<GameObject*[]> objects;
     int32_t objectCount = 0;
-    int32_t objectCapacity = 0;
     uint8_t poolCount = 0;
     int32_t groupCounter = 0;
     std::vector<PoolEntry> entries;

@@ -3,7 +3,10 @@
 // in one frame, against the 5 ms frame of the 200 fps cap (target: within
 // it, "ratio lua_objects_1500/frame_budget" at most 1); and making 500 and
 // 1,000 of them from one script chunk (target: no worse than linear,
-// "ratio make_1000/make_500" at most 2.5).
+// "ratio make_1000/make_500" at most 2.5). Each spawn that lengthens the
+// state's list of live objects gives it a new list and keeps the old one
+// for walks still reading it, which is what makes the making grow faster
+// than the count.
 #include <SDL.h>
 
 #include <filesystem>
