@@ -17,6 +17,7 @@ t.case("the level runs with its scripted boss", function()
   t.eq(t.logged("Scripted level: start"), 1, "started:\n" .. t.log())
   t.eq(t.logged("Lua error"), 0, "no script error:\n" .. t.log())
   t.eq(t.logged("Unknow mob-string"), 0, "every enemy made")
+  t.eq(g_test.Live("LuaMonster"), 2, "the map's two enemies")
 end)
 
 t.case("beating the boss ends the level", function()
