@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/math/GenericPoint.h"
+#include "engine/math/GenericRect.h"
 
 // An object's or state's identity as scripts see it: its address as a number.
 inline lua_Number AddressNumber(const void* pointer) {
@@ -36,6 +37,8 @@ inline void PushLuaArg(lua_State* L, const char* value) {
     lua_pushstring(L, value);
 }
 void PushLuaArg(lua_State* L, const GenericPoint<float>& value);
+// A table with the number fields "x", "y", "w" and "h".
+void PushLuaArg(lua_State* L, const GenericRect<float>& value);
 // Objects are pushed as their object tables by overloads of their own (see
 // objects/binding/GameObjectTables.h); without one in sight a pointer must
 // not fall through to the flag overload.

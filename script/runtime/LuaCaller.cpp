@@ -12,6 +12,16 @@ void PushLuaArg(lua_State* L, const GenericPoint<float>& value) {
     lua_setfield(L, -2, "y");
 }
 
+void PushLuaArg(lua_State* L, const GenericRect<float>& value) {
+    lua_createtable(L, 0, 4);
+    const float parts[] = {value.x, value.y, value.w, value.h};
+    const char* names[] = {"x", "y", "w", "h"};
+    for (int i = 0; i < 4; ++i) {
+        lua_pushnumber(L, static_cast<lua_Number>(parts[i]));
+        lua_setfield(L, -2, names[i]);
+    }
+}
+
 namespace tarn::script {
 
 int FinishCodedCall(lua_State* L, int count) {

@@ -29,6 +29,7 @@
 #include "tools/spritegen/MenuSheets.h"
 #include "tools/spritegen/MoleFlamingoSheets.h"
 #include "tools/spritegen/RideSheets.h"
+#include "tools/spritegen/ScriptedSheets.h"
 #include "tools/spritegen/TileSheet.h"
 #include "tools/spritegen/TitleSheets.h"
 // The writer's code lives here; the headers above only declare it.
@@ -167,7 +168,8 @@ int main(int argc, char** argv) {
     for (auto* draw : {spritegen::DrawMenuSheets, spritegen::DrawHeroSheets, spritegen::DrawTitleSheets,
                        spritegen::DrawLevelSheets, spritegen::DrawBlockSheets, spritegen::DrawRideSheets,
                        spritegen::DrawEnemySheets, spritegen::DrawRobotSheets, spritegen::DrawDurrRivalSheets,
-                       spritegen::DrawBossSheets, spritegen::DrawMoleFlamingoSheets})
+                       spritegen::DrawBossSheets, spritegen::DrawMoleFlamingoSheets,
+                       spritegen::DrawScriptedSheets})
         for (spritegen::NamedSheet& sheet : draw())
             sheets.push_back(std::move(sheet));
     for (const spritegen::NamedSheet& sheet : sheets) {

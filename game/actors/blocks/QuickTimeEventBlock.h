@@ -93,7 +93,7 @@ public:
     float scratchX = 0.0f;
     float scratchY = 0.0f;
     bool armed = false;
-    bool showCb = false;
+    int32_t showCb = 0;  // a flag for scripts (0 or not), kept as a number they read and write
     bool carried = false;
     bool forceRender = false;
     int32_t storeInt = 0;

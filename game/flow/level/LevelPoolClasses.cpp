@@ -18,11 +18,13 @@
 #include "game/actors/bosses/BlastVezi.h"
 #include "game/actors/bosses/EmptyBoss.h"
 #include "game/actors/bosses/FlamingFlamingo.h"
+#include "game/actors/bosses/LuaBoss.h"
 #include "game/actors/bosses/MoleNinja.h"
 #include "game/actors/bosses/Rival.h"
 #include "game/actors/bosses/ThunderDurr.h"
 #include "game/actors/bosses/Wolfang.h"
 #include "game/actors/monsters/HeavyRanged.h"
+#include "game/actors/monsters/LuaMonster.h"
 #include "game/actors/monsters/MeleeBot.h"
 #include "game/actors/monsters/PyroBot.h"
 #include "game/actors/monsters/Ranged.h"
@@ -105,6 +107,8 @@ void RegisterLevelPoolClasses() {
         Enter<DurrWave>(registry);
         Enter<DurrDummy>(registry);
         Enter<Rival>(registry);
+        Enter<LuaBoss>(registry);
+        Enter<LuaMonster>(registry);
         return true;
     }();
     (void)registered;

@@ -1,0 +1,133 @@
+-- MovingBlock, QuickTimeEventBlock and g_maker in the real program: with no
+-- pool for their class they make nothing, in the demo level they make the
+-- blocks, bosses and enemies that the level's pools take.
+local t = require("support.luatest")
+local scene = require("support.scene")
+
+g_test.Step(2)
+
+t.case("without pools nothing is made and nothing is raised", function()
+  t.eq(MovingBlock(16, 32, { x = 1, y = 0 }, "small"), nil, "MovingBlock")
+  t.eq(QuickTimeEventBlock(40, 80), nil, "QuickTimeEventBlock")
+  t.eq(g_maker.MovingBlock(16, 32, 1, 0, "small"), nil, "g_maker.MovingBlock")
+  t.eq(g_maker.QuickTimeEventBlock(40, 80), nil, "g_maker.QuickTimeEventBlock")
+  t.eq(g_maker.CollisionBlock(0, 0), nil, "g_maker.CollisionBlock")
+  t.eq(g_maker.Brittle(0, 0), nil, "g_maker.Brittle")
+  t.eq(g_maker.Bullet({ x = 0, y = 0 }, nil, { x = 1, y = 0 }), nil, "g_maker.Bullet")
+end)
+
+t.eq(scene.Level(), 0, "the level runs")
+g_level.setBossChecks(false)
+-- Past the level's ready countdown, from which on its objects update.
+g_test.Step(300)
+
+t.case("a moving platform and its duration", function()
+  local p = MovingBlock(10.9, -3.7, { x = 1, y = 0 }, "small")
+  t.truthy(p, "made")
+  t.eq(p:GetDuration(), -1, "no countdown")
+  t.eq(p.GetX, nil, "no shared game-object methods")
+  t.eq(p.data.anything, nil, "no fields")
+  p:SetDuration(5, true)
+  t.eq(p:GetDuration(), 4, "added to -1")
+  p:SetDuration(20, false)
+  g_test.Step(3)
+  local left = p:GetDuration()
+  t.truthy(left < 20 and left > 19, "counting down: " .. left)
+  p:SetDuration(0, false)
+  g_test.Step(1)
+  t.eq(p:GetDuration(), -1, "breaking")
+  g_test.Mark()
+  local q = MovingBlock(16, 32, { x = 0, y = 0 })
+  t.truthy(q, "made without a kind")
+  t.eq(t.logged("is nil on"), 1, "one nil warning:\n" .. t.log())
+end)
+
+t.case("a scripted trigger and its events", function()
+  local q = QuickTimeEventBlock(40, 80)
+  t.truthy(q, "made")
+  local box = q:GetBox()
+  t.eq(box.x .. "," .. box.y .. "," .. box.w .. "," .. box.h, "40,80,16,16", "box")
+  t.eq(q:IsDead(), false, "alive")
+  for _, field in ipairs({ "ExtraX", "ExtraY", "storeInt", "showCb", "stateId" }) do
+    t.eq(q.data[field], 0, field)
+  end
+  t.eq(q:Register(), nil, "Register without a call")
+  local seen = {}
+  function q:call(value, event)
+    seen[#seen + 1] = event .. ":" .. value .. ":" .. self.data.showCb
+  end
+  q.data.showCb = 1
+  q.data.storeInt = 9
+  q:Register()
+  t.eq(seen[1], "0:1:0", "Register calls it once, showCb cleared")
+  t.eq(q.data.storeInt, 9, "storeInt kept")
+  seen = {}
+  g_test.Step(2)
+  local frames, draws = 0, 0
+  for _, s in ipairs(seen) do
+    if s:sub(1, 2) == "2:" then frames = frames + 1 end
+    if s == "3:0:0" then draws = draws + 1 end
+  end
+  t.truthy(frames > 0 and draws > 0, "frame and draw events: " .. table.concat(seen, " "))
+  q:SetX(5, true)
+  t.eq(q:GetX(), 45, "SetX adds")
+  q:SetX(5)
+  t.eq(q:GetX(), 5, "SetX sets")
+  t.eq(q:Is(q:GetX()), false, "Is compares the type number")
+  q:Kill()
+  t.eq(q:IsDead(), true, "killed")
+  seen = {}
+  g_test.Step(2)
+  t.eq(#seen, 0, "no more events")
+end)
+
+t.case("g_maker's blocks are object tables", function()
+  local p = g_maker.MovingBlock(32, 32, 0, 1, "floater")
+  t.truthy(p, "a platform")
+  t.eq(p:GetDuration(), -1, "a MovingBlock table")
+  local q = g_maker.QuickTimeEventBlock(64, 80)
+  t.eq(q:GetWidth(), 16, "a QuickTimeEventBlock table")
+  local c = g_maker.CollisionBlock(48, 16)
+  t.eq(c:GetX() .. "," .. c:GetY() .. "," .. c:GetWidth(), "48,16,16", "a collision block")
+  t.truthy(g_maker.Brittle(64, 16), "a brittle block")
+  q:Kill()
+end)
+
+t.case("g_maker's bosses", function()
+  g_maker.ClearActiveBoss()
+  t.eq(g_maker.GetActiveBoss(), nil, "cleared")
+  local made
+  function onMakeBoss(x, y, name, extra)
+    if name ~= "mine" then return false end
+    made = LuaBoss(x, y)
+    return true
+  end
+  local boss = g_maker.MakeBoss(40, 60, "mine")
+  t.eq(boss, made, "the script's boss")
+  t.eq(g_maker.SetActiveBoss(boss), true, "a boss is a boss")
+  t.eq(g_maker.GetActiveBoss(), boss, "active")
+  t.eq(g_maker.SetActiveBoss(g_player.GetObject()), false, "the hero is no boss")
+  t.eq(g_maker.SetMainBoss(nil), false, "nil is no boss")
+  t.eq(g_maker.MakeBoss(40, 60, "theirs"), nil, "a boss is active: nothing")
+  g_maker.ClearActiveBoss()
+  g_test.Mark()
+  -- The level's one place for the placeholder holds the map's already.
+  t.eq(g_maker.MakeBoss(40, 60, "theirs", true), nil, "no place for the placeholder")
+  t.eq(t.logged("So its empty"), 1, "the factory's line:\n" .. t.log())
+  onMakeBoss = nil
+  made:Kill()
+  g_maker.ClearActiveBoss()
+end)
+
+t.case("g_maker's creatures go to onMakeMonster", function()
+  local asked
+  function onMakeMonster(x, y, name, a, b)
+    asked = x .. "," .. y .. "," .. name
+    return LuaMonster(x, y) ~= nil
+  end
+  t.eq(g_maker.CreateCreature(3, 4, "scripted"), nil, "a script's enemy is no result")
+  t.eq(asked, "48,64,scripted", "pixels")
+  onMakeMonster = nil
+end)
+
+t.done()
