@@ -110,12 +110,16 @@ t.case("g_maker's bosses", function()
   t.eq(g_maker.SetMainBoss(nil), false, "nil is no boss")
   t.eq(g_maker.MakeBoss(40, 60, "theirs"), nil, "a boss is active: nothing")
   g_maker.ClearActiveBoss()
+  -- The level has one place for the placeholder: once it is taken (by the
+  -- map's boss or here), a second one finds none.
+  local first = g_maker.MakeBoss(40, 60, "theirs", true)
+  g_maker.ClearActiveBoss()
   g_test.Mark()
-  -- The level's one place for the placeholder holds the map's already.
   t.eq(g_maker.MakeBoss(40, 60, "theirs", true), nil, "no place for the placeholder")
   t.eq(t.logged("So its empty"), 1, "the factory's line:\n" .. t.log())
   onMakeBoss = nil
   made:Kill()
+  if first then first:Kill() end
   g_maker.ClearActiveBoss()
 end)
 
