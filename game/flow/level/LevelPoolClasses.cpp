@@ -16,6 +16,8 @@
 #include "game/actors/blocks/QuickTimeEventBlock.h"
 #include "game/actors/blocks/SlipperyBlock.h"
 #include "game/actors/bosses/EmptyBoss.h"
+#include "game/actors/bosses/TitanBot.h"
+#include "game/actors/bosses/TitanHand.h"
 #include "game/actors/projectiles/Shuriken.h"
 #include "objects/pool/PoolClassRegistry.h"
 
@@ -46,6 +48,8 @@ void RegisterLevelPoolClasses() {
         Enter<BikePlayer>(registry);
         Enter<DogRobot>(registry);
         Enter<QuickTimeEventBlock>(registry);
+        Enter<TitanBot>(registry);
+        Enter<TitanHand>(registry);
         return true;
     }();
     (void)registered;
