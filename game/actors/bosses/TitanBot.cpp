@@ -302,8 +302,8 @@ void TitanBot::PhaseStep(float dt) {
 void TitanBot::Choose() {
     int32_t attack = attacks.Pick();
     // Without a hand the hand attacks are passed over: the bag never gives
-    // the same attack twice running and evens out its uses, so a third
-    // pick at the latest is the volley or the laser.
+    // the same attack twice running and evens out its uses, so the
+    // fourth pick at the latest is the volley or the laser.
     for (int tries = 0; tries < 3 && !LiveHand() && (attack == kAttackSweep || attack == kAttackSlam); ++tries)
         attack = attacks.Pick();
     TitanHand* arm = LiveHand();

@@ -133,6 +133,8 @@ void TitanHand::StateStep(float dt, GameObject* hero) {
             speed.y = 0.0f;
             timer = kAimTime;
             spiky = true;
+            // The aimed hand already bites as hard as the slam.
+            dmg = kSlamDamage;
             targetX = tarn::TruncateToInt(hero->box.x);
         }
         break;
