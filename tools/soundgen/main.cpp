@@ -22,6 +22,7 @@
 
 #include "tools/soundgen/BossSounds.h"
 #include "tools/soundgen/HeroSounds.h"
+#include "tools/soundgen/TitanSounds.h"
 #include "tools/soundgen/SoundEncoding.h"
 
 namespace {
@@ -267,6 +268,8 @@ int main(int argc, char** argv) {
     }
     auto effects = tarn::soundgen::HeroSounds(kRate);
     for (auto& effect : tarn::soundgen::BossSounds(kRate))
+        effects.push_back(std::move(effect));
+    for (auto& effect : tarn::soundgen::TitanSounds(kRate))
         effects.push_back(std::move(effect));
     for (const auto& [name, samples] : effects) {
         if (!Write(folder + "/" + name, EncodeWav16(samples, 1, kRate))) {

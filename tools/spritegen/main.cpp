@@ -23,6 +23,7 @@
 #include "tools/spritegen/MenuSheets.h"
 #include "tools/spritegen/RideSheets.h"
 #include "tools/spritegen/TileSheet.h"
+#include "tools/spritegen/TitanSheets.h"
 #include "tools/spritegen/TitleSheets.h"
 // The writer's code lives here; the headers above only declare it.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -158,7 +159,8 @@ int main(int argc, char** argv) {
     std::vector<spritegen::NamedSheet> sheets = spritegen::DrawEffectSheets();
     sheets.push_back(spritegen::DrawTileSheet());
     for (auto* draw : {spritegen::DrawMenuSheets, spritegen::DrawHeroSheets, spritegen::DrawTitleSheets,
-                       spritegen::DrawLevelSheets, spritegen::DrawBlockSheets, spritegen::DrawRideSheets})
+                       spritegen::DrawLevelSheets, spritegen::DrawBlockSheets, spritegen::DrawRideSheets,
+                       spritegen::DrawTitanSheets})
         for (spritegen::NamedSheet& sheet : draw())
             sheets.push_back(std::move(sheet));
     for (const spritegen::NamedSheet& sheet : sheets) {
