@@ -107,10 +107,11 @@ PoolManager* PoolsHolding(const GameObject* object) {
 }
 
 // The missile of the n-th launch of a volley, fired when its wait is over
-// from where the titan is then. A titan whose pools are gone (the level
-// ended meanwhile) fires nothing.
-void DropMissile(TitanBot* titan, int32_t n) {
-    if (!PoolsHolding(titan))
+// from where the titan is then (sinking, maybe). Nothing comes when the
+// titan's pools are gone (the level ended meanwhile), or when it is dead or
+// its slot holds another titan (the level began again).
+void DropMissile(TitanBot* titan, uint32_t serial, int32_t n) {
+    if (!PoolsHolding(titan) || titan->pooledSerial != serial || titan->IsDead())
         return;
     const ActorMakers::MissileMaker& fire = GetActorMakers().missile;
     if (!fire)
@@ -160,11 +161,18 @@ TitanBot::TitanBot(float x, float y) : Monster(x, y, 99, 0) {
 }
 
 void TitanBot::NotifyInPool(BasepoolBase*) {
+    static uint32_t serials = 0;
+    pooledSerial = ++serials;
     PoolManager* pools = blocks::Pools();
     hand = pools ? static_cast<TitanHand*>(pools->Create<TitanHand>(TitanHand(box.x, box.y + kHandDrop, this)))
                  : nullptr;
     if (!hand)
         ConsoleOut << "TitanBot: no room for its hand, it fights without hand attacks\n";
+}
+
+void TitanBot::Kill() {
+    laserSound.Stop();
+    Monster::Kill();
 }
 
 TitanHand* TitanBot::LiveHand() const {
@@ -352,7 +360,8 @@ void TitanBot::Launch() {
     volleyCount += 1;
     const int32_t n = volleyCount;
     TitanBot* self = this;
-    EventScheduler::GetInstance().Add([self, n] { DropMissile(self, n); }, kMissileDelay, 0);
+    const uint32_t serial = pooledSerial;
+    EventScheduler::GetInstance().Add([self, serial, n] { DropMissile(self, serial, n); }, kMissileDelay, 0);
 }
 
 void TitanBot::SweepStep(float dt) {

@@ -65,6 +65,9 @@ public:
     void Update(float dt) override;
     void Render() override;
     void NotifyCollision(GameObject*) override {}
+    // Also silences the laser: a titan ended from outside (the level's
+    // restart) no longer updates to stop it.
+    void Kill() override;
     bool canForceUpdate() override { return true; }
     int32_t hasPerspective() override { return 999; }
     bool canForceRender() override { return false; }
@@ -97,6 +100,9 @@ public:
     Sprite eyeSprite;
     Sound laserSound;
     RandomBag attacks{4};
+    // Which stay in a pool slot this is (0 for a prototype): the missiles
+    // of a volley come down only for the titan that launched them.
+    uint32_t pooledSerial = 0;
 
 private:
     void PhaseStep(float dt);

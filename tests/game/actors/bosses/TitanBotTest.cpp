@@ -135,6 +135,20 @@ TEST_F(TitanBotTest, AVolleyDropsFiveLargeMissilesFurtherLeftEachTime) {
     }
 }
 
+TEST_F(TitanBotTest, MissilesOfAKilledTitanAreNotMade) {
+    TitanBot* titan = ReadyTitan();
+    Force(titan, TitanBot::kAttackVolley);
+    titan->timer = 0.0f;
+    ASSERT_TRUE(Until([&] { return titan->volleyCount == 2; }, 200));
+    // Ended as the level's restart ends it, and its slot taken again at once.
+    titan->Kill();
+    titan->hand->Kill();
+    TitanBot* next = Titan();
+    ASSERT_EQ(next, titan);
+    Step(static_cast<int>(10.0f / kDt) + 1);
+    EXPECT_TRUE(launches.empty());
+}
+
 TEST_F(TitanBotTest, TheLaserHurtsAHeroInItsBeamAndSweepsSixtyFivePixels) {
     TitanBot* titan = ReadyTitan();
     Force(titan, TitanBot::kAttackLaser);
