@@ -151,6 +151,7 @@ TitanBot::TitanBot(float x, float y) : Monster(x, y, 99, 0) {
     sinkY = tarn::TruncateToInt(box.y + kSinkDepth);
     sprite = blocks::LevelSprite(kBodySheet);
     sprite.SetGrid(kBodyCellW, kBodyCellH);
+    sprite.SetFrameCount(1);
     sprite.SetFrame(0, 0);
     lowerFx = blocks::LevelSprite(kLowerFxSheet, 4, 0.4f);
     groundFx = blocks::LevelSprite(kGroundFxSheet, 5, 0.8f);
