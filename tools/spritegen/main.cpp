@@ -18,6 +18,7 @@
 #include "tools/spritegen/Canvas.h"
 #include "tools/spritegen/DemoFont.h"
 #include "tools/spritegen/EffectSheets.h"
+#include "tools/spritegen/EnemySheets.h"
 #include "tools/spritegen/HeroSheets.h"
 #include "tools/spritegen/LevelSheets.h"
 #include "tools/spritegen/MenuSheets.h"
@@ -160,6 +161,7 @@ int main(int argc, char** argv) {
     sheets.push_back(spritegen::DrawTileSheet());
     for (auto* draw : {spritegen::DrawMenuSheets, spritegen::DrawHeroSheets, spritegen::DrawTitleSheets,
                        spritegen::DrawLevelSheets, spritegen::DrawBlockSheets, spritegen::DrawRideSheets,
+                       spritegen::DrawEnemySheets,
                        spritegen::DrawTitanSheets})
         for (spritegen::NamedSheet& sheet : draw())
             sheets.push_back(std::move(sheet));

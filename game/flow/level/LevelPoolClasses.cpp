@@ -19,6 +19,15 @@
 #include "game/actors/bosses/TitanBot.h"
 #include "game/actors/bosses/TitanHand.h"
 #include "game/actors/projectiles/Shuriken.h"
+#include "game/actors/monsters/StillBomber.h"
+#include "game/actors/monsters/blobs/Blobbest.h"
+#include "game/actors/monsters/blobs/BlobbestBlob.h"
+#include "game/actors/monsters/blobs/Blobby.h"
+#include "game/actors/monsters/blobs/BlobbyMaker.h"
+#include "game/actors/monsters/blobs/BlobbyTube.h"
+#include "game/actors/projectiles/BlobbestHead.h"
+#include "game/actors/projectiles/BlobbyHead.h"
+#include "game/actors/projectiles/Bomb.h"
 #include "objects/pool/PoolClassRegistry.h"
 
 namespace {
@@ -48,6 +57,15 @@ void RegisterLevelPoolClasses() {
         Enter<BikePlayer>(registry);
         Enter<DogRobot>(registry);
         Enter<QuickTimeEventBlock>(registry);
+        Enter<Blobby>(registry);
+        Enter<BlobbyHead>(registry);
+        Enter<BlobbyMaker>(registry);
+        Enter<BlobbyTube>(registry);
+        Enter<Blobbest>(registry);
+        Enter<BlobbestBlob>(registry);
+        Enter<BlobbestHead>(registry);
+        Enter<StillBomber>(registry);
+        Enter<Bomb>(registry);
         Enter<TitanBot>(registry);
         Enter<TitanHand>(registry);
         return true;

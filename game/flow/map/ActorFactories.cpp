@@ -5,6 +5,9 @@
 #include "game/actors/PlayerRider.h"
 #include "game/actors/blocks/QuickTimeEventBlock.h"
 #include "game/actors/bosses/EmptyBoss.h"
+#include "game/actors/monsters/blobs/Blobbest.h"
+#include "game/actors/monsters/blobs/BlobbyMaker.h"
+#include "game/actors/monsters/blobs/BlobbyTube.h"
 #include "game/flow/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
 #include "script/runtime/LuaCaller.h"
@@ -20,6 +23,15 @@ ActorMakers DefaultActorMakers() {
     makers.followHero = [](GameObject* hero) {
         if (GameLevel* level = GameLevel::Current())
             level->SetCameraTarget(hero, false, false, {0.0f, 0.0f});
+    };
+    makers.creatures["blobby"] = [](float x, float y, int32_t, int32_t) -> GameObject* {
+        return MakeInCurrentState(BlobbyMaker(x, y));
+    };
+    makers.creatures["blobby-tube"] = [](float x, float y, int32_t, int32_t) -> GameObject* {
+        return MakeInCurrentState(BlobbyTube(x, y));
+    };
+    makers.creatures["blobbest"] = [](float x, float y, int32_t, int32_t) -> GameObject* {
+        return MakeInCurrentState(Blobbest(x, y));
     };
     return makers;
 }
