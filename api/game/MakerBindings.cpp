@@ -11,6 +11,7 @@
 #include "game/actors/blocks/MovingBlock.h"
 #include "game/actors/blocks/QuickTimeEventBlock.h"
 #include "game/actors/bosses/Boss.h"
+#include "game/actors/bosses/TitanBot.h"
 #include "game/actors/projectiles/Shuriken.h"
 #include "game/flow/GameWideState.h"
 #include "game/flow/map/ActorFactories.h"
@@ -80,6 +81,9 @@ void RegisterShotMakers() {
 }
 
 void RegisterBossFunctions() {
+    RegisterTableFunction(kTable, "TitanBot", [](int32_t x, int32_t y) -> GameObject* {
+        return MakeInCurrentState(TitanBot(static_cast<float>(x), static_cast<float>(y)));
+    });
     RegisterTableFunction(
         kTable, "MakeBoss",
         [](int32_t x, int32_t y, std::string name, bool activate, std::string extra) -> GameObject* {
@@ -148,7 +152,6 @@ void RegisterParticleMakers() {
 
 void RegisterMakerFunctions() {
     RegisterBlockMakers();
-    // TitanBot has no class yet: its maker comes with it.
     RegisterShotMakers();
     RegisterBossFunctions();
     RegisterParticleMakers();

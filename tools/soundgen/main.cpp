@@ -25,9 +25,10 @@
 #include "tools/soundgen/BossSounds.h"
 #include "tools/soundgen/DurrRivalSounds.h"
 #include "tools/soundgen/EnemySounds.h"
-#include "tools/soundgen/RobotSounds.h"
 #include "tools/soundgen/HeroSounds.h"
+#include "tools/soundgen/RobotSounds.h"
 #include "tools/soundgen/SoundEncoding.h"
+#include "tools/soundgen/TitanSounds.h"
 
 namespace {
 
@@ -278,6 +279,8 @@ int main(int argc, char** argv) {
     for (auto& effect : tarn::soundgen::RobotSounds(kRate))
         effects.push_back(std::move(effect));
     for (auto& effect : tarn::soundgen::DurrRivalSounds(kRate))
+        effects.push_back(std::move(effect));
+    for (auto& effect : tarn::soundgen::TitanSounds(kRate))
         effects.push_back(std::move(effect));
     for (const auto& [name, samples] : effects) {
         if (!Write(folder + "/" + name, EncodeWav16(samples, 1, kRate))) {

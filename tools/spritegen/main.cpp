@@ -31,6 +31,7 @@
 #include "tools/spritegen/RideSheets.h"
 #include "tools/spritegen/ScriptedSheets.h"
 #include "tools/spritegen/TileSheet.h"
+#include "tools/spritegen/TitanSheets.h"
 #include "tools/spritegen/TitleSheets.h"
 // The writer's code lives here; the headers above only declare it.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -169,7 +170,7 @@ int main(int argc, char** argv) {
                        spritegen::DrawLevelSheets, spritegen::DrawBlockSheets, spritegen::DrawRideSheets,
                        spritegen::DrawEnemySheets, spritegen::DrawRobotSheets, spritegen::DrawDurrRivalSheets,
                        spritegen::DrawBossSheets, spritegen::DrawMoleFlamingoSheets,
-                       spritegen::DrawScriptedSheets})
+                       spritegen::DrawScriptedSheets, spritegen::DrawTitanSheets})
         for (spritegen::NamedSheet& sheet : draw())
             sheets.push_back(std::move(sheet));
     for (const spritegen::NamedSheet& sheet : sheets) {

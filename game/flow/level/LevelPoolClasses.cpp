@@ -22,6 +22,8 @@
 #include "game/actors/bosses/MoleNinja.h"
 #include "game/actors/bosses/Rival.h"
 #include "game/actors/bosses/ThunderDurr.h"
+#include "game/actors/bosses/TitanBot.h"
+#include "game/actors/bosses/TitanHand.h"
 #include "game/actors/bosses/Wolfang.h"
 #include "game/actors/monsters/HeavyRanged.h"
 #include "game/actors/monsters/LuaMonster.h"
@@ -109,6 +111,8 @@ void RegisterLevelPoolClasses() {
         Enter<Rival>(registry);
         Enter<LuaBoss>(registry);
         Enter<LuaMonster>(registry);
+        Enter<TitanBot>(registry);
+        Enter<TitanHand>(registry);
         return true;
     }();
     (void)registered;
