@@ -16,6 +16,14 @@
 #include "game/actors/blocks/QuickTimeEventBlock.h"
 #include "game/actors/blocks/SlipperyBlock.h"
 #include "game/actors/bosses/EmptyBoss.h"
+#include "game/actors/monsters/Arapaima.h"
+#include "game/actors/monsters/Caterpilar.h"
+#include "game/actors/monsters/CopterBot.h"
+#include "game/actors/monsters/DashBird.h"
+#include "game/actors/monsters/NastyEye.h"
+#include "game/actors/monsters/RotateTurret.h"
+#include "game/actors/monsters/Succinator.h"
+#include "game/actors/monsters/Turret.h"
 #include "game/actors/projectiles/Shuriken.h"
 #include "objects/pool/PoolClassRegistry.h"
 
@@ -46,6 +54,15 @@ void RegisterLevelPoolClasses() {
         Enter<BikePlayer>(registry);
         Enter<DogRobot>(registry);
         Enter<QuickTimeEventBlock>(registry);
+        Enter<Turret>(registry);
+        Enter<CopterBot>(registry);
+        Enter<CopterDork>(registry);
+        Enter<DashBird>(registry);
+        Enter<Caterpilar>(registry);
+        Enter<Arapaima>(registry);
+        Enter<NastyEye>(registry);
+        Enter<RotateTurret>(registry);
+        Enter<Succinator>(registry);
         return true;
     }();
     (void)registered;

@@ -7,6 +7,7 @@
 #include "game/actors/bosses/EmptyBoss.h"
 #include "game/flow/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
+#include "game/flow/map/EnemyMakers.h"
 #include "script/runtime/LuaCaller.h"
 
 ActorMakers DefaultActorMakers() {
@@ -21,6 +22,7 @@ ActorMakers DefaultActorMakers() {
         if (GameLevel* level = GameLevel::Current())
             level->SetCameraTarget(hero, false, false, {0.0f, 0.0f});
     };
+    AddEnemyMakers(makers);
     return makers;
 }
 

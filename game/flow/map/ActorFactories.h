@@ -46,6 +46,8 @@ struct ActorMakers {
     using BossMaker = std::function<GameObject*(float x, float y)>;
     using TriggerMaker = std::function<GameObject*(float x, float y, const std::string& event)>;
     using MissileMaker = std::function<GameObject*(const MissileLaunch& launch)>;
+    using HeavyBulletMaker =
+        std::function<GameObject*(int32_t x, int32_t y, GenericPoint<float> velocity, GameObject* shooter)>;
 
     // The hero forms by player id: 1 the hero on foot, 2 the second hero.
     std::map<int32_t, PlayerMaker> players;
@@ -61,6 +63,9 @@ struct ActorMakers {
     // The homing missile that triggers and bosses fire; without one they
     // fire nothing.
     MissileMaker missile;
+    // The turret's heavy bullet from (x, y) at a velocity; without one the
+    // turret fires nothing but its flash.
+    HeavyBulletMaker heavyBullet;
     // Makes the hero the running level camera's follow target (the level's
     // own camera: no smoothing, no wait, no kick).
     std::function<void(GameObject* hero)> followHero;
