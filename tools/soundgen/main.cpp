@@ -6,7 +6,8 @@
 // notes of an accepted input, "menu_select.wav" and "menu_click.wav", the
 // menus' cursor tick and confirm click, "brittle.wav", the crackle of a
 // crumbling block, "pishtaum.wav", a piston's metal clang, the hero's
-// effects and the bosses' "bosshp.wav" and "invulnerability.wav" (all 16-bit
+// effects, the bosses' "bosshp.wav" and "invulnerability.wav" and the
+// enemies' charge, shot, bite and blow (all 16-bit
 // mono PCM), "fanfarra.ogg", a short fanfare, and "theme.ogg", a four-second
 // tune that loops without a seam (both stereo Ogg Vorbis). Everything is
 // synthesised; the notes decay to silence before their end so that no sound
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "tools/soundgen/BossSounds.h"
+#include "tools/soundgen/EnemySounds.h"
 #include "tools/soundgen/HeroSounds.h"
 #include "tools/soundgen/SoundEncoding.h"
 
@@ -267,6 +269,8 @@ int main(int argc, char** argv) {
     }
     auto effects = tarn::soundgen::HeroSounds(kRate);
     for (auto& effect : tarn::soundgen::BossSounds(kRate))
+        effects.push_back(std::move(effect));
+    for (auto& effect : tarn::soundgen::EnemySounds(kRate))
         effects.push_back(std::move(effect));
     for (const auto& [name, samples] : effects) {
         if (!Write(folder + "/" + name, EncodeWav16(samples, 1, kRate))) {

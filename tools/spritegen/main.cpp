@@ -6,7 +6,8 @@
 // tile sheet and the menus' cursor, palette preview and control frame, the
 // title screen's pictures and the pictures every level loads (HUD, shared
 // effects and shots) with the demo level's background, and what the hero
-// rides and the triggers show (the motorbike, the robot, the walls, lava). Everything is drawn
+// rides and the triggers show (the motorbike, the robot, the walls, lava),
+// and the enemies' sheets. Everything is drawn
 // in the four grey levels that the palette
 // program turns into the palette's four colours, and transparency.
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "tools/spritegen/Canvas.h"
 #include "tools/spritegen/DemoFont.h"
 #include "tools/spritegen/EffectSheets.h"
+#include "tools/spritegen/EnemySheets.h"
 #include "tools/spritegen/HeroSheets.h"
 #include "tools/spritegen/LevelSheets.h"
 #include "tools/spritegen/MenuSheets.h"
@@ -158,7 +160,8 @@ int main(int argc, char** argv) {
     std::vector<spritegen::NamedSheet> sheets = spritegen::DrawEffectSheets();
     sheets.push_back(spritegen::DrawTileSheet());
     for (auto* draw : {spritegen::DrawMenuSheets, spritegen::DrawHeroSheets, spritegen::DrawTitleSheets,
-                       spritegen::DrawLevelSheets, spritegen::DrawBlockSheets, spritegen::DrawRideSheets})
+                       spritegen::DrawLevelSheets, spritegen::DrawBlockSheets, spritegen::DrawRideSheets,
+                       spritegen::DrawEnemySheets})
         for (spritegen::NamedSheet& sheet : draw())
             sheets.push_back(std::move(sheet));
     for (const spritegen::NamedSheet& sheet : sheets) {
