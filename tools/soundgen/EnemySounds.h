@@ -1,7 +1,6 @@
 #pragma once
-// The enemies' sound effects: the turret's rising charge whine and its
-// shot, the lava fish's bite and the thud of a blow that lands on a wall
-// fixture. Synthesised into 16-bit mono samples.
+// The enemies' own sound effects: the heavy blow a robot takes from a dash.
+// Synthesised into 16-bit mono samples.
 #include <cstdint>
 #include <string>
 #include <utility>

@@ -7,6 +7,8 @@ namespace {
 
 // The row of the big death sheet that holds the placeholder boss.
 constexpr int kBossRow = 8;
+// The row of the big death sheet that holds the bomber's pieces.
+constexpr int kBomberRow = 7;
 
 // Six frames of 16 × 16: a white flash that swells, darkens and opens into
 // a ring of smoke.
@@ -31,9 +33,9 @@ Canvas Explosion() {
 }
 
 // A robot filling a cell of w × 32 (w = 48 or 96), cut by the game into
-// three fragments across. Row 0 is a round-headed walker, row 1 a box-shaped
-// brute, row 8 (big sheet only) the placeholder boss: a round core with a
-// visor on two stubby legs.
+// three fragments across. Row 0 is a round-headed walker, row 1 (and row 7
+// of the big sheet, the bomber's) a box-shaped brute, row 8 (big sheet only)
+// the placeholder boss: a round core with a visor on two stubby legs.
 void Robot(Canvas& sheet, int row, int scale) {
     const int top = row * 32;
     const int w = 48 * scale;
@@ -92,8 +94,10 @@ Canvas DeadMobs(int scale) {
     Canvas sheet(48 * scale, big ? 32 * (kMouthRow + 1) : 32 * 6);
     Robot(sheet, 0, scale);
     Robot(sheet, 1, scale);
-    if (big)
+    if (big) {
+        Robot(sheet, kBomberRow, scale);
         Robot(sheet, kBossRow, scale);
+    }
     for (int row : big ? std::vector<int>{2, 3, kMouthRow} : std::vector<int>{3, 5})
         Robot(sheet, row, scale);
     return sheet;

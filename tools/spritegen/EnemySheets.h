@@ -1,18 +1,13 @@
 #pragma once
-// The enemies' sheets: the turret "turret.png" (cells of 32 × 32: idle,
-// charging, firing) with its muzzle flash "fx turret.png", the copters
-// "copterbot.png" and "copterdork.png" (cells of 16 × 32: hovering,
-// dropping) with their rotor "fx copterbot.png", the bird "turbirb.png",
-// the crawler "missile caterpilar.png" and, without its shell,
-// "missile caterpilar2.png" (cells of 32 × 32: still, crawling right and
-// left, wind-up, firing) with its launch smoke "fx missile caterpilar.png"
-// and the brawler's effect "fx melee robot.png", the lava fish
-// "lava fish.png" (cells of 16 × 32: rising, biting, falling), the wall eye
-// "bulleteye.png" (cells of 16 × 16: closed, opening, shooting, closing),
-// the wall turret "wallie.png" (a row per mounting side, a column per
-// barrel position) and the wind mouth "cold/succinator.png" (cells of
-// 32 × 32) with its breath "cold/fx succinator.png" (sucking and blowing
-// rows of ten frames).
+// The blobs' and the bomber's pictures: the blob "blobby.png" (cells of
+// 16 x 32: the puddle's sizes, emerging, creeping, spitting, squashed, idle),
+// its head "fx blobby2.png", the dripping maker "fx blobby.png", the tube
+// "blobby tube.png" (cells of 16 x 48), the big blob "fogo/blobbest.png"
+// (cells of 32 x 48) with its small blobs "fogo/fx blobbest2.png" and its
+// heads "fogo/fx blobbest1.png" (big, shrinking), "fogo/fx blobbest3.png"
+// and "fogo/fx blobbest4.png", the bomber "cold/bomber.png" (cells of
+// 32 x 32) with its bomb "cold/fx bomber.png" and its swing "fx melee
+// robot.png", and the big explosion "fx explosao big.png".
 #include <vector>
 
 #include "tools/spritegen/EffectSheets.h"

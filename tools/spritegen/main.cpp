@@ -18,8 +18,10 @@
 #include "tools/spritegen/BlockSheets.h"
 #include "tools/spritegen/Canvas.h"
 #include "tools/spritegen/DemoFont.h"
+#include "tools/spritegen/DurrRivalSheets.h"
 #include "tools/spritegen/EffectSheets.h"
 #include "tools/spritegen/EnemySheets.h"
+#include "tools/spritegen/FixtureSheets.h"
 #include "tools/spritegen/HeroSheets.h"
 #include "tools/spritegen/LevelSheets.h"
 #include "tools/spritegen/MenuSheets.h"
@@ -161,7 +163,8 @@ int main(int argc, char** argv) {
     sheets.push_back(spritegen::DrawTileSheet());
     for (auto* draw : {spritegen::DrawMenuSheets, spritegen::DrawHeroSheets, spritegen::DrawTitleSheets,
                        spritegen::DrawLevelSheets, spritegen::DrawBlockSheets, spritegen::DrawRideSheets,
-                       spritegen::DrawEnemySheets})
+                       spritegen::DrawEnemySheets,
+                       spritegen::DrawDurrRivalSheets, spritegen::DrawFixtureSheets})
         for (spritegen::NamedSheet& sheet : draw())
             sheets.push_back(std::move(sheet));
     for (const spritegen::NamedSheet& sheet : sheets) {

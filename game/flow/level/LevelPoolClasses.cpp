@@ -16,6 +16,11 @@
 #include "game/actors/blocks/QuickTimeEventBlock.h"
 #include "game/actors/blocks/SlipperyBlock.h"
 #include "game/actors/bosses/EmptyBoss.h"
+#include "game/actors/bosses/Rival.h"
+#include "game/actors/bosses/ThunderDurr.h"
+#include "game/actors/projectiles/DurrBullet.h"
+#include "game/actors/projectiles/DurrDummy.h"
+#include "game/actors/projectiles/DurrWave.h"
 #include "game/actors/monsters/Arapaima.h"
 #include "game/actors/monsters/Caterpilar.h"
 #include "game/actors/monsters/CopterBot.h"
@@ -25,6 +30,15 @@
 #include "game/actors/monsters/Succinator.h"
 #include "game/actors/monsters/Turret.h"
 #include "game/actors/projectiles/Shuriken.h"
+#include "game/actors/monsters/StillBomber.h"
+#include "game/actors/monsters/blobs/Blobbest.h"
+#include "game/actors/monsters/blobs/BlobbestBlob.h"
+#include "game/actors/monsters/blobs/Blobby.h"
+#include "game/actors/monsters/blobs/BlobbyMaker.h"
+#include "game/actors/monsters/blobs/BlobbyTube.h"
+#include "game/actors/projectiles/BlobbestHead.h"
+#include "game/actors/projectiles/BlobbyHead.h"
+#include "game/actors/projectiles/Bomb.h"
 #include "objects/pool/PoolClassRegistry.h"
 
 namespace {
@@ -54,6 +68,20 @@ void RegisterLevelPoolClasses() {
         Enter<BikePlayer>(registry);
         Enter<DogRobot>(registry);
         Enter<QuickTimeEventBlock>(registry);
+        Enter<Blobby>(registry);
+        Enter<BlobbyHead>(registry);
+        Enter<BlobbyMaker>(registry);
+        Enter<BlobbyTube>(registry);
+        Enter<Blobbest>(registry);
+        Enter<BlobbestBlob>(registry);
+        Enter<BlobbestHead>(registry);
+        Enter<StillBomber>(registry);
+        Enter<Bomb>(registry);
+        Enter<ThunderDurr>(registry);
+        Enter<DurrBullet>(registry);
+        Enter<DurrWave>(registry);
+        Enter<DurrDummy>(registry);
+        Enter<Rival>(registry);
         Enter<Turret>(registry);
         Enter<CopterBot>(registry);
         Enter<CopterDork>(registry);

@@ -5,6 +5,11 @@
 #include "game/actors/PlayerRider.h"
 #include "game/actors/blocks/QuickTimeEventBlock.h"
 #include "game/actors/bosses/EmptyBoss.h"
+#include "game/actors/bosses/Rival.h"
+#include "game/actors/bosses/ThunderDurr.h"
+#include "game/actors/monsters/blobs/Blobbest.h"
+#include "game/actors/monsters/blobs/BlobbyMaker.h"
+#include "game/actors/monsters/blobs/BlobbyTube.h"
 #include "game/flow/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
 #include "game/flow/map/EnemyMakers.h"
@@ -18,9 +23,20 @@ ActorMakers DefaultActorMakers() {
     makers.trigger = [](float x, float y, const std::string& event) -> GameObject* {
         return MakeInCurrentState(QuickTimeEventBlock(static_cast<int32_t>(x), static_cast<int32_t>(y), event));
     };
+    makers.bosses["thundeer"] = [](float x, float y) -> GameObject* { return MakeInCurrentState(ThunderDurr(x, y)); };
+    makers.bosses["rival"] = [](float x, float y) -> GameObject* { return MakeInCurrentState(Rival(x, y)); };
     makers.followHero = [](GameObject* hero) {
         if (GameLevel* level = GameLevel::Current())
             level->SetCameraTarget(hero, false, false, {0.0f, 0.0f});
+    };
+    makers.creatures["blobby"] = [](float x, float y, int32_t, int32_t) -> GameObject* {
+        return MakeInCurrentState(BlobbyMaker(x, y));
+    };
+    makers.creatures["blobby-tube"] = [](float x, float y, int32_t, int32_t) -> GameObject* {
+        return MakeInCurrentState(BlobbyTube(x, y));
+    };
+    makers.creatures["blobbest"] = [](float x, float y, int32_t, int32_t) -> GameObject* {
+        return MakeInCurrentState(Blobbest(x, y));
     };
     AddEnemyMakers(makers);
     return makers;

@@ -1,0 +1,46 @@
+-- The blob level's script. The level calls these globals by name: "begin"
+-- with the level's asset manager right after this file ran, "onLoad" once
+-- the map is read, "start" on the level's first frame (and again after
+-- each death), "update" every frame and "finish" when the level ends.
+-- The Blobbest is no boss of the level: the level ends when the hero
+-- leaves its arena through the far doorway, which its walls keep shut
+-- until it dies.
+
+local level = { frames = 0 }
+
+-- Where the hero starts when the level's first frame finds none yet: the
+-- map's player cell.
+local heroStart = { x = 48, y = 272 }
+-- The far side of the arena's right wall.
+local exitX = 5900
+
+function begin(assets)
+  g_console.print("Blob level: begin")
+end
+
+function onLoad()
+  g_console.print("Blob level: loaded")
+end
+
+function start()
+  level.frames = 0
+  if not g_player.GetObject() then
+    g_player.MakeCppPlayer(heroStart, 1)
+  end
+  if not g_level.IsBossCreated() then
+    g_level.setBossChecks(false)
+  end
+  g_console.print("Blob level: start")
+end
+
+function update(dt)
+  level.frames = level.frames + 1
+  local hero = g_player.GetObject()
+  if hero and hero:GetX() > exitX then
+    g_level.CompleteLevel(true)
+  end
+end
+
+function finish()
+  g_console.print("Blob level: finished after " .. level.frames .. " frames")
+end
