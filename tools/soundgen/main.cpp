@@ -7,8 +7,9 @@
 // menus' cursor tick and confirm click, "brittle.wav", the crackle of a
 // crumbling block, "pishtaum.wav", a piston's metal clang, the hero's
 // effects, the bosses' "bosshp.wav" and "invulnerability.wav", the
-// enemies' "porrada.wav" and the robots' and rockets' "hit2.wav", "hit3.wav"
-// and "hit5.wav" (all 16-bit
+// enemies' "porrada.wav", the robots' and rockets' "hit2.wav", "hit3.wav"
+// and "hit5.wav", the turret's charge and shot and the lava fish's bite
+// (all 16-bit
 // mono PCM), "fanfarra.ogg", a short fanfare, and "theme.ogg", a four-second
 // tune that loops without a seam (both stereo Ogg Vorbis). Everything is
 // synthesised; the notes decay to silence before their end so that no sound
@@ -25,6 +26,7 @@
 #include "tools/soundgen/BossSounds.h"
 #include "tools/soundgen/DurrRivalSounds.h"
 #include "tools/soundgen/EnemySounds.h"
+#include "tools/soundgen/FixtureSounds.h"
 #include "tools/soundgen/HeroSounds.h"
 #include "tools/soundgen/RobotSounds.h"
 #include "tools/soundgen/SoundEncoding.h"
@@ -281,6 +283,8 @@ int main(int argc, char** argv) {
     for (auto& effect : tarn::soundgen::DurrRivalSounds(kRate))
         effects.push_back(std::move(effect));
     for (auto& effect : tarn::soundgen::TitanSounds(kRate))
+        effects.push_back(std::move(effect));
+    for (auto& effect : tarn::soundgen::FixtureSounds(kRate))
         effects.push_back(std::move(effect));
     for (const auto& [name, samples] : effects) {
         if (!Write(folder + "/" + name, EncodeWav16(samples, 1, kRate))) {

@@ -87,11 +87,13 @@ void Robot(Canvas& sheet, int row, int scale) {
         }
 }
 
-// The small sheet holds the walker and the brute; the big one also the
-// placeholder boss, on its row.
+// The small sheet holds the walker and the brute, and the two copters on
+// rows 3 and 5; the big one also the placeholder boss on its row, and the
+// crawler's shell and body, and the wind mouth, as brutes.
 Canvas DeadMobs(int scale) {
     const bool big = scale > 1;
-    Canvas sheet(48 * scale, big ? 32 * (kBossRow + 1) : 32 * (kMoleDeathRow + 1));
+    constexpr int kMouthRow = 9;
+    Canvas sheet(48 * scale, big ? 32 * (kMouthRow + 1) : 32 * 6);
     Robot(sheet, 0, scale);
     Robot(sheet, 1, scale);
     if (big) {
@@ -99,6 +101,8 @@ Canvas DeadMobs(int scale) {
         Robot(sheet, kBossRow, scale);
     }
     DrawBossHalves(sheet, big);
+    for (int row : big ? std::vector<int>{2, 3, kMouthRow} : std::vector<int>{3, 5})
+        Robot(sheet, row, scale);
     return sheet;
 }
 

@@ -7,8 +7,8 @@
 // title screen's pictures and the pictures every level loads (HUD, shared
 // effects and shots) with the demo level's background, and what the hero
 // rides and the triggers show (the motorbike, the robot, the walls, lava),
-// the walking robots and the common shots, and the bosses with their
-// shots. Everything is drawn
+// the walking robots and the common shots, the other enemies, and the
+// bosses with their shots. Everything is drawn
 // in the four grey levels that the palette
 // program turns into the palette's four colours, and transparency.
 #include <cstdio>
@@ -23,12 +23,13 @@
 #include "tools/spritegen/DurrRivalSheets.h"
 #include "tools/spritegen/EffectSheets.h"
 #include "tools/spritegen/EnemySheets.h"
-#include "tools/spritegen/RobotSheets.h"
+#include "tools/spritegen/FixtureSheets.h"
 #include "tools/spritegen/HeroSheets.h"
 #include "tools/spritegen/LevelSheets.h"
 #include "tools/spritegen/MenuSheets.h"
 #include "tools/spritegen/MoleFlamingoSheets.h"
 #include "tools/spritegen/RideSheets.h"
+#include "tools/spritegen/RobotSheets.h"
 #include "tools/spritegen/ScriptedSheets.h"
 #include "tools/spritegen/TileSheet.h"
 #include "tools/spritegen/TitanSheets.h"
@@ -170,7 +171,8 @@ int main(int argc, char** argv) {
                        spritegen::DrawLevelSheets, spritegen::DrawBlockSheets, spritegen::DrawRideSheets,
                        spritegen::DrawEnemySheets, spritegen::DrawRobotSheets, spritegen::DrawDurrRivalSheets,
                        spritegen::DrawBossSheets, spritegen::DrawMoleFlamingoSheets,
-                       spritegen::DrawScriptedSheets, spritegen::DrawTitanSheets})
+                       spritegen::DrawScriptedSheets, spritegen::DrawTitanSheets,
+                       spritegen::DrawFixtureSheets})
         for (spritegen::NamedSheet& sheet : draw())
             sheets.push_back(std::move(sheet));
     for (const spritegen::NamedSheet& sheet : sheets) {

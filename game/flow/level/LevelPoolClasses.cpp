@@ -25,12 +25,20 @@
 #include "game/actors/bosses/TitanBot.h"
 #include "game/actors/bosses/TitanHand.h"
 #include "game/actors/bosses/Wolfang.h"
+#include "game/actors/monsters/Arapaima.h"
+#include "game/actors/monsters/Caterpilar.h"
+#include "game/actors/monsters/CopterBot.h"
+#include "game/actors/monsters/DashBird.h"
 #include "game/actors/monsters/HeavyRanged.h"
 #include "game/actors/monsters/LuaMonster.h"
 #include "game/actors/monsters/MeleeBot.h"
+#include "game/actors/monsters/NastyEye.h"
 #include "game/actors/monsters/PyroBot.h"
 #include "game/actors/monsters/Ranged.h"
+#include "game/actors/monsters/RotateTurret.h"
 #include "game/actors/monsters/StillBomber.h"
+#include "game/actors/monsters/Succinator.h"
+#include "game/actors/monsters/Turret.h"
 #include "game/actors/monsters/blobs/Blobbest.h"
 #include "game/actors/monsters/blobs/BlobbestBlob.h"
 #include "game/actors/monsters/blobs/Blobby.h"
@@ -113,6 +121,15 @@ void RegisterLevelPoolClasses() {
         Enter<LuaMonster>(registry);
         Enter<TitanBot>(registry);
         Enter<TitanHand>(registry);
+        Enter<Turret>(registry);
+        Enter<CopterBot>(registry);
+        Enter<CopterDork>(registry);
+        Enter<DashBird>(registry);
+        Enter<Caterpilar>(registry);
+        Enter<Arapaima>(registry);
+        Enter<NastyEye>(registry);
+        Enter<RotateTurret>(registry);
+        Enter<Succinator>(registry);
         return true;
     }();
     (void)registered;

@@ -18,9 +18,11 @@
 #include "game/actors/monsters/blobs/Blobbest.h"
 #include "game/actors/monsters/blobs/BlobbyMaker.h"
 #include "game/actors/monsters/blobs/BlobbyTube.h"
+#include "game/actors/projectiles/BulletBig.h"
 #include "game/actors/projectiles/Missile.h"
 #include "game/flow/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
+#include "game/flow/map/EnemyMakers.h"
 #include "script/runtime/LuaCaller.h"
 
 namespace {
@@ -51,6 +53,9 @@ ActorMakers DefaultActorMakers() {
                                           m.target, {m.turnRate, m.speed}, m.angle, m.delay, m.homingTime,
                                           m.throughBlocks, m.large));
     };
+    makers.heavyBullet = [](int32_t x, int32_t y, GenericPoint<float> velocity, GameObject* turret) -> GameObject* {
+        return MakeInCurrentState(BulletBig(x, y, velocity, turret));
+    };
     makers.bosses["thundeer"] = [](float x, float y) -> GameObject* { return MakeInCurrentState(ThunderDurr(x, y)); };
     makers.bosses["rival"] = [](float x, float y) -> GameObject* { return MakeInCurrentState(Rival(x, y)); };
     makers.bosses["wolfang"] = [](float x, float y) -> GameObject* { return MakeInCurrentState(Wolfang(x, y)); };
@@ -73,6 +78,7 @@ ActorMakers DefaultActorMakers() {
     makers.creatures["blobbest"] = [](float x, float y, int32_t, int32_t) -> GameObject* {
         return MakeInCurrentState(Blobbest(x, y));
     };
+    AddEnemyMakers(makers);
     return makers;
 }
 

@@ -46,6 +46,8 @@ struct ActorMakers {
     using BossMaker = std::function<GameObject*(float x, float y)>;
     using TriggerMaker = std::function<GameObject*(float x, float y, const std::string& event)>;
     using MissileMaker = std::function<GameObject*(const MissileLaunch& launch)>;
+    using HeavyBulletMaker =
+        std::function<GameObject*(int32_t x, int32_t y, GenericPoint<float> velocity, GameObject* shooter)>;
 
     // The hero forms by player id: 1 the hero on foot, 2 the second hero.
     std::map<int32_t, PlayerMaker> players;
@@ -58,9 +60,10 @@ struct ActorMakers {
     BossMaker placeholderBoss;
     // The trigger block carrying an event name.
     TriggerMaker trigger;
-    // The homing missile that triggers and bosses fire; without one they
-    // fire nothing.
+    // The homing missile that triggers, enemies and bosses fire.
     MissileMaker missile;
+    // The turret's heavy bullet from (x, y) at a velocity.
+    HeavyBulletMaker heavyBullet;
     // Makes the hero the running level camera's follow target (the level's
     // own camera: no smoothing, no wait, no kick).
     std::function<void(GameObject* hero)> followHero;

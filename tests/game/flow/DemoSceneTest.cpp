@@ -237,8 +237,8 @@ TEST(DemoScene, TheGamePackageHoldsTheEffectAndItemSheets) {
     // columns of 16 (or 32) by rows of 32 (the small sheet's third row the
     // mole's).
     const Sheet sheets[] = {
-        {HalfDead::kExplosion, 96, 16},      {HalfDead::kSheet, 48, 96},
-        {HalfDead::kBigSheet, 96, 288},       {HealthItem::kDiskSheet, 96, 16},
+        {HalfDead::kExplosion, 96, 16},      {HalfDead::kSheet, 48, 192},
+        {HalfDead::kBigSheet, 96, 320},       {HealthItem::kDiskSheet, 96, 16},
         {HealthItem::kLifeSheet, 64, 16},    {HealthItem::kRefillSheet, 64, 16},
     };
     for (const Sheet& sheet : sheets) {

@@ -1,0 +1,39 @@
+-- The enemies level's script. The level calls these globals by name:
+-- "begin" with the level's asset manager right after this file ran,
+-- "onLoad" once the map is read, "start" on the level's first frame,
+-- "update" every frame and "finish" when the level ends.
+
+local level = { frames = 0 }
+
+-- Where the hero starts when the level's first frame finds none yet: the
+-- map's player cell.
+local heroStart = { x = 48, y = 176 }
+
+function begin(assets)
+  g_console.print("Enemies level: begin")
+end
+
+function onLoad()
+  g_console.print("Enemies level: loaded")
+end
+
+function start()
+  level.frames = 0
+  if not g_player.GetObject() then
+    g_player.MakeCppPlayer(heroStart, 1)
+  end
+  -- No boss waits at the end: the level runs until it is left from the
+  -- pause menu.
+  if not g_level.IsBossCreated() then
+    g_level.setBossChecks(false)
+  end
+  g_console.print("Enemies level: start")
+end
+
+function update(dt)
+  level.frames = level.frames + 1
+end
+
+function finish()
+  g_console.print("Enemies level: finished after " .. level.frames .. " frames")
+end
