@@ -70,6 +70,15 @@ local menuTexts = {
   ["save-level-done"] = "< level: %s - done >",
   ["level-1"] = "mole den",
   ["level-2"] = "fire hall",
+  ["level-3"] = "enemy yard",
+  ["level-4"] = "blob works",
+  ["level-5"] = "script cave",
+  ["level-6"] = "wolf arena",
+  ["level-7"] = "bear arena",
+  ["level-8"] = "storm arena",
+  ["level-9"] = "rival arena",
+  ["level-10"] = "titan arena",
+  ["level-11"] = "ride",
 }
 
 -- The controls as the rebinding screen names them: keys by their names,
@@ -93,12 +102,27 @@ end
 
 -- The demo levels a player chooses from, in order: each level's text is
 -- "level-" and its place, and its place is the completion flag its
--- description's save location (place - 1) sets. New levels go at the end.
+-- description's save location (place - 1) sets. A save holds ten flags:
+-- the ride, which has no end to reach, comes after them.
 local levels = {
   "kestrun:levels/demo.xml",
   "kestrun:levels/fire.xml",
+  "kestrun:levels/enemies.xml",
+  "kestrun:levels/blobs.xml",
+  "kestrun:levels/scripted.xml",
+  "kestrun:levels/wolfang.xml",
+  "kestrun:levels/blastvezi.xml",
+  "kestrun:levels/thunder.xml",
+  "kestrun:levels/rival.xml",
+  "kestrun:levels/titan.xml",
+  "kestrun:levels/ride.xml",
 }
 local slots = 3
+-- The completion flags a save holds.
+local levelFlags = 10
+local function completed(level)
+  return level <= levelFlags and g_level.GetCompletionStatus(level)
+end
 local closedTexts = {
   [-1] = "the level could not be read", [0] = "left", [4] = "game over", [5] = "closed",
   [6] = "no hero", [10] = "quit", [11] = "completed",
@@ -169,7 +193,7 @@ function callBeginSaveSelect()
       local key = g_level.GetHasSave(s) and "save-used" or "save-empty"
       lines[#lines + 1] = marked(text(key, s + 1), s)
     end
-    local done = g_level.GetCompletionStatus(level)
+    local done = completed(level)
     lines[#lines + 1] = marked(text(done and "save-level-done" or "save-level", text("level-" .. level)), levelRow)
     lines[#lines + 1] = marked(text("save-hero", text("hero-" .. hero)), heroRow)
     if result then lines[#lines + 1] = text("save-last", result) end
@@ -211,7 +235,7 @@ function callBeginSaveSelect()
     local status = g_level.GetClosedStatus()
     readSlot()
     result = (closedTexts[status] or tostring(status)) ..
-      (g_level.GetCompletionStatus(level) and ", level " .. level .. " done" or "")
+      (completed(level) and ", level " .. level .. " done" or "")
     g_console.print("Save select: the level ended: " .. result)
     makeLines()
   end
