@@ -117,6 +117,7 @@ private:
     // Shows a row from its first frame.
     void Show(int32_t showRow, int32_t frames, float time);
     void BackToIdle();
+    void WindUp(int32_t next);
     void Land();
     void JetOn();
     // Flies across at full speed; true once 288 from markX, after the

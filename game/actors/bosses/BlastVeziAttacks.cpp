@@ -196,14 +196,20 @@ void BlastVezi::Salvo(float dt) {
     }
 }
 
+// The volleys and the laser start alike: the arm comes up once and the
+// marks are cleared before the state goes on.
+void BlastVezi::WindUp(int32_t next) {
+    Show(1, 2, 1.1f);
+    repeat = false;
+    timer = 1.0f;
+    markX = 0;
+    markY = 0;
+    behaviorId = next;
+}
+
 void BlastVezi::Volleys(float dt) {
     if (behaviorId == kVolleys) {
-        Show(1, 2, 1.1f);
-        repeat = false;
-        timer = 1.0f;
-        markX = 0;
-        markY = 0;
-        behaviorId = 32;
+        WindUp(32);
         return;
     }
     if (behaviorId == 32) {
@@ -243,12 +249,7 @@ void BlastVezi::Volleys(float dt) {
 
 void BlastVezi::Laser(float dt) {
     if (behaviorId == kLaser) {
-        Show(1, 2, 1.1f);
-        repeat = false;
-        timer = 1.0f;
-        markX = 0;
-        markY = 0;
-        behaviorId = 37;
+        WindUp(37);
         return;
     }
     if (behaviorId == 37) {

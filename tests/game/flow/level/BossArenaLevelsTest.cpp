@@ -27,9 +27,7 @@ class BossArenaLevel : public LevelTest, public testing::WithParamInterface<Aren
 
 TEST_P(BossArenaLevel, LoadsAndItsBossWakesAndFights) {
     const Arena& arena = GetParam();
-    const std::string script = std::string("lua/levels/") + arena.name + ".lua";
-    std::filesystem::create_directories(GetBasePath("lua/levels"));
-    std::filesystem::copy_file(ExecutableFolder() + script, GetBasePath(script));
+    CopyDemoLevelScript(arena.name);
     LogCapture log;
     GameLevel* level = OpenLevel(-1, std::string("kestrun:levels/") + arena.name + ".xml");
     PastReady(level);

@@ -40,9 +40,7 @@ protected:
         engine = std::make_unique<tarn::test::EngineHarness>(kStartSDL | kStartScreen | kStartAudio | kStartLua |
                                                              kStartInput);
         ASSERT_TRUE(Game::Engine().IsStarted());
-        for (const auto& [file, alias] : {std::pair{"data.kelp", "kestrun"}, std::pair{"pallet.kelp", "pallet"},
-                                          std::pair{"snd.kelp", "sound"}, std::pair{"bgm.kelp", "bgmusic"}})
-            ASSERT_TRUE(tarn::test::MountDemoPackage(file, alias)) << file;
+        ASSERT_TRUE(tarn::test::MountDemoPackages());
         GameWide() = GameWideState();
     }
 

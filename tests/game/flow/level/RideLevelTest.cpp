@@ -23,12 +23,8 @@
 TEST(RideLevel, LoadsEverythingItNamesWithoutAMissingFile) {
     InstallLuaScriptHost();
     tarn::test::EngineHarness engine(kStartSDL | kStartScreen | kStartAudio | kStartLua | kStartInput);
-    for (const auto& [file, alias] : {std::pair{"data.kelp", "kestrun"}, std::pair{"pallet.kelp", "pallet"},
-                                      std::pair{"snd.kelp", "sound"}, std::pair{"bgm.kelp", "bgmusic"}})
-        ASSERT_TRUE(tarn::test::MountDemoPackage(file, alias)) << file;
-    std::filesystem::create_directories(GetBasePath("lua/levels"));
-    std::filesystem::copy_file(tarn::test::ExecutableFolder() + "lua/levels/ride.lua",
-                               GetBasePath("lua/levels/ride.lua"));
+    ASSERT_TRUE(tarn::test::MountDemoPackages());
+    tarn::test::CopyDemoLevelScript("ride");
     RegisterLevelPoolClasses();
     GameWide() = GameWideState();
 
