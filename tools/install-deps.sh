@@ -4,7 +4,7 @@
 # `make fuzz`. Idempotent and quiet when everything is already there.
 set -eu
 pkgs=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config ccache
   libsdl2-dev libsdl2-ttf-dev libopenal-dev libopenal-data libvorbis-dev
   liblua5.1-0-dev libglew-dev libglu1-mesa-dev libgl1-mesa-dev libgl1-mesa-dri libstb-dev
   libgtest-dev googletest libgmock-dev libbenchmark-dev

@@ -15,7 +15,10 @@ void Put32(std::vector<uint8_t>& out, uint32_t value) {
 }
 
 void PutTag(std::vector<uint8_t>& out, const char* tag) {
-    out.insert(out.end(), tag, tag + 4);
+    // Byte by byte: a range insert into the empty vector trips a false
+    // overflow warning of the optimiser.
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<uint8_t>(tag[i]));
 }
 
 std::vector<uint8_t> EncodeWav16(const std::vector<int16_t>& samples, int channels, int rate) {

@@ -61,8 +61,9 @@ struct SceneRun {
 };
 
 void RunScene(SceneRun& run) {
-    if (!ResourceManager::GetInstance().GetPackage("engine"))
+    if (!ResourceManager::GetInstance().GetPackage("engine")) {
         ASSERT_TRUE(MountPackedEngine());
+    }
     const std::string console = tarn::test::CapturedStdout([&] {
         tarn::test::RunFrames(new DemoScene(), 6);
         run.shot = tarn::ReadScreenTarget();

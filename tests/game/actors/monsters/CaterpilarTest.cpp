@@ -63,8 +63,9 @@ TEST(Caterpilar, WithoutItsShellItAttacksOnlyBeyondThirtySixPixels) {
         float sy = 0.0f;
         crawler.MyBehavior(EnemyWorld::kDt, &sx, &sy);
         EXPECT_EQ(crawler.Attacking, c.attacks) << "shell " << c.shell << " gap " << c.gap;
-        if (c.attacks)
+        if (c.attacks) {
             EXPECT_EQ(crawler.dir, 0) << "it faces the hero";
+        }
     }
     SetCurrentPlayer(nullptr);
 }
