@@ -83,6 +83,21 @@ void WarnArgumentCount(WrapperKind kind, bool hasResult, int given, int expected
         else if (given > expected)
             PrintTaggedF("LambdaRegister", "[LUA][6]Too much arguments on function %s. Expected %d got %d", name, expected, given);
         return;
+    case WrapperKind::EngineTableFunction:
+        if (optional > 0) {
+            const char* tag = "LambdaClassRegister";
+            if (given > expected)
+                PrintTaggedF(tag, hasResult ? "[LUA][4.1]Too much arguments on function %s. Expected %d got %d"
+                                            : "[LUA][5]Too much arguments on function %s. Expected %d got %d",
+                             name, expected, given);
+            else if (given < expected - optional && hasResult)
+                PrintTaggedF(tag, "[LUA][4.1]Too few arguments on function %s. Expected %d got %d and opt %d", name,
+                             expected, counted, optional);
+            else if (given < expected - optional)
+                PrintTaggedF(tag, "[LUA][5]Too few arguments on function %s. Expected %d got %d", name, expected, given);
+            return;
+        }
+        [[fallthrough]];
     case WrapperKind::TableFunction:
         if (optional > 0) {
             if (counted + optional < expected)

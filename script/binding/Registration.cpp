@@ -46,6 +46,7 @@ void MakeClassTable(lua_State* L, const std::string& className, LuaCallable* con
     lua_pushvalue(L, -1);
     lua_setfield(L, LUA_GLOBALSINDEX, className.c_str());
     const int classTable = lua_gettop(L);
+    KeepClassTable(L, className, classTable);
 
     lua_newtable(L);  // the class table's own metatable
     auto** cell = static_cast<LuaCallable**>(lua_newuserdata(L, sizeof(LuaCallable*)));
