@@ -103,12 +103,11 @@ void Text::InternalSetFont(const std::string& path) {
         working = true;
         return;
     }
-    if (IsResourceAddress(path))
-        // The font reads its stream for as long as it is open and closes it
-        // with itself.
-        font = TTF_OpenFontRW(ResourceManager::GetInstance().GetFile(path), 1, size);
-    else
-        font = TTF_OpenFont(GetBasePath(path).c_str(), size);
+    // The font reads its stream for as long as it is open and closes it
+    // with itself. A plain path opens only as a regular file.
+    SDL_RWops* source = IsResourceAddress(path) ? ResourceManager::GetInstance().GetFile(path)
+                                                : OpenRegularFile(GetBasePath(path));
+    font = source ? TTF_OpenFontRW(source, 1, size) : nullptr;
     fontKey = key;
     if (font) {
         working = true;

@@ -46,6 +46,11 @@ enum class WrapperKind {
 // native code left to raise (RaiseAfterCall), else answers `results`.
 int FinishNativeCall(lua_State* L, int results);
 
+// Runs a bound callable. An exception it lets out never crosses into Lua,
+// whose errors are no C++ exceptions: the call answers nothing and raises
+// "[LUA]<function> failed: <why>" when it returns.
+int RunCallable(LuaCallable& callable, lua_State* L);
+
 // The count warnings of the wrapper's kind, logged under its tag.
 void WarnArgumentCount(WrapperKind kind, bool hasResult, int given, int expected, int optional);
 

@@ -18,10 +18,19 @@ void PushStateObjects(lua_State* L) {
 
 namespace {
 const char* errorAfterCall = nullptr;
+std::string& OwnErrorText() {
+    static std::string text;
+    return text;
+}
 }  // namespace
 
 void RaiseAfterCall(const char* message) {
     errorAfterCall = message;
+}
+
+void RaiseAfterCall(const std::string& message) {
+    OwnErrorText() = message;
+    errorAfterCall = OwnErrorText().c_str();
 }
 
 const char* TakeErrorAfterCall() {

@@ -33,6 +33,7 @@ bool InsideLuaCall(lua_State* L);
 // it returns (LuaCaller::Base, LuaCaller::BaseEmpty and class constructors
 // do), where no native frame is left to jump over.
 void RaiseAfterCall(const char* message);
+void RaiseAfterCall(const std::string& message);  // the text is copied
 // The message waiting to be raised, taken; null when there is none.
 const char* TakeErrorAfterCall();
 

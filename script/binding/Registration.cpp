@@ -19,7 +19,7 @@ namespace {
 // A class constructor lives as long as the process: its closure holds it.
 int CallConstructor(lua_State* L) {
     auto* const* cell = static_cast<LuaCallable* const*>(lua_touserdata(L, lua_upvalueindex(1)));
-    const int results = (**cell)(L);
+    const int results = RunCallable(**cell, L);
     // A factory may change objects scripts read fields of (a pool slot
     // taken over, for one).
     InvalidateFieldCaches(L);
