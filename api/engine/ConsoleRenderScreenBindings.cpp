@@ -1,3 +1,4 @@
+#include "api/engine/DrawingLimits.h"
 #include "api/engine/EngineRegistrars.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ScreenManager.h"
@@ -20,7 +21,15 @@ void RegisterRenderTable() {
     RegisterEngineTableFunction(table, "GetB", GetB);
     RegisterEngineTableFunction(table, "GetA", GetA);
     // The alpha's default is held as an int: using it logs its conversion.
-    RegisterEngineTableFunction(table, "DrawCircleColor", DrawCircleColor, 255, false, 16);
+    RegisterEngineTableFunction(
+        table, "DrawCircleColor",
+        [](GenericPoint<float> centre, float radius, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool outline,
+           int32_t segments) {
+            const int32_t drawn = tarn::api::BoundedCount("DrawCircleColor", "segments", segments,
+                                                          tarn::api::kMostCircleSegments);
+            DrawCircleColor(centre, radius, r, g, b, a, outline, drawn);
+        },
+        255, false, 16);
 }
 
 void RegisterScreenTable() {
