@@ -88,7 +88,8 @@ void RegisterProgress() {
             SaveSlot::Kill(slot);
     });
     RegisterTableFunction(kTable, "MarkCountGameplay", [](bool on) { GameWide().countGameplay = on; });
-    RegisterTableFunction(kTable, "MarkFinishedGame", [] { SaveSlot::MarkGameFinished(); });
+    // Answers whether this call wrote the marker.
+    RegisterTableFunction(kTable, "MarkFinishedGame", [] { return SaveSlot::MarkGameFinished(); });
     RegisterTableFunction(kTable, "HasFinishedGame", [] { return SaveSlot::HasFinishedGame(); });
 }
 

@@ -56,6 +56,11 @@ t.case("a scripted trigger and its events", function()
   function q:call(value, event)
     seen[#seen + 1] = event .. ":" .. value .. ":" .. self.data.showCb
   end
+  -- showCb is a one-byte flag: any number but 0 sets it, and it reads 1.
+  for _, set in ipairs({{300, 1}, {-1, 1}, {0, 0}, {256, 1}}) do
+    q.data.showCb = set[1]
+    t.eq(q.data.showCb, set[2], "showCb after " .. set[1])
+  end
   q.data.showCb = 1
   q.data.storeInt = 9
   q:Register()
