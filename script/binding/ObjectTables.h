@@ -60,11 +60,16 @@ struct MasterGC {
     struct Entry {
         int64_t count = 0;
         bool owned = false;  // the script side deletes the object
+        // Made for scripts, which never delete it: it goes once Lua has
+        // collected every handle of it, when no script can reach it.
+        bool keptUntilCollected = false;
+        int64_t handles = 0;  // counted tables not collected yet
     };
 
     // Address -> entry, for objects scripts hold a table of; an entry goes
     // when its count drops to 0 (the object is deleted, or no longer
-    // counted, which comes to the same for scripts), or when the engine
+    // counted, which comes to the same for scripts) unless the object is
+    // kept until collected, when the object goes, or when the engine
     // deletes the object. Never destroyed: the engine may report deleted
     // objects while the process's statics are torn down.
     static std::map<int64_t, Entry>& References() {
@@ -91,6 +96,22 @@ struct MasterGC {
         entry.owned = true;
     }
 
+    // A factory's object that scripts never delete: destroy and collection
+    // lower its count as for an engine object, but once Lua has collected
+    // its last handle (so no script can reach it any more) it is deleted.
+    static void KeepUntilCollected(T* object) { EntryOf(object).keptUntilCollected = true; }
+
+    // A factory's object for which no table could be made: deleted when the
+    // script side was to delete it, as nothing else will.
+    static void DropUnmade(T* object) {
+        auto& references = References();
+        const auto it = references.find(KeyOf(object));
+        if (it == references.end() || (!it->second.owned && !it->second.keptUntilCollected))
+            return;
+        references.erase(it);
+        DeleteObject(object);
+    }
+
     // Someone else took the object over (the engine's state stack, for a
     // state scripts made): no release deletes it any more.
     static void Disown(const T* object) {
@@ -107,6 +128,7 @@ struct MasterGC {
         if (entry.count == 0)
             entry.owned = false;
         ++entry.count;
+        ++entry.handles;
     }
 
     // One reference less; the last one deletes an owned object, once. A
@@ -117,7 +139,7 @@ struct MasterGC {
         if (it == references.end() || it->second.count == 0)
             return 0;
         Entry& entry = it->second;
-        if (--entry.count > 0)
+        if (--entry.count > 0 || entry.keptUntilCollected)
             return entry.count;
         const bool owned = entry.owned;
         references.erase(it);
@@ -126,14 +148,27 @@ struct MasterGC {
         return 0;
     }
 
+    // A handle of the object was collected: an object kept until collected
+    // goes with its last one.
+    static void HandleCollected(T* object) {
+        auto& references = References();
+        const auto it = references.find(KeyOf(object));
+        if (it == references.end() || !it->second.keptUntilCollected || --it->second.handles > 0)
+            return;
+        references.erase(it);
+        DeleteObject(object);
+    }
+
     // The class's "__gc": the collected "__self" releases once and forgets.
     // A handle cleared because its object is gone releases nothing, and so
     // does anything that is no handle of this class's family (a script may
     // call the class's "__gc" with any value).
     static int GC(lua_State* L) {
         if (tarn::script::SelfHandle* handle = OwnHandleAt(L, 1)) {
-            Release(tarn::script::ObjectAt<T>(L, 1));
+            T* object = tarn::script::ObjectAt<T>(L, 1);
             handle->object = nullptr;
+            Release(object);
+            HandleCollected(object);
         }
         return 0;
     }
@@ -162,12 +197,13 @@ struct MasterGC {
         return 0;
     }
 
-    // At close: deletes the owned objects still alive.
+    // At close: deletes the owned objects still alive, and the objects kept
+    // until collected (Lua is closing: no script reaches them any more).
     static void Sweep() {
         auto references = std::move(References());
         References().clear();
         for (auto& [address, entry] : references)
-            if (entry.owned && entry.count > 0)
+            if ((entry.owned && entry.count > 0) || entry.keptUntilCollected)
                 DeleteObject(reinterpret_cast<T*>(static_cast<intptr_t>(address)));
     }
 

@@ -140,10 +140,9 @@ LuaCallable ClassConstructor(const std::string& className, std::function<T*(lua_
             return 1;
         }
         RegisterObject<T>(L, object, className, false);
-        // No table could be made for it: the factory's own count goes, which
-        // deletes an object made for scripts.
+        // No table could be made for it: an object made for scripts goes.
         if (lua_isnil(L, -1))
-            MasterGC<T>::Release(object);
+            MasterGC<T>::DropUnmade(object);
         return 1;
     };
 }

@@ -77,14 +77,18 @@ t.case("constructors of every class and form", function()
   end
 end)
 
-t.case("every object a constructor makes is the script side's and goes with its last table", function()
+-- Texts and fonts are not the script side's: their tables count the one
+-- reference of the table only.
+local notOwned = {Text = true, CustomFont = true}
+
+t.case("every other object a constructor makes is the script side's and goes with its last table", function()
   t.collect()
   for _, name in ipairs(classes) do
     local before = g_test.Live(name)
     local object = _G[name]()
     t.eq(g_test.Live(name), before + 1, name .. " made")
     object:destroy()
-    t.eq(g_test.Live(name), before + 1, name .. " destroyed once, still held")
+    t.eq(g_test.Live(name), notOwned[name] and before or before + 1, name .. " destroyed once, still held")
     object = nil
     t.collect()
     t.eq(g_test.Live(name), before, name .. " after its table went")

@@ -170,17 +170,25 @@ t.case("SetText, alpha and an empty line", function()
   t.eq(t.logged("[LuaBase][Warning]Argument"), 1, "with the missing-argument warning\n" .. t.log())
 end)
 
-t.case("texts and fonts that scripts make are freed with their last reference", function()
-  for _, make in ipairs({{"Text", function() return Text("x") end},
-                         {"CustomFont", function() return CustomFont("kestrun:letras.kelpt") end}}) do
+t.case("scripts never delete texts and fonts: destroy only lowers their count", function()
+  for _, make in ipairs({{"Text", function() return Text("x") end, function(o) return o:GetText() end, "x"},
+                         {"CustomFont", function() return CustomFont("kestrun:letras.kelpt") end,
+                          function(o) return o:GetSizes("A").y end, 5}}) do
     t.collect()
     local before = g_test.Live(make[1])
     local object = make[2]()
     t.eq(g_test.Live(make[1]), before + 1, make[1] .. " made")
     object:destroy()
+    object:destroy()
+    t.collect()
+    t.eq(g_test.Live(make[1]), before, make[1] .. " counted no more")
+    t.eq(make[3](object), make[4], make[1] .. " still works after two destroys")
+    -- Made and dropped again and again, they do not pile up: once no script
+    -- reaches one, Lua collects it and it goes.
+    for i = 1, 50 do make[2]():destroy() end
     object = nil
     t.collect()
-    t.eq(g_test.Live(make[1]), before, make[1] .. " freed")
+    t.eq(g_test.Live(make[1]), before, make[1] .. " none left counted")
   end
 end)
 
