@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/image/TarnTexture.h"
+#include "engine/math/Wrapping.h"
 
 namespace tarn {
 int TruncateToInt(double value) {
@@ -131,10 +132,10 @@ void Sprite::Update(float dt) {
         return;
     frameClock += dt;
     if (frameClock >= frameTime) {
-        currentFrame.x += 1;
+        currentFrame.x = tarn::WrappingAdd(currentFrame.x, 1);
         frameClock = 0.0f;
         if (currentFrame.x >= frameCount) {
-            loopCount += 1;
+            loopCount = tarn::WrappingAdd(loopCount, 1);
             currentFrame.x = 0;
         }
     }
@@ -151,7 +152,7 @@ void Sprite::ResetAnimation(bool nextRow) {
     currentFrame.x = 0;
     frameClock = 0.0f;
     if (nextRow)
-        currentFrame.y += 1;
+        currentFrame.y = tarn::WrappingAdd(currentFrame.y, 1);
 }
 
 void Sprite::SetFrame(int column, int row) {

@@ -133,6 +133,19 @@ void Text::RemakeTexture() {
         Console::GetInstance(true).PrintLine("[TXT:RemakeTexture] there is no font");
         return;
     }
+    // A line larger than any texture is drawn would take its pixels' memory
+    // for nothing (a long text at a large size: gigabytes).
+    int measuredWidth = 0;
+    int measuredHeight = 0;
+    if (TTF_SizeUTF8(font, text.c_str(), &measuredWidth, &measuredHeight) == 0 &&
+        (measuredWidth > kLargestLineSide || measuredHeight > kLargestLineSide)) {
+        PrintTaggedF("Text::RemakeTexture", "[Warning] A line of %d x %d pixels is larger than can be drawn; it is not drawn",
+                     measuredWidth, measuredHeight);
+        texture.reset();
+        width = height = 0.0f;
+        empty = true;
+        return;
+    }
     SDL_Surface* rendered = RenderSurface(font, text, style, color, background);
     if (!rendered) {
         Console::GetInstance(true).PrintLine(std::string("[Text:RemakeTexture] Surface not loaded ") + SDL_GetError() +

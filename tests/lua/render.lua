@@ -113,7 +113,7 @@ t.case("counts that cannot be drawn are cut down, with one line each", function(
   local target = TargetTexture()
   g_test.Mark()
   t.eq(target:Generate(2 ^ 31, 1e300), true, "Generate")
-  t.eq(t.logged("[Generate] [Warning] 2147483647 pixels are more than can be drawn; 4096 are drawn"), 2,
+  t.eq(t.logged("[Generate] [Warning] 2147483647 pixels are more than can be drawn; 2048 are drawn"), 2,
        "one line per side\n" .. t.log())
   target:destroy()
 end)

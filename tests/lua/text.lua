@@ -170,6 +170,22 @@ t.case("SetText, alpha and an empty line", function()
   t.eq(t.logged("[LuaBase][Warning]Argument"), 1, "with the missing-argument warning\n" .. t.log())
 end)
 
+t.case("a line larger than can be drawn is not rendered, with one line saying so", function()
+  for _, make in ipairs({function() return Text(string.rep("W", 1000), 100) end,
+                         function() return Text("W", 5000) end}) do
+    g_test.Mark()
+    local text = make()
+    t.eq(t.logged("is larger than can be drawn; it is not drawn"), 1, "the warning\n" .. t.log())
+    t.eq(text:GetWidth() .. "," .. text:GetHeight(), "0,0", "nothing rendered")
+    drawOn(0, 0, 0, function() text:Render({x = 20, y = 20}) end)
+    t.eq(count(20, 20, 60, 30, BLACK), 60 * 30, "nothing drawn")
+    t.eq(t.logged("is larger than can be drawn"), 1, "drawing does not try again\n" .. t.log())
+  end
+  local text = Text(string.rep("W", 1000), 24)
+  text:SetText("Hi")
+  t.truthy(text:GetWidth() > 0, "a line that fits renders again")
+end)
+
 t.case("scripts never delete texts and fonts: destroy only lowers their count", function()
   for _, make in ipairs({{"Text", function() return Text("x") end, function(o) return o:GetText() end, "x"},
                          {"CustomFont", function() return CustomFont("kestrun:letras.kelpt") end,
