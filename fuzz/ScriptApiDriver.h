@@ -114,7 +114,9 @@ local fields = {"loaded", "m_time", "active", "showCb", "storeInt", "stateId", "
 local texts = {"engine:hero.png", "engine:coin.png", "kestrun:letras.kelpt", "kestrun:letras.png",
                "engine:default.ttf", "sound:blip.wav", "lua/main.lua", "engine", "saves", "conf.dat",
                "missing.png", "engine:", ":", "a:b", "engine:missing.png", "nosuch:hero.png", "../x",
-               "/dev/zero", "lua/levels", "%s%d%n", "\0hidden"}
+               "/dev/zero", "lua/levels", "%s%d%n", "\0hidden", "kestrun:levels/demo.xml",
+               "kestrun:levels/scripted.xml", "kestrun:levels/ride.xml", "kestrun:levels/demo_instances.xml",
+               "../../../../../../../../../../dev/zero", "../../../../../../../../../../proc/self/mem"}
 local long = srep("long text ", 7000)
 
 -- One input.
