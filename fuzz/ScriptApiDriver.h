@@ -129,8 +129,11 @@ local function byte()
   if at > size then return nil end
   return sbyte(data, at)
 end
+-- One of 1 .. count: from one byte, or two when there are more than 256.
 local function pick(count)
-  return (byte() or 0) % count + 1
+  local b = byte() or 0
+  if count > 256 then b = b * 256 + (byte() or 0) end
+  return b % count + 1
 end
 
 local value -- below: the generated values refer to each other

@@ -10,5 +10,5 @@ void RegisterAssetsTable() {
         return ResourceManager::GetInstance().Load(file, alias);
     });
     RegisterEngineTableFunction("g_assets", "EraseResource",
-                          [](const std::string& alias) { ResourceManager::GetInstance().Unload(alias); });
+                                [](const std::string& alias) { ResourceManager::GetInstance().Unload(alias); });
 }

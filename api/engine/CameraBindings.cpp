@@ -81,7 +81,7 @@ void RegisterCameraBindings() {
         View().followRectangle.y = y;
     });
     RegisterEngineTableFunction(kTable, "SetFollowOnRect",
-                          [](bool smooth) { View().FollowRect(&View().followRectangle, smooth); });
+                                [](bool smooth) { View().FollowRect(&View().followRectangle, smooth); });
     RegisterEngineTableFunction(kTable, "SetFollowOnObject", FollowObject);
     RegisterEngineTableFunction(kTable, "SetNoFollow", [] { View().FollowNothing(View().smoothing); });
 }

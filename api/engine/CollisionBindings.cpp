@@ -88,7 +88,7 @@ void RegisterCollisionBindings() {
     RegisterEngineTableFunction(kTable, "IsColliding", RectsOverlap);
     RegisterEngineTableFunction(kTable, "IsCollidingRC", RectMeetsCircle, 0.0f);
     RegisterEngineTableFunction(kTable, "CheckCollision",
-                          [](GenericRect<float> rect, GameObject* excluded, std::vector<GameObject*> list,
+                                [](GenericRect<float> rect, GameObject* excluded, std::vector<GameObject*> list,
                              bool solidOnly) { return Collision::CheckCollision(excluded, solidOnly, rect, list); });
     RegisterEngineTableFunction(kTable, "AdjustCollisionIndependent", ClipIndependent, 0.2f, true);
     RegisterEngineTableFunction(kTable, "AdjustCollision", ClipAtContact);

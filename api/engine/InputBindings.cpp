@@ -62,8 +62,9 @@ void RegisterInputBindings() {
     CreateGlobalTable(kTable);
     for (const KeyConstant& constant : kKeys)
         RegisterTableConstant(kTable, constant.name, constant.key);
-    RegisterEngineTableFunction(kTable, "GetKeyByName",
-                          [](const std::string& name) { return static_cast<int32_t>(SDL_GetKeyFromName(name.c_str())); });
+    RegisterEngineTableFunction(kTable, "GetKeyByName", [](const std::string& name) {
+        return static_cast<int32_t>(SDL_GetKeyFromName(name.c_str()));
+    });
     RegisterEngineTableFunction(kTable, "Vibrate", [](float strength, int32_t length) { Input().Rumble(strength, length); });
     RegisterEngineTableFunction(kTable, "KeyPress", [](int32_t key) { return Key(key) == kButtonPressed; });
     RegisterEngineTableFunction(kTable, "IsKeyDown", [](int32_t key) { return IsHeldOrPressed(Key(key)); });

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/image/Sprite.h"
-#include "engine/math/Wrapping.h"
 
 void Animation::SetGridSize(float w, float h) {
     // A cell has no negative size: scripts read it as unsigned, where -2

@@ -7,15 +7,6 @@
 #include <cmath>
 
 #include "engine/image/TarnTexture.h"
-#include "engine/math/Wrapping.h"
-
-namespace tarn {
-int TruncateToInt(double value) {
-    if (std::isnan(value))
-        return 0;
-    return static_cast<int>(std::clamp(std::trunc(value), -static_cast<double>(INT_MAX), static_cast<double>(INT_MAX)));
-}
-}  // namespace tarn
 
 namespace {
 TextureLoadMethod CountedMethod(TextureLoadMethod method) {

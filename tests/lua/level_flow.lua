@@ -99,6 +99,8 @@ t.case("values: completion out of range, dead timer default, boss checks, ids", 
   t.eq(g_level.GetCompletionStatus(0), false, "below the flags")
   t.eq(g_level.GetCompletionStatus(11), false, "above the flags")
   g_level.SetCompletionStatus(11, true)
+  g_level.SetCompletionStatus(-2 ^ 31, true)
+  t.eq(g_level.GetCompletionStatus(-2 ^ 31), false, "the smallest index is no flag either")
   g_level.SetDeadTimer(5)
   g_level.SetDeadTimer()
   g_level.setBossChecks(false)

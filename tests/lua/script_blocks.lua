@@ -136,6 +136,9 @@ t.case("g_maker's creatures go to onMakeMonster", function()
   end
   t.eq(g_maker.CreateCreature(3, 4, "scripted"), nil, "a script's enemy is no result")
   t.eq(asked, "48,64,scripted", "pixels")
+  -- A cell past the largest pixel position wraps as a 32-bit word does.
+  g_maker.CreateCreature(2 ^ 31, -2 ^ 31, "scripted")
+  t.eq(asked, "-16,0,scripted", "wrapped pixels")
   onMakeMonster = nil
 end)
 
