@@ -105,6 +105,10 @@ void KBSelection::RestoreDefaults() {
 }
 
 void KBSelection::Update(float dt) {
+    if (menu::CloseRequested()) {
+        finished = true;
+        return;
+    }
     joystick = InputManager::GetInstance().GetJoystick(0);
     if (choosing) {
         UpdateDeviceChoice(dt);
