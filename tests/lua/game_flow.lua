@@ -45,19 +45,19 @@ t.case("back from the level the title's tune plays again", function()
   t.truthy(titleTunePlays(), "the title's tune again")
 end)
 
+t.case("a tap of attack right after the return closes the save menu", function()
+  drive.Tap("x")
+  t.eq(menu.finished, 1, "the save menu closed")
+end)
+
 t.case("play time counts into the save while the level runs, not on the menus", function()
   local played = g_player.GetSavedStorage(1)
   -- Two waits of a second and a half and the frames around them.
   t.truthy(played - playedBefore >= 2500, "counted: " .. played - playedBefore .. " ms")
   g_test.Step(100)
-  t.eq(g_player.GetSavedStorage(1), played, "not counted on the save menu")
+  t.eq(g_player.GetSavedStorage(1), played, "not counted on the menus")
   t.eq(g_level.LoadFromFile(0), true, "the slot")
   t.eq(g_player.GetSavedStorage(1), played, "the slot holds the time")
-end)
-
-t.case("a tap of attack right after the return closes the save menu", function()
-  drive.Tap("x")
-  t.eq(menu.finished, 1, "the save menu closed")
 end)
 
 -- A slot file that is no save, and one whose game was lost.
