@@ -172,12 +172,18 @@ function callBeginSaveSelect()
   local font = nil
   -- Set while the menu asks whether to overwrite the damaged slot.
   local asking = false
+  -- What each slot holds, read when the menu opens and when a level ends.
+  local states = {}
   menu.lines = {}
+
+  local function readStates()
+    for s = 0, slots - 1 do states[s] = slotState(s) end
+  end
 
   -- The game-wide progress becomes the chosen slot's; a slot that holds
   -- no save starts a new game.
   local function readSlot()
-    if slotState(slot) == "used" then
+    if states[slot] == "used" then
       g_level.LoadFromFile(slot)
     else
       g_level.Reset()
@@ -204,7 +210,7 @@ function callBeginSaveSelect()
     end
     local lines = { text("save-select") }
     for s = 0, slots - 1 do
-      lines[#lines + 1] = marked(text("save-" .. slotState(s), s + 1), s)
+      lines[#lines + 1] = marked(text("save-" .. states[s], s + 1), s)
     end
     local done = completed(level)
     lines[#lines + 1] = marked(text(done and "save-level-done" or "save-level", text("level-" .. level)), levelRow)
@@ -215,6 +221,7 @@ function callBeginSaveSelect()
 
   function menu:OnBegin()
     font = makeFont()
+    readStates()
     readSlot()
     makeLines()
   end
@@ -245,7 +252,7 @@ function callBeginSaveSelect()
         hero = (hero - 1 + step) % heroes + 1
       end
     elseif pressed(g_controls.TE_KEY_A) or pressed(g_controls.TE_KEY_PAUSE) then
-      if slotState(slot) == "damaged" then
+      if states[slot] == "damaged" then
         asking = true
       else
         startLevel()
@@ -263,6 +270,7 @@ function callBeginSaveSelect()
   function menu:OnResume()
     g_level.MarkCountGameplay(false)
     local status = g_level.GetClosedStatus()
+    readStates()
     readSlot()
     result = (closedTexts[status] or tostring(status)) ..
       (completed(level) and ", level " .. level .. " done" or "")

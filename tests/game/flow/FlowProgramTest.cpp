@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "tests/support/GameProcess.h"
@@ -44,6 +45,11 @@ struct CloseCase {
 };
 
 class WindowClose : public testing::TestWithParam<CloseCase> {};
+
+// Names the cases in test listings instead of dumping their bytes.
+void PrintTo(const CloseCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 std::string CloseCaseName(const testing::TestParamInfo<CloseCase>& info) {
     return info.param.name;
