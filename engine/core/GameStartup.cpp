@@ -212,14 +212,16 @@ void Game::StartAudio() {
     if (!audioDevice) {
         console.PrintLine("Cannot start audio");
     } else {
-        CheckALError("on make");
+        // OpenAL's error state belongs to a context: asked before one is
+        // current, it reports an invalid operation that no call made.
         audioContext = alcCreateContext(audioDevice, nullptr);
         if (!audioContext || !alcMakeContextCurrent(audioContext)) {
-            CheckALError("on device");
             console.PrintLine("Some error on audio!");
         } else {
             playable = true;
         }
+    }
+    if (playable) {
         CheckALError("on make");
         alListener3f(AL_POSITION, 0.0f, 0.0f, 1.0f);
         CheckALError("on pos");

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/camera/Camera.h"
-#include "engine/log/Console.h"
 #include "game/actors/bosses/Boss.h"
 #include "game/actors/monsters/Monster.h"
 #include "game/actors/PlayerContacts.h"
@@ -23,12 +21,6 @@ constexpr int32_t kNoDamage = -1;  // what OnNotifyCollision gets beside the obj
 bool ReadyCountdownRunning() {
     const auto* level = dynamic_cast<const GameLevel*>(GameWide().currentLevel);
     return level && level->startDelay > 0.0f;
-}
-
-std::string Fixed(float value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%f", static_cast<double>(value));
-    return text;
 }
 }  // namespace
 
@@ -111,17 +103,13 @@ bool LuaPlayer::ProcessCrushing() {
     if (piston && !block && !belt)
         return true;
     if (piston && box.y > piston->box.y + piston->box.h && piston->data[0] == 0.0f) {
-        ConsoleOut << "Piston death." << Fixed(piston->box.y) << ":" << Fixed(piston->box.h) << "("
-                   << Fixed(piston->box.y + piston->box.h) << ") = " << Fixed(box.y) << "\n";
         NotifyDamage(this, kCrushDamage);
         return false;
     }
     if (block) {
         const int32_t depth = playercontacts::WallDepth(this, block);
-        if (depth >= kWallDepth) {
-            ConsoleWriteText("Wall death");
+        if (depth >= kWallDepth)
             NotifyDamage(this, kCrushDamage);
-        }
     }
     return true;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/input/InputManager.h"
-#include "engine/log/Console.h"
 #include "game/actors/bosses/Boss.h"
 #include "game/actors/monsters/Monster.h"
 #include "game/actors/Player.h"
@@ -183,18 +182,14 @@ bool Player::CrushTest() {
     if (piston && !belt && !block)
         return false;
     if (piston && piston->box.y + piston->box.h <= box.y && piston->data[0] == 0.0f) {
-        ConsoleOut << "Piston death." << piston->box.y << ":" << piston->box.h << "("
-                   << piston->box.y + piston->box.h << ") = " << box.y << "\n";
         // The hit shows the death picture once when it kills.
         NotifyDamage(this, kCrushDamage);
         return true;
     }
     if (block) {
         const int32_t depth = playercontacts::WallDepth(this, block);
-        if (depth >= kWallDepth) {
-            ConsoleWriteText("Wall death");
+        if (depth >= kWallDepth)
             NotifyDamage(this, kCrushDamage);
-        }
     }
     return false;
 }

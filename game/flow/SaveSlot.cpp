@@ -108,7 +108,7 @@ bool SaveSlot::Load(int32_t slot) {
     }
     // A cut file is no save: its missing values would be made up.
     if (!IsSave(bytes)) {
-        Log("Invalid save\n");
+        Log("Invalid save: " + path + "\n");
         return false;
     }
     Log("Loading save: " + path + "\n");

@@ -4,6 +4,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/ConfigManager.h"
+#include "engine/core/Game.h"
 #include "engine/log/Format.h"
 #include "game/actors/GenericPlayer.h"
 #include "game/flow/GameSettings.h"
@@ -11,6 +12,7 @@
 #include "game/flow/RichPresence.h"
 #include "game/flow/map/GameMap.h"
 #include "game/flow/map/Tileset.h"
+#include "game/flow/menus/TitleMusic.h"
 #include "objects/effects/Particle.h"
 #include "objects/pool/Basepool.h"
 #include "objects/pool/StateObjects.h"
@@ -64,6 +66,9 @@ GameLevel::~GameLevel() {
         bossBgm->Stop();
     bgm.reset();
     bossBgm.reset();
+    // Back on the menus, the title's tune goes on where it was.
+    if (Sound* title = TitleMusic(); title && holdsTitleMusic && !Game::Engine().IsClosed())
+        title->Resume();
     menuFont.reset();
     // The engine camera may follow this level's rectangle.
     Camera::GetInstance().FollowNothing(Camera::GetInstance().smoothing);

@@ -1,7 +1,6 @@
 // The level on the stack: its first frame, its frame with the ready phase,
 // the pause menu, the hero's death and the restart at the checkpoint, and
 // its end.
-#include <cstdio>
 #include <ctime>
 
 #include "engine/audio/Sound.h"
@@ -22,6 +21,7 @@
 #include "game/flow/menus/KBSelection.h"
 #include "game/flow/menus/MenuCommon.h"
 #include "game/flow/menus/ScreenOptions.h"
+#include "game/flow/menus/TitleMusic.h"
 #include "game/flow/menus/VolumeSelection.h"
 #include "objects/effects/Particle.h"
 #include "objects/pool/Basepool.h"
@@ -88,6 +88,12 @@ void GameLevel::Begin() {
     wide.comboStatus.comboHits = 0;
     wide.comboStatus.timer = 0.0f;
     wide.BeginLevelFrame();
+
+    // Only the level's own music plays under it.
+    if (Sound* title = TitleMusic(); title && !holdsTitleMusic && title->IsPlaying()) {
+        title->Pause();
+        holdsTitleMusic = true;
+    }
 
     Camera& camera = Camera::GetInstance();
     cameraRect = {0.0f, 0.0f, 16.0f, 16.0f};
@@ -160,8 +166,6 @@ void GameLevel::Update(float dt) {
     if (completing) {
         wipe -= dt * kWipeSpeed;
         if (wipe <= 0.0f) {
-            std::printf("aaa: %s\n", fileName.c_str());
-            std::fflush(stdout);
             finished = true;
             wide.closedStatus = kClosedCompleted;
             wide.levelTimer = 0.0f;
@@ -170,11 +174,17 @@ void GameLevel::Update(float dt) {
             return;
         }
     }
+    InputManager& input = InputManager::GetInstance();
+    // The pause menu and the frames after it read no other input; the close
+    // request is answered all the same.
+    if (input.quitRequested && (inputCooldown > 0 || paused)) {
+        AnswerCloseRequest();
+        return;
+    }
     if (inputCooldown > 0) {
         --inputCooldown;
         return;
     }
-    InputManager& input = InputManager::GetInstance();
     GenericPlayer* hero = GetCurrentPlayer();
     // The ready phase is over once its delay has run out; a delay that
     // lands on 0 exactly has run out too.
@@ -209,10 +219,8 @@ void GameLevel::Update(float dt) {
         finished = true;
         wide.closedStatus = kClosedNoLives;
     }
-    if (input.quitRequested) {
-        closeRequest = true;
-        wide.closedStatus = kClosedQuitRequest;
-    }
+    if (input.quitRequested)
+        AnswerCloseRequest();
     if (!wide.currentPlayer) {
         ConsoleWriteText("No player found. Deleting instance\n");
         finished = true;
@@ -228,6 +236,13 @@ void GameLevel::Update(float dt) {
         return;
     }
     UpdatePlay(dt);
+}
+
+// The program ends through the level: its progress is saved when the
+// engine finishes it on the way out.
+void GameLevel::AnswerCloseRequest() {
+    closeRequest = true;
+    GameWide().closedStatus = kClosedQuitRequest;
 }
 
 void GameLevel::UpdateDeadHero(float dt) {

@@ -81,9 +81,12 @@ void GameLevel::Render() {
     frameChart.SetValue(0, MillisecondsSince(start));
     if (hasCylinder && showCylinder)
         levelTarget.Render(cylinderOffset);
+    // The map draws the layers it has: the map maker writes one per grid,
+    // and a map of one or two layers is whole.
     if (map && tileset) {
-        map->RenderLayer(*tileset, 0);
-        map->RenderLayer(*tileset, 1);
+        for (int layer : {0, 1})
+            if (layer < map->tiles.depth)
+                map->RenderLayer(*tileset, layer);
     }
     frameChart.SetValue(1, MillisecondsSince(start));
     for (auto& [key, objects] : drawn) {
@@ -93,7 +96,7 @@ void GameLevel::Render() {
             object->Render();
     }
     frameChart.SetValue(2, MillisecondsSince(start));
-    if (map && tileset)
+    if (map && tileset && map->tiles.depth > 2)
         map->RenderLayer(*tileset, 2);
     for (int32_t key : kFrontKeys)
         RenderKey(drawn, key);

@@ -303,7 +303,8 @@ TEST_F(LuaPlayerTest, PistonsAndWallsCrush) {
     {
         LogCapture log;
         player->Update(0.1f);
-        EXPECT_NE(log.Take().find("Piston death.60.000000:16.000000(76.000000) = 100.000000"), std::string::npos);
+        // A crush is play, not news for the log.
+        EXPECT_EQ(log.Take(), "");
     }
     EXPECT_EQ(Count("OnUpdate"), 0);
     EXPECT_EQ(Last("OnNotifyDamage", 2), "1999");
@@ -321,7 +322,7 @@ TEST_F(LuaPlayerTest, PistonsAndWallsCrush) {
     EXPECT_EQ(lua.Text("tostring(p:ProcessCrushing())"), "false");
     EXPECT_EQ(Count("OnNotifyDamage"), 2);
 
-    // Three pixels into a block: "Wall death", and the update still runs.
+    // Three pixels into a block: crushed, and the update still runs.
     CollisionBlock* wall = level->Add(CollisionBlock(129.0f, 100.0f));
     player->NotifyCollision(wall);
     player->Update(0.1f);

@@ -59,7 +59,6 @@ struct PistonCase {
     const char* what;
     Floor floor;
     bool immune;
-    bool logged;
     bool dies;
 };
 
@@ -72,7 +71,6 @@ struct WallCase {
     Side side;
     float depth;  // how far the wall reaches into the hero
     bool immune;
-    bool logged;
     bool dies;
 };
 
@@ -110,9 +108,8 @@ TEST_P(PistonCrush, APistonPressingTheHeroOntoAWallOrABeltKillsHimOnce) {
     ASSERT_NE(piston, nullptr);
 
     // It reaches the hero's head after about eight frames.
-    const int reached = FramesUntil(60, [&] { return Logged("Piston death.") || piston->state != 0; });
-    EXPECT_EQ(Logged("Piston death."), c.logged);
-    if (c.logged) {
+    const int reached = FramesUntil(60, [&] { return hero->IsDead() || piston->state != 0; });
+    if (c.dies) {
         EXPECT_NEAR(reached, 9, 1);
         EXPECT_EQ(piston->state, 0);
     }
@@ -123,14 +120,16 @@ TEST_P(PistonCrush, APistonPressingTheHeroOntoAWallOrABeltKillsHimOnce) {
     Frames(60);
     EXPECT_EQ(hero->IsDead(), c.dies);
     EXPECT_EQ(DeathPictures(), c.dies ? 1u : 0u);
+    // A crush is play, not news for the log.
+    EXPECT_FALSE(Logged("death"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, PistonCrush,
-                         testing::Values(PistonCase{"OntoAWall", Floor::kWall, false, true, true},
-                                         PistonCase{"OntoABelt", Floor::kBelt, false, true, true},
-                                         PistonCase{"ImmuneOntoAWall", Floor::kWall, true, true, false},
+                         testing::Values(PistonCase{"OntoAWall", Floor::kWall, false, true},
+                                         PistonCase{"OntoABelt", Floor::kBelt, false, true},
+                                         PistonCase{"ImmuneOntoAWall", Floor::kWall, true, false},
                                          // A piston alone is no crush: ice is neither wall nor belt.
-                                         PistonCase{"OntoIce", Floor::kIce, false, false, false}),
+                                         PistonCase{"OntoIce", Floor::kIce, false, false}),
                          CaseName<PistonCase>);
 
 TEST_P(WallCrush, AWallThreePixelsDeepInTheHeroKillsHim) {
@@ -148,20 +147,20 @@ TEST_P(WallCrush, AWallThreePixelsDeepInTheHeroKillsHim) {
     Frames(1);
     EXPECT_EQ(hero->health, 20);
     Frames(1);
-    EXPECT_EQ(Logged("Wall death"), c.logged);
     EXPECT_EQ(hero->IsDead(), c.dies);
     Frames(5);
     EXPECT_EQ(DeathPictures(), c.dies ? 1u : 0u);
+    EXPECT_FALSE(Logged("death"));
 }
 
 // The depth is cut to whole pixels: 2.9 is 2.
 INSTANTIATE_TEST_SUITE_P(Depths, WallCrush,
-                         testing::Values(WallCase{"Right2_9", Side::kRight, 2.9f, false, false, false},
-                                         WallCase{"Right3", Side::kRight, 3.0f, false, true, true},
-                                         WallCase{"Left3", Side::kLeft, 3.0f, false, true, true},
-                                         WallCase{"Head2", Side::kHead, 2.0f, false, false, false},
-                                         WallCase{"Head3", Side::kHead, 3.0f, false, true, true},
-                                         WallCase{"ImmuneRight6", Side::kRight, 6.0f, true, true, false}),
+                         testing::Values(WallCase{"Right2_9", Side::kRight, 2.9f, false, false},
+                                         WallCase{"Right3", Side::kRight, 3.0f, false, true},
+                                         WallCase{"Left3", Side::kLeft, 3.0f, false, true},
+                                         WallCase{"Head2", Side::kHead, 2.0f, false, false},
+                                         WallCase{"Head3", Side::kHead, 3.0f, false, true},
+                                         WallCase{"ImmuneRight6", Side::kRight, 6.0f, true, false}),
                          CaseName<WallCase>);
 
 // The long blocks the map merges from runs of solid cells: a hero standing
@@ -172,7 +171,7 @@ TEST_F(PlayerCrush, StandingAnywhereOnALongFloorBlockIsNoWallDeath) {
         Hero(x, 240.0f);
         Frames(60);
         EXPECT_FALSE(hero->IsDead()) << "at x " << x;
-        EXPECT_FALSE(Logged("Wall death")) << "at x " << x;
+        EXPECT_FALSE(Logged("death")) << "at x " << x;
         hero->Kill();
     }
 }
