@@ -5,8 +5,8 @@
 #include "api/game/GameApiBindings.h"
 #include "engine/log/Console.h"
 #include "game/actors/GenericPlayer.h"
-#include "game/flow/GameWideState.h"
 #include "game/flow/map/ActorFactories.h"
+#include "game/world/GameWideState.h"
 #include "objects/binding/GameObjectTables.h"
 #include "script/binding/Registration.h"
 

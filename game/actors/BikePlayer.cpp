@@ -11,7 +11,7 @@
 #include "game/actors/Player.h"
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/blocks/CollisionBlock.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "objects/ObjectSound.h"
 #include "objects/collision/RectGeometry.h"
 #include "objects/effects/Particle.h"

@@ -11,7 +11,7 @@
 #include "game/actors/blocks/ConveyourBelt.h"
 #include "game/actors/blocks/MovingBlock.h"
 #include "game/actors/blocks/QuickTimeEventBlock.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "objects/collision/RectGeometry.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "game/actors/GenericPlayer.h"
 
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 
 bool GenericPlayer::Is(int32_t type) {
     return type == typeNumber || type == TypeId<GenericPlayer>();

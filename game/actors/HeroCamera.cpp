@@ -1,15 +1,15 @@
 #include "game/actors/HeroCamera.h"
 
 #include "engine/camera/Camera.h"
-#include "game/flow/level/GameLevel.h"
+#include "game/world/LevelContext.h"
 #include "objects/GameObject.h"
 
 namespace herocamera {
 
 void Follow(GameObject* object) {
     Camera& camera = Camera::GetInstance();
-    if (GameLevel* level = GameLevel::Current()) {
-        level->SetCameraTarget(object, camera.smoothing, false, {0.0f, 0.0f});
+    if (LevelContext& level = GetLevelContext(); level.Running()) {
+        level.SetCameraTarget(object, camera.smoothing, false, {0.0f, 0.0f});
         return;
     }
     // Outside a level the engine camera follows the box itself.
@@ -21,8 +21,7 @@ void Follow(GameObject* object) {
 
 void Hold() {
     Camera& camera = Camera::GetInstance();
-    if (GameLevel* level = GameLevel::Current())
-        level->SetCameraTarget(nullptr, true, false, {0.0f, 0.0f});
+    GetLevelContext().SetCameraTarget(nullptr, true, false, {0.0f, 0.0f});
     camera.FollowNothing(true);
     camera.speed = 0.0f;
 }
@@ -30,8 +29,7 @@ void Hold() {
 void CentreOn(GenericPoint<float> point) {
     Camera& camera = Camera::GetInstance();
     const bool smooth = camera.smoothing;
-    if (GameLevel* level = GameLevel::Current())
-        level->SetCameraTarget(nullptr, false, false, {0.0f, 0.0f});
+    GetLevelContext().SetCameraTarget(nullptr, false, false, {0.0f, 0.0f});
     camera.FollowNothing(false);
     camera.UpdateByPos({point.x, point.y, 0.0f, 0.0f}, 0.0f);
     camera.smoothing = smooth;

@@ -2,8 +2,8 @@
 
 #include <GL/glew.h>
 
-#include "game/flow/GameShaders.h"
-#include "game/flow/Palette.h"
+#include "game/world/GameShaders.h"
+#include "game/world/Palette.h"
 
 namespace hitflash {
 

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "engine/camera/Camera.h"
+#include "game/actors/PlayerContacts.h"
 #include "game/actors/bosses/Boss.h"
 #include "game/actors/monsters/Monster.h"
-#include "game/actors/PlayerContacts.h"
-#include "game/flow/GameWideState.h"
-#include "game/flow/level/GameLevel.h"
+#include "game/world/GameWideState.h"
+#include "game/world/LevelContext.h"
 #include "objects/binding/GameObjectTables.h"
 #include "objects/collision/RectGeometry.h"
 #include "objects/pool/StateObjects.h"
@@ -17,11 +17,6 @@
 namespace {
 constexpr int32_t kWallDepth = 3;
 constexpr int32_t kNoDamage = -1;  // what OnNotifyCollision gets beside the object
-
-bool ReadyCountdownRunning() {
-    const auto* level = dynamic_cast<const GameLevel*>(GameWide().currentLevel);
-    return level && level->startDelay > 0.0f;
-}
 }  // namespace
 
 LuaPlayer::LuaPlayer() {
@@ -45,7 +40,7 @@ void LuaPlayer::Update(float dt) {
 }
 
 void LuaPlayer::Render() {
-    if (ReadyCountdownRunning())
+    if (GetLevelContext().ReadyCountdownRunning())
         return;
     CallFromField("OnRender", this);
 }
@@ -82,8 +77,8 @@ void LuaPlayer::MakeJump(float speed) {
 bool LuaPlayer::Setup() {
     SetCurrentPlayer(this);
     // The running level's camera follows it; outside a level, the engine's.
-    if (GameLevel* level = GameLevel::Current())
-        level->SetCameraTarget(this, false, false, {0.0f, 0.0f});
+    if (LevelContext& level = GetLevelContext(); level.Running())
+        level.SetCameraTarget(this, false, false, {0.0f, 0.0f});
     else
         Camera::GetInstance().FollowObject(&box, false);
     return true;

@@ -11,7 +11,7 @@
 #include "game/actors/HeroCamera.h"
 #include "game/actors/monsters/Monster.h"
 #include "game/actors/PlayerContacts.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "objects/collision/Collision.h"
 #include "objects/collision/RectGeometry.h"
 #include "objects/pool/StateObjects.h"

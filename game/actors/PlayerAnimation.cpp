@@ -4,7 +4,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/InputManager.h"
 #include "game/actors/Player.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "objects/ObjectSound.h"
 #include "objects/effects/Particle.h"
 

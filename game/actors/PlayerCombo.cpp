@@ -8,7 +8,7 @@
 #include "engine/input/Controls.h"
 #include "game/actors/HeroCamera.h"
 #include "game/actors/Player.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "script/runtime/LuaCaller.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "game/actors/monsters/Monster.h"
 #include "game/actors/Player.h"
 #include "game/actors/PlayerContacts.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "objects/LuaObject.h"
 #include "objects/collision/RectGeometry.h"
 #include "objects/effects/Particle.h"

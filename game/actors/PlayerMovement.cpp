@@ -7,7 +7,7 @@
 #include "engine/input/Controls.h"
 #include "engine/log/Console.h"
 #include "game/actors/Player.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "objects/collision/Collision.h"
 #include "objects/effects/Particle.h"
 #include "objects/pool/StateObjects.h"

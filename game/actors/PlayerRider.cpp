@@ -9,7 +9,7 @@
 #include "engine/input/ControlBinding.h"
 #include "engine/input/Controls.h"
 #include "game/actors/projectiles/Shuriken.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "objects/collision/RectGeometry.h"
 #include "objects/pool/StateObjects.h"
 

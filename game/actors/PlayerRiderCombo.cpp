@@ -8,7 +8,7 @@
 #include "engine/log/Console.h"
 #include "game/actors/HeroCamera.h"
 #include "game/actors/PlayerRider.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "objects/effects/Particle.h"
 #include "script/runtime/LuaCaller.h"
 

@@ -10,7 +10,7 @@
 #include "game/actors/Player.h"
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/blocks/QuickTimeEventBlock.h"
-#include "game/flow/Palette.h"
+#include "game/world/Palette.h"
 #include "objects/collision/RectGeometry.h"
 #include "script/runtime/LuaCaller.h"
 

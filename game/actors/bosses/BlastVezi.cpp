@@ -12,8 +12,8 @@
 #include "game/actors/HitFlash.h"
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/blocks/CollisionBlock.h"
-#include "game/flow/GameWideState.h"
-#include "game/flow/level/GameLevel.h"
+#include "game/world/GameWideState.h"
+#include "game/world/LevelContext.h"
 #include "objects/ObjectSound.h"
 #include "objects/effects/HalfDead.h"
 
@@ -173,14 +173,12 @@ void BlastVezi::Wait() {
 void BlastVezi::BuildArena() {
     const int32_t t = tarn::TruncateToInt(box.x - 53.0f);
     PoolManager* pools = blocks::Pools();
-    GameLevel* level = GameLevel::Current();
     for (int32_t i = 0; i < kWallRows; ++i) {
         const float y = box.y - static_cast<float>(kWallTop) + static_cast<float>(16 * i);
         if (pools)
             pools->Create<CollisionBlock>(CollisionBlock(static_cast<float>(t - kArenaWidth), y));
-        if (level)
-            for (int32_t c = 0; c < kCameraColumns; ++c)
-                level->liveCameraBlocks.push_back({static_cast<float>(t - 96 - 16 * c), y});
+        for (int32_t c = 0; c < kCameraColumns; ++c)
+            GetLevelContext().AddCameraBlock({static_cast<float>(t - 96 - 16 * c), y});
     }
 }
 

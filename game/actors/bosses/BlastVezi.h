@@ -9,7 +9,7 @@
 
 #include "engine/image/Sprite.h"
 #include "engine/math/GenericPoint.h"
-#include "game/actors/RandomBag.h"
+#include "game/world/RandomBag.h"
 #include "game/actors/bosses/Boss.h"
 
 class BlastVezi : public Boss {

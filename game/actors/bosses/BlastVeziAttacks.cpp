@@ -10,8 +10,8 @@
 #include "game/actors/projectiles/BlastBomb.h"
 #include "game/actors/projectiles/Lazor.h"
 #include "game/actors/projectiles/Shuriken.h"
-#include "game/flow/GameWideState.h"
-#include "game/flow/map/ActorFactories.h"
+#include "game/world/GameWideState.h"
+#include "game/world/ActorMakers.h"
 #include "objects/ObjectSound.h"
 #include "objects/effects/Particle.h"
 

@@ -6,7 +6,7 @@
 #include "engine/image/Sprite.h"
 #include "engine/log/Console.h"
 #include "game/actors/GenericPlayer.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "objects/ObjectSound.h"
 
 bool Boss::Is(int32_t type) {

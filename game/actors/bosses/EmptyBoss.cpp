@@ -5,7 +5,7 @@
 #include "engine/camera/Camera.h"
 #include "game/actors/HitFlash.h"
 #include "game/actors/blocks/BlockSupport.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "objects/ObjectSound.h"
 #include "objects/collision/Collision.h"
 #include "objects/effects/HalfDead.h"

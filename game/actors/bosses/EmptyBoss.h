@@ -7,7 +7,7 @@
 
 #include "engine/image/Animation.h"
 #include "engine/image/Sprite.h"
-#include "game/actors/RandomBag.h"
+#include "game/world/RandomBag.h"
 #include "game/actors/bosses/Boss.h"
 
 class EmptyBoss : public Boss {

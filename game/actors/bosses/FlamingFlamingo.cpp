@@ -12,8 +12,8 @@
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/projectiles/FlamingoBall.h"
 #include "game/actors/projectiles/FlamingoHuricane.h"
-#include "game/flow/GameWideState.h"
-#include "game/flow/level/GameLevel.h"
+#include "game/world/GameWideState.h"
+#include "game/world/LevelContext.h"
 #include "objects/ObjectSound.h"
 #include "objects/collision/Collision.h"
 #include "objects/collision/RectGeometry.h"
@@ -562,6 +562,5 @@ void FlamingFlamingo::NotifyDamage(GameObject*, int32_t amount) {
     Camera::GetInstance().limitsLocked = false;
     if (GenericPlayer* hero = GetCurrentPlayer())
         hero->offsetOnDash = true;
-    if (GameLevel* level = GameLevel::Current())
-        level->SetCameraTarget(game.currentPlayer, true, true, {0.0f, 0.0f});
+    GetLevelContext().SetCameraTarget(game.currentPlayer, true, true, {0.0f, 0.0f});
 }

@@ -11,7 +11,7 @@
 #include "engine/image/Animation.h"
 #include "engine/image/Sprite.h"
 #include "engine/math/GenericPoint.h"
-#include "game/actors/RandomBag.h"
+#include "game/world/RandomBag.h"
 #include "game/actors/bosses/Boss.h"
 
 class FlamingoHuricane;

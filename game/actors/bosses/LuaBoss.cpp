@@ -4,7 +4,7 @@
 #include "game/actors/GenericPlayer.h"
 #include "game/actors/HitFlash.h"
 #include "game/actors/blocks/BlockSupport.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "objects/ObjectSound.h"
 #include "objects/binding/GameObjectTables.h"
 #include "script/runtime/LuaCaller.h"

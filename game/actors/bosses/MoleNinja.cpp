@@ -11,7 +11,7 @@
 #include "game/actors/HitFlash.h"
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/projectiles/Shuriken.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "objects/ObjectSound.h"
 #include "objects/collision/Collision.h"
 #include "objects/collision/RectGeometry.h"

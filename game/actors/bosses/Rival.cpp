@@ -9,7 +9,7 @@
 #include "game/actors/GenericPlayer.h"
 #include "game/actors/HitFlash.h"
 #include "game/actors/blocks/BlockSupport.h"
-#include "game/flow/level/GameLevel.h"
+#include "game/world/LevelContext.h"
 #include "objects/ObjectSound.h"
 #include "objects/collision/RectGeometry.h"
 #include "objects/effects/Particle.h"
@@ -402,8 +402,8 @@ void Rival::Defeat(GenericPlayer* hero) {
     Loop(animation, 20, 1, 2.0f);
     health = 0;
     forcedAlive = true;
-    if (GameLevel* level = GameLevel::Current(); level && level->bossBgm)
-        level->bossBgm->FadeOut(0.2f, 0.0f);
+    if (Sound* music = GetLevelContext().BossMusic())
+        music->FadeOut(0.2f, 0.0f);
     if (hero) {
         hero->SetFreezee(true);
         flip = box.x > hero->box.x ? 1 : 0;
@@ -484,9 +484,8 @@ void Rival::Outro(float dt, GenericPlayer& hero) {
         hero.SetGravity(0.0f);
         hero.lookDir = 0;
         hero.ForceSprite(outroRow, 1, true);
-        GameLevel* level = GameLevel::Current();
-        if (level && hero.box.x >= static_cast<float>(arenaRight + 50))
-            level->CompleteLevel(true);
+        if (hero.box.x >= static_cast<float>(arenaRight + 50))
+            GetLevelContext().CompleteLevel(true);
         break;
     }
     default:

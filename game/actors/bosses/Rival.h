@@ -13,7 +13,7 @@
 #include "engine/image/Sprite.h"
 #include "engine/math/GenericPoint.h"
 #include "engine/math/GenericRect.h"
-#include "game/actors/RandomBag.h"
+#include "game/world/RandomBag.h"
 #include "game/actors/bosses/Boss.h"
 
 class GenericPlayer;

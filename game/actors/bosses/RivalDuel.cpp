@@ -11,7 +11,7 @@
 #include "engine/render/ScreenManager.h"
 #include "game/actors/GenericPlayer.h"
 #include "game/actors/bosses/Rival.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 
 namespace {
 

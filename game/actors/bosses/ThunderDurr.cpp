@@ -12,7 +12,7 @@
 #include "game/actors/projectiles/DurrBullet.h"
 #include "game/actors/projectiles/DurrDummy.h"
 #include "game/actors/projectiles/DurrWave.h"
-#include "game/flow/level/GameLevel.h"
+#include "game/world/LevelContext.h"
 #include "objects/ObjectSound.h"
 #include "objects/effects/HalfDead.h"
 
@@ -463,8 +463,7 @@ void ThunderDurr::NotifyDamage(GameObject*, int32_t amount) {
         return;
     if (GenericPlayer* hero = GetCurrentPlayer())
         hero->offsetOnDash = true;
-    if (GameLevel* level = GameLevel::Current())
-        level->SnapCameraToPlayer();
+    GetLevelContext().SnapCameraToPlayer();
     PoolManager* pools = blocks::Pools();
     if (!pools)
         return;

@@ -12,7 +12,7 @@
 #include "engine/image/Sprite.h"
 #include "engine/math/GenericPoint.h"
 #include "engine/math/GenericRect.h"
-#include "game/actors/RandomBag.h"
+#include "game/world/RandomBag.h"
 #include "game/actors/bosses/Boss.h"
 
 class ThunderDurr : public Boss {

@@ -8,8 +8,8 @@
 #include "game/actors/GenericPlayer.h"
 #include "game/actors/HitFlash.h"
 #include "game/actors/blocks/BlockSupport.h"
-#include "game/flow/GameWideState.h"
-#include "game/flow/level/GameLevel.h"
+#include "game/world/GameWideState.h"
+#include "game/world/LevelContext.h"
 #include "objects/ObjectSound.h"
 #include "objects/collision/Collision.h"
 #include "objects/effects/HalfDead.h"
@@ -190,8 +190,7 @@ void Wolfang::NotifyDamage(GameObject*, int32_t amount) {
         game.followBackOnCombo = true;
         if (GenericPlayer* player = GetCurrentPlayer()) {
             player->offsetOnDash = true;
-            if (GameLevel* level = GameLevel::Current())
-                level->SetCameraTarget(player, true, true, {0.0f, 0.0f});
+            GetLevelContext().SetCameraTarget(player, true, true, {0.0f, 0.0f});
         }
     }
     PoolManager* pools = blocks::Pools();

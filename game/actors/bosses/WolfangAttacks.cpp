@@ -8,7 +8,7 @@
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/bosses/Wolfang.h"
 #include "game/actors/projectiles/Chakramwolf.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "objects/collision/RectGeometry.h"
 #include "objects/effects/Particle.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/actors/GenericPlayer.h"
 #include "game/actors/blocks/BlockSupport.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/blocks/PlataformBlock.h"
 #include "game/actors/monsters/Monster.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "objects/collision/RectGeometry.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "game/actors/GenericPlayer.h"
 #include "game/actors/HitFlash.h"
 #include "game/actors/monsters/Monster.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/log/Format.h"
 #include "game/actors/GenericPlayer.h"
 #include "game/flow/GameSettings.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/RichPresence.h"
 #include "game/flow/map/GameMap.h"
 #include "game/flow/map/Tileset.h"

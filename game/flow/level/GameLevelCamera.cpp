@@ -6,7 +6,7 @@
 
 #include "engine/camera/Camera.h"
 #include "game/actors/GenericPlayer.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/util/Random.h"
 #include "game/actors/GenericPlayer.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/SaveSlot.h"
 #include "game/flow/level/GameLevel.h"
 #include "game/flow/map/GameMap.h"

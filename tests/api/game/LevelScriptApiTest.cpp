@@ -17,7 +17,7 @@
 #include "game/actors/monsters/Monster.h"
 #include "game/actors/projectiles/Projectile.h"
 #include "game/flow/GameSettings.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
 #include "objects/binding/GameObjectTables.h"
 #include "script/binding/Registration.h"

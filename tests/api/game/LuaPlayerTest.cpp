@@ -10,7 +10,7 @@
 #include "game/actors/blocks/PistonBlock.h"
 #include "game/actors/blocks/SlipperyBlock.h"
 #include "game/flow/GameHooks.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
 #include "script/runtime/LuaCaller.h"
 #include "tests/api/game/PoolState.h"

@@ -1,8 +1,8 @@
 // The combo record's fresh values and its start reset.
 #include <gtest/gtest.h>
 
-#include "game/actors/ComboStatus.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/ComboStatus.h"
+#include "game/world/GameWideState.h"
 
 TEST(ComboStatus, AFreshRecord) {
     const ComboStatus fresh;

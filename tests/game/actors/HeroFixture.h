@@ -21,7 +21,7 @@
 #include "game/actors/blocks/PistonBlock.h"
 #include "game/actors/blocks/QuickTimeEventBlock.h"
 #include "game/actors/blocks/SlipperyBlock.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "objects/effects/Particle.h"
 #include "tests/objects/effects/EffectFixtures.h"
 #include "tests/support/EngineHarness.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/util/Random.h"
-#include "game/actors/RandomBag.h"
+#include "game/world/RandomBag.h"
 
 namespace {
 std::vector<int32_t> Picks(RandomBag& bag, int count) {

@@ -8,7 +8,7 @@
 
 #include "engine/core/GenericState.h"
 #include "engine/log/Console.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "objects/GameObject.h"
 #include "objects/PlayContext.h"
 #include "objects/pool/Basepool.h"

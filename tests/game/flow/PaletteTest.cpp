@@ -10,7 +10,7 @@
 #include "engine/render/PaletteProgram.h"
 #include "engine/render/RenderState.h"
 #include "game/flow/Locale.h"
-#include "game/flow/Palette.h"
+#include "game/world/Palette.h"
 #include "tests/support/TestFiles.h"
 #include "tools/kelppack/PackageWriter.h"
 

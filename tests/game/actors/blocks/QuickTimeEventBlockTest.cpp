@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/camera/Camera.h"
-#include "game/flow/map/ActorFactories.h"
+#include "game/world/ActorMakers.h"
 #include "tests/game/actors/HeroFixture.h"
 
 using namespace tarn::test;

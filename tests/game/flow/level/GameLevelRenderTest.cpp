@@ -8,7 +8,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/render/Primitives.h"
 #include "game/actors/Player.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "objects/pool/StateObjects.h"
 #include "tests/engine/image/ImageFixtures.h"
 #include "tests/game/actors/HeroFixture.h"

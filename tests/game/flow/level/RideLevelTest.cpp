@@ -11,7 +11,7 @@
 #include "game/actors/BikePlayer.h"
 #include "game/actors/DogRobot.h"
 #include "game/actors/blocks/QuickTimeEventBlock.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
 #include "game/flow/level/LevelPoolClasses.h"
 #include "game/flow/map/GameMap.h"

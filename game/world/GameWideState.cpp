@@ -1,4 +1,4 @@
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 
 #include <algorithm>
 #include <iterator>

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/math/GenericPoint.h"
-#include "game/actors/RandomBag.h"
+#include "game/world/RandomBag.h"
 
 class GameObject;
 

@@ -1,4 +1,4 @@
-#include "game/flow/GameShaders.h"
+#include "game/world/GameShaders.h"
 
 #include "engine/render/PaletteProgram.h"
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/actors/ComboStatus.h"
+#include "game/world/ComboStatus.h"
 
 class GameObject;
 class GenericState;

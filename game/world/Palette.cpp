@@ -1,4 +1,4 @@
-#include "game/flow/Palette.h"
+#include "game/world/Palette.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "game/actors/RandomBag.h"
+#include "game/world/RandomBag.h"
 
 #include "engine/log/Console.h"
 #include "engine/util/Random.h"

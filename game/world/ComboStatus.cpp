@@ -1,4 +1,4 @@
-#include "game/actors/ComboStatus.h"
+#include "game/world/ComboStatus.h"
 
 ComboStatus::ComboStatus() {
     Reset();
