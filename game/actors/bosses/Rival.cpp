@@ -17,7 +17,6 @@
 namespace {
 
 constexpr float kCell = 32.0f;
-constexpr float kFlashTime = 1.0f;
 constexpr float kMostFall = 15.0f;
 constexpr float kGravity = 4.0f;
 constexpr float kArenaCameraSpeed = 4.0f;
@@ -98,7 +97,7 @@ void Rival::Update(float dt) {
 bool Rival::EntryStates(float dt, GenericPlayer& hero) {
     switch (behaviorId) {
     case kWaiting:
-        if (std::hypot(hero.box.x - box.x, hero.box.y - box.y) <= kWakeDistance) {
+        if (HeroWithin(hero, kWakeDistance)) {
             arenaLeft = static_cast<int32_t>(box.x - 80.0f);
             arenaRight = static_cast<int32_t>(box.x + 64.0f);
             jumpFrom = {box.x, box.y};
@@ -181,10 +180,7 @@ void Rival::Fill(GenericPlayer& hero) {
 }
 
 void Rival::LockCameraOnArena(GenericPlayer& hero) {
-    Camera& camera = Camera::GetInstance();
-    camera.followRectangle = arenaRect;
-    camera.speed = kArenaCameraSpeed;
-    camera.FollowRect(&camera.followRectangle, true);
+    LockCameraOn(arenaRect, kArenaCameraSpeed);
     GameWide().followBackOnCombo = false;
     hero.offsetOnDash = false;
 }
@@ -358,12 +354,10 @@ void Rival::NotifyDamage(GameObject*, int32_t amount) {
     if (behaviorId >= kBeaten)
         return;
     if (immune) {
-        PlaySoundAtObject(this, kImmuneSound, 100.0f, 1.0f, {});
+        RefuseBlow();
         return;
     }
-    if (GameWide().comboState == 0)
-        flashTimer = kFlashTime;
-    health -= amount;
+    TakeBlow(amount);
     if (health == 10 || health == 5)
         specialPending = true;
     GenericPlayer* hero = GetCurrentPlayer();

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int32_t kComboFinalStage = 7;
 constexpr float kKeyWindow = 2.6f;
 constexpr float kKeyStep = 0.5f;
 constexpr int32_t kLastKeyFrame = 5;
