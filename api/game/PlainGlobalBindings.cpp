@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "api/game/GameApiBindings.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/world/GameWideState.h"
 #include "game/world/Palette.h"
 #include "objects/binding/GameObjectTables.h"

@@ -6,10 +6,10 @@
 #include <cstdlib>
 
 #include "engine/camera/Camera.h"
-#include "game/actors/BikePlayer.h"
-#include "game/actors/HeroCamera.h"
-#include "game/actors/HeroForms.h"
-#include "game/actors/Player.h"
+#include "game/actors/heroes/BikePlayer.h"
+#include "game/actors/heroes/HeroCamera.h"
+#include "game/actors/heroes/HeroForms.h"
+#include "game/actors/heroes/Player.h"
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/blocks/QuickTimeEventBlock.h"
 #include "game/world/ActorMakers.h"

@@ -8,7 +8,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Game.h"
 #include "engine/core/GenericState.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/HitFlash.h"
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/blocks/CollisionBlock.h"

@@ -6,7 +6,7 @@
 
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/bosses/BlastVezi.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/projectiles/BlastBomb.h"
 #include "game/actors/projectiles/Lazor.h"
 #include "game/actors/projectiles/Shuriken.h"

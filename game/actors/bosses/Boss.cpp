@@ -5,7 +5,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/image/Sprite.h"
 #include "engine/log/Console.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/world/GameWideState.h"
 #include "objects/ObjectSound.h"

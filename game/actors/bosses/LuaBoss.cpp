@@ -1,7 +1,7 @@
 #include "game/actors/bosses/LuaBoss.h"
 
 #include "engine/log/Console.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/HitFlash.h"
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/world/GameWideState.h"

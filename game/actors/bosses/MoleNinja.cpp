@@ -7,7 +7,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/log/Console.h"
 #include "engine/render/ScreenManager.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/HitFlash.h"
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/projectiles/Shuriken.h"

@@ -9,7 +9,7 @@
 #include "engine/input/Controls.h"
 #include "engine/log/Console.h"
 #include "engine/render/ScreenManager.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/bosses/Rival.h"
 #include "game/world/GameWideState.h"
 

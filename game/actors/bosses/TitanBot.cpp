@@ -8,7 +8,7 @@
 #include "engine/log/Console.h"
 #include "engine/math/Angles.h"
 #include "engine/util/Random.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/bosses/TitanHand.h"
 #include "game/world/GameWideState.h"

@@ -3,7 +3,7 @@
 #include "game/actors/bosses/Wolfang.h"
 
 #include "engine/camera/Camera.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/HitFlash.h"
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/world/GameWideState.h"

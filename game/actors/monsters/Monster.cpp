@@ -1,6 +1,6 @@
 #include "game/actors/monsters/Monster.h"
 
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/world/GameWideState.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/ConfigManager.h"
 #include "engine/core/Game.h"
 #include "engine/log/Format.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/flow/GameSettings.h"
 #include "game/world/GameWideState.h"
 #include "game/flow/RichPresence.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/camera/Camera.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/world/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
 

@@ -15,7 +15,7 @@
 #include "engine/image/TarnTexture.h"
 #include "engine/render/Primitives.h"
 #include "game/actors/bosses/Boss.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/world/GameWideState.h"
 #include "game/flow/Locale.h"
 #include "game/world/Palette.h"

@@ -1,8 +1,8 @@
 #include "game/flow/map/ActorFactories.h"
 
 #include "engine/log/Console.h"
-#include "game/actors/Player.h"
-#include "game/actors/PlayerRider.h"
+#include "game/actors/heroes/Player.h"
+#include "game/actors/heroes/PlayerRider.h"
 #include "game/actors/blocks/QuickTimeEventBlock.h"
 #include "game/actors/bosses/BlastVezi.h"
 #include "game/actors/bosses/EmptyBoss.h"

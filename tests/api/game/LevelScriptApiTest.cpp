@@ -13,7 +13,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Game.h"
 #include "game/actors/bosses/EmptyBoss.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/monsters/Monster.h"
 #include "game/actors/projectiles/Projectile.h"
 #include "game/flow/GameSettings.h"

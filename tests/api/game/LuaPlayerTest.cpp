@@ -4,7 +4,7 @@
 
 #include "api/game/GameRegistrars.h"
 #include "game/actors/bosses/Boss.h"
-#include "game/actors/LuaPlayer.h"
+#include "game/actors/heroes/LuaPlayer.h"
 #include "game/actors/monsters/Monster.h"
 #include "game/actors/blocks/CollisionBlock.h"
 #include "game/actors/blocks/PistonBlock.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "engine/camera/Camera.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/blocks/CollisionBlock.h"
 #include "game/actors/monsters/Sighting.h"

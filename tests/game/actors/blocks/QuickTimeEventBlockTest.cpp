@@ -7,7 +7,7 @@
 
 #include "engine/camera/Camera.h"
 #include "game/world/ActorMakers.h"
-#include "tests/game/actors/HeroFixture.h"
+#include "tests/game/actors/heroes/HeroFixture.h"
 
 using namespace tarn::test;
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/util/Random.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/blocks/CollisionBlock.h"
 #include "game/actors/bosses/TitanBot.h"
 #include "game/actors/bosses/TitanHand.h"

@@ -10,7 +10,7 @@
 #include "engine/input/Controls.h"
 #include "game/world/GameWideState.h"
 #include "script/runtime/ScriptRecords.h"
-#include "tests/game/actors/HeroFixture.h"
+#include "tests/game/actors/heroes/HeroFixture.h"
 #include "tests/game/flow/level/LevelFixture.h"
 
 using namespace tarn::test;

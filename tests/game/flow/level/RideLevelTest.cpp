@@ -8,8 +8,8 @@
 
 #include "engine/core/StartFlags.h"
 #include "engine/io/BasePath.h"
-#include "game/actors/BikePlayer.h"
-#include "game/actors/DogRobot.h"
+#include "game/actors/heroes/BikePlayer.h"
+#include "game/actors/heroes/DogRobot.h"
 #include "game/actors/blocks/QuickTimeEventBlock.h"
 #include "game/world/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
