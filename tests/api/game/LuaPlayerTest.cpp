@@ -13,7 +13,7 @@
 #include "game/world/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
 #include "script/runtime/LuaCaller.h"
-#include "tests/api/game/PoolState.h"
+#include "tests/api/engine/PoolState.h"
 #include "tests/script/binding/BindingFixtures.h"
 
 using namespace tarn::test;

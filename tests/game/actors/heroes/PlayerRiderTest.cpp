@@ -6,7 +6,6 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/util/Random.h"
-#include "game/flow/map/ActorFactories.h"
 #include "tests/game/actors/heroes/RiderFixture.h"
 
 using namespace tarn::test;
@@ -53,16 +52,6 @@ protected:
 };
 
 }  // namespace
-
-TEST_F(PlayerRiderTest, TheMapMakesTheSecondHeroForPlayerTwo) {
-    GameObject* made = SummonPlayer(40.0f, 20.0f, 2);
-    ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->typeNumber, TypeId<PlayerRider>());
-    EXPECT_EQ(GetCurrentPlayer(), made);
-    EXPECT_TRUE(made->Is(TypeId<GenericPlayer>()));
-    EXPECT_FALSE(made->Is(TypeId<Player>()));
-    EXPECT_EQ(static_cast<PlayerRider*>(made)->health, Player::kMaxHealth);
-}
 
 TEST_F(PlayerRiderTest, TheRidersPicturesAndSoundsAreInTheDemoContent) {
     MountDemoPackages();

@@ -9,7 +9,7 @@
 #include "game/world/GameShaders.h"
 #include "game/world/Palette.h"
 #include "tests/game/actors/monsters/MonsterWorld.h"
-#include "tests/game/flow/menus/MenuFixture.h"
+#include "tests/support/DemoPackages.h"
 #include "tests/support/DrawingState.h"
 
 using namespace tarn::test;

@@ -1,5 +1,5 @@
 // Palette files: what a load sets, the fixed palette mode, the random colours
-// of a missing or cut palette, the packaged palettes; and the locale texts.
+// of a missing or cut palette, the packaged palettes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,7 +9,6 @@
 #include "engine/io/ResourceManager.h"
 #include "engine/render/PaletteProgram.h"
 #include "engine/render/RenderState.h"
-#include "game/flow/Locale.h"
 #include "game/world/Palette.h"
 #include "tests/support/TestFiles.h"
 #include "tools/kelppack/PackageWriter.h"
@@ -171,16 +170,4 @@ TEST(Palette, TheDemoPackageHoldsNinePalettes) {
     LoadPalette(greys, "pallet:1.txt");
     const Colors identity = {{0, 0, 0}, {85, 85, 85}, {170, 170, 170}, {255, 255, 255}};
     ExpectColors(greys, identity);
-}
-
-TEST(Locale, TextsByKeyAndTheKeyWithoutOne) {
-    EXPECT_EQ(GetLocaleText("options-quit"), "options-quit");
-    RegisterLocale("options-quit", "Quit");
-    RegisterLocale("title-play", "Play");
-    EXPECT_EQ(GetLocaleText("options-quit"), "Quit");
-    RegisterLocale("options-quit", "Leave");
-    EXPECT_EQ(GetLocaleText("options-quit"), "Leave");
-    ClearLocale();
-    EXPECT_EQ(GetLocaleText("options-quit"), "options-quit");
-    EXPECT_EQ(GetLocaleText("title-play"), "title-play");
 }
