@@ -16,6 +16,15 @@ std::vector<std::pair<std::string, std::string>>& Ratios() {
     return ratios;
 }
 
+// The time a ratio compares: CPU time, which other work on a shared
+// machine disturbs far less than the clock on the wall. A benchmark that
+// times itself (manual time) reports the CPU time it chose to measure.
+double ComparedTime(const benchmark::BenchmarkReporter::Run& run) {
+    if (run.run_name.time_type.find("manual_time") != std::string::npos)
+        return run.GetAdjustedRealTime();
+    return run.GetAdjustedCPUTime();
+}
+
 class CollectingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -24,10 +33,11 @@ public:
             if (run.error_occurred)
                 continue;
             const std::string name = run.run_name.function_name;
+            const double time = ComparedTime(run);
             if (run.run_type == Run::RT_Aggregate) {
                 if (run.aggregate_name == "median") {
-                    medians[name] = run.GetAdjustedRealTime();
-                    times[name] = run.GetAdjustedRealTime();
+                    medians[name] = time;
+                    times[name] = time;
                 }
                 continue;
             }
@@ -35,9 +45,9 @@ public:
             // shared, and other work only ever slows a run down.
             if (medians.count(name))
                 continue;
-            const auto [it, added] = times.emplace(name, run.GetAdjustedRealTime());
-            if (!added && run.GetAdjustedRealTime() < it->second)
-                it->second = run.GetAdjustedRealTime();
+            const auto [it, added] = times.emplace(name, time);
+            if (!added && time < it->second)
+                it->second = time;
         }
         ConsoleReporter::ReportRuns(runs);
     }

@@ -228,6 +228,7 @@ void Game::Update() {
             const float* clear = GetRenderState().clearColor;
             glClearColor(clear[0], clear[1], clear[2], clear[3]);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            tarn::DrawBatch::Get().ResetTargetAlpha(clear[3] >= 1.0f);
         } else {
             // Without the target the colour takes effect from the next frame.
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -282,6 +283,11 @@ void Game::PresentScreenTarget(ScreenManager& screen) {
     const GLuint program = screen.GetScreenShader().program;
     if (program != 0)
         batch.UseProgram(program);
+    // A target that every draw left opaque replaces the cleared window as
+    // it is: without a program, blending it would give the same pixels.
+    const bool opaque = program == 0 && batch.TargetAlphaKept();
+    if (opaque)
+        batch.SetBlending(false);
     const GenericPoint<int> logical = ConfigManager::GetInstance().GetLogicalSize();
     const float w = static_cast<float>(logical.x);
     const float h = static_cast<float>(logical.y);
@@ -290,6 +296,8 @@ void Game::PresentScreenTarget(ScreenManager& screen) {
     DrawUprightTargetQuad(screen.targetTexture, transform, w, h);
     if (program != 0)
         Shader::Unbind();
+    if (opaque)
+        batch.SetBlending(true);
     batch.Flush();
     glBindTexture(GL_TEXTURE_2D, 0);
 }

@@ -176,7 +176,7 @@ void Game::StartScreen() {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glPushMatrix();
-    batch.SetView(static_cast<float>(logical.x), static_cast<float>(logical.y));
+    batch.SetView(static_cast<float>(logical.x), static_cast<float>(logical.y), logical.x, logical.y);
     glClearColor(1, 1, 1, 1);
     CheckGLErrors();
     ScreenManager& screen = ScreenManager::GetInstance();

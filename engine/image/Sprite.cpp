@@ -110,7 +110,7 @@ void Sprite::Render(GenericPoint<int> position, double angle) {
     const tarn::BatchColor tint{c1, c3, c2, alpha};
     tarn::BatchVertex corners[4];
     tarn::PlaceQuad(transform, clip.w / 2.0f, clip.h / 2.0f, {s0, s1, t0, t1}, corners, tint);
-    tarn::DrawBatch::Get().AddQuad(record->textureId, corners, record->alpha.Of(s0, s1, t0, t1, alpha));
+    tarn::DrawBatch::Get().AddQuad(record->textureId, &record->alpha, corners);
 }
 
 void Sprite::Update(float dt) {

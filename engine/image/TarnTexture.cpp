@@ -30,7 +30,7 @@ TarnTexture* MakeTarnTexture(const uint8_t* pixels, int width, int height, Textu
     texture->storageHeight = texture->usedHeight = height;
     texture->loadMethod = method;
     texture->pixelFormat = GL_RGBA;
-    texture->alpha.Build(pixels, width, height, width);
+    texture->alpha.Build(pixels, width, height, width, method != kTextureLinear && method != kTextureSmooth);
     return texture;
 }
 
@@ -47,5 +47,5 @@ void DrawTextureQuad(const TarnTexture* texture, float angle, GenericPoint<int> 
         .Rotate(angle);
     tarn::BatchVertex corners[4];
     tarn::PlaceQuad(transform, w / 2.0f, h / 2.0f, {0.0f, u, 0.0f, v}, corners);
-    tarn::DrawBatch::Get().AddQuad(texture->textureId, corners, texture->alpha.Of(0.0f, u, 0.0f, v, 1.0f));
+    tarn::DrawBatch::Get().AddQuad(texture->textureId, &texture->alpha, corners);
 }

@@ -105,11 +105,11 @@ void DrawBatch::Append(GLenum mode, GLuint texture, bool opaque, float lineWidth
         return;
     if (!vertices.empty() && vertices.size() + count > kMostPendingVertices)
         Flush();
-    Run* last = runs.empty() ? nullptr : &runs.back();
+    BatchRun* last = runs.empty() ? nullptr : &runs.back();
     const bool merges = last && Mergeable(mode) && last->mode == mode && last->texture == texture &&
                         last->opaque == opaque && (mode != GL_LINES || last->lineWidth == lineWidth);
     if (!merges) {
-        Run run;
+        BatchRun run;
         run.mode = mode;
         run.texture = texture;
         run.opaque = opaque;
@@ -122,29 +122,70 @@ void DrawBatch::Append(GLenum mode, GLuint texture, bool opaque, float lineWidth
     last->count += static_cast<GLsizei>(count);
 }
 
+bool DrawBatch::Snug(const BatchVertex (&c)[4], int textureWidth, int textureHeight) const {
+    if (!viewKnown || pixelScaleX <= 0.0f || pixelScaleY <= 0.0f)
+        return false;
+    const bool alongAxes = (c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x) ||
+                           (c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y);
+    if (!alongAxes)
+        return false;
+    for (const BatchVertex& v : c) {
+        const float px = v.x * pixelScaleX;
+        const float py = v.y * pixelScaleY;
+        if (px != std::nearbyint(px) || py != std::nearbyint(py))
+            return false;
+    }
+    const float widthPixels = std::fabs(c[2].x - c[0].x) * pixelScaleX;
+    const float heightPixels = std::fabs(c[2].y - c[0].y) * pixelScaleY;
+    const float texelsAcross = std::fabs(c[2].s - c[0].s) * static_cast<float>(textureWidth);
+    const float texelsDown = std::fabs(c[2].t - c[0].t) * static_cast<float>(textureHeight);
+    return std::min(texelsAcross, texelsDown) * 256.0f >= std::max(widthPixels, heightPixels);
+}
+
+Cover DrawBatch::CoverOf(GLuint texture, const AlphaCoverage* alpha, const BatchVertex (&corners)[4]) const {
+    const float vertexAlpha = corners[0].a;
+    const Cover tint = CoverOfAlpha(vertexAlpha);
+    if (texture == 0 || tint == Cover::kNone)
+        return tint;
+    if (!alpha || alpha->Width() <= 0)
+        return Cover::kBlended;
+    // Corners 0 and 2 are opposite: between them they span the texture
+    // rectangle.
+    return alpha->Of(corners[0].s, corners[2].s, corners[0].t, corners[2].t, vertexAlpha,
+                     Snug(corners, alpha->Width(), alpha->Height()));
+}
+
 void DrawBatch::AddQuad(GLuint texture, const BatchVertex (&corners)[4], Cover cover) {
-    if (Unseen(cover) || OutsideView(corners, 4)) {
+    if (OutsideView(corners, 4) || Unseen(cover)) {
         ++skipped;
         return;
     }
+    Track(cover);
     Append(GL_QUADS, texture, Opaque(cover), 1.0f, corners, 4);
 }
 
 void DrawBatch::AddTriangles(const BatchVertex* from, size_t count, Cover cover) {
     if (Unseen(cover) || OutsideView(from, count))
         return;
+    Track(cover);
     Append(GL_TRIANGLES, 0, Opaque(cover), 1.0f, from, count);
 }
 
 void DrawBatch::AddLines(const BatchVertex* from, size_t count, float width) {
+    if (count > 0)
+        Track(CoverOfAlpha(from[0].a));
     Append(GL_LINES, 0, false, width, from, count);
 }
 
 void DrawBatch::AddLineLoop(const BatchVertex* from, size_t count) {
+    if (count > 0)
+        Track(CoverOfAlpha(from[0].a));
     Append(GL_LINE_LOOP, 0, false, 1.0f, from, count);
 }
 
 void DrawBatch::AddLineStrip(const BatchVertex* from, size_t count) {
+    if (count > 0)
+        Track(CoverOfAlpha(from[0].a));
     Append(GL_LINE_STRIP, 0, false, 1.0f, from, count);
 }
 
@@ -153,6 +194,8 @@ void DrawBatch::Flush() {
         runs.clear();
         return;
     }
+    if (observer)
+        observer(vertices, runs);
     if (buffer == 0)
         glGenBuffers(1, &buffer);
     glLoadIdentity();
@@ -169,7 +212,7 @@ void DrawBatch::Flush() {
     bool blendingOff = false;
     bool widened = false;
     GLuint bound = 0;
-    for (const Run& run : runs) {
+    for (const BatchRun& run : runs) {
         if ((run.texture != 0) != texturing) {
             texturing = run.texture != 0;
             if (texturing) {
@@ -227,11 +270,13 @@ void DrawBatch::UseProgram(GLuint value) {
     glUseProgram(value);
 }
 
-void DrawBatch::SetView(float width, float height) {
+void DrawBatch::SetView(float width, float height, int pixelsWide, int pixelsHigh) {
     Flush();
     viewKnown = true;
     viewWidth = width;
     viewHeight = height;
+    pixelScaleX = width > 0.0f ? static_cast<float>(pixelsWide) / width : 0.0f;
+    pixelScaleY = height > 0.0f ? static_cast<float>(pixelsHigh) / height : 0.0f;
 }
 
 void DrawBatch::ForgetView() {
@@ -246,6 +291,7 @@ void DrawBatch::ForgetGl() {
     program = 0;
     blending = false;
     viewKnown = false;
+    alphaKept = false;
 }
 
 }  // namespace tarn

@@ -66,15 +66,38 @@ struct BatchColor {
 void PlaceQuad(const Transform2D& transform, float w, float h, const TexRect& texture, BatchVertex (&out)[4],
                const BatchColor& color = {});
 
+// One draw call of a flush: `count` vertices from `first`, of one
+// primitive, texture (0: none), blending (opaque runs go without) and line
+// width.
+struct BatchRun {
+    GLenum mode = GL_QUADS;
+    GLuint texture = 0;
+    bool opaque = false;
+    float lineWidth = 1.0f;
+    GLint first = 0;
+    GLsizei count = 0;
+};
+
 class DrawBatch {
 public:
+    // Called with what each flush is about to draw (benchmarks record a
+    // frame's drawing through it); null: none.
+    using FlushObserver = void (*)(const std::vector<BatchVertex>& vertices, const std::vector<BatchRun>& runs);
+
     static DrawBatch& Get();
 
-    // A quad, corners in drawing order, textured when `texture` is not 0.
-    // With the usual blending and no program, a quad of cover kNone is left
-    // out and an opaque one drawn without blending; a quad wholly outside
-    // the view is left out.
+    // A quad, corners in drawing order, of one colour, textured when
+    // `texture` is not 0. Its cover comes from the texture's alpha (none
+    // given: a texture whose alpha is not known) and the colour's alpha.
+    // With the usual blending and no program, a quad that changes nothing
+    // is left out and an opaque one drawn without blending; a quad wholly
+    // outside the view is left out.
+    void AddQuad(GLuint texture, const AlphaCoverage* alpha, const BatchVertex (&corners)[4]) {
+        AddQuad(texture, corners, CoverOf(texture, alpha, corners));
+    }
+    // The same with the cover worked out beforehand (by CoverOf).
     void AddQuad(GLuint texture, const BatchVertex (&corners)[4], Cover cover);
+    Cover CoverOf(GLuint texture, const AlphaCoverage* alpha, const BatchVertex (&corners)[4]) const;
     // Untextured triangles, three vertices each.
     void AddTriangles(const BatchVertex* vertices, size_t count, Cover cover);
     // Untextured lines, two vertices each, of that width.
@@ -93,9 +116,10 @@ public:
     void SetBlending(bool enabled);
     void UseProgram(GLuint program);
     GLuint CurrentProgram() const { return program; }
-    // The projection is now x 0..width, y 0..height (either way up): quads
-    // outside it draw nothing. Flushes first.
-    void SetView(float width, float height);
+    // The projection is now x 0..width, y 0..height (either way up), shown
+    // on a viewport of pixelsWide x pixelsHigh: quads outside it draw
+    // nothing. Flushes first.
+    void SetView(float width, float height, int pixelsWide, int pixelsHigh);
     // The projection is one the batch does not cull for (a perspective).
     void ForgetView();
 
@@ -104,35 +128,46 @@ public:
     size_t PendingVertices() const { return vertices.size(); }
     size_t PendingRuns() const { return runs.size(); }
     size_t SkippedQuads() const { return skipped; }
+    void SetFlushObserver(FlushObserver value) { observer = value; }
+
+    // The screen target was cleared, to an opaque colour or not. Whether
+    // every draw since then has left an opaque target opaque (drawing with
+    // the usual blending, each fragment at full alpha or none): the target
+    // may then be shown without blending.
+    void ResetTargetAlpha(bool opaque) { alphaKept = opaque; }
+    bool TargetAlphaKept() const { return alphaKept; }
 
     // The GL context is gone: its buffer with it.
     void ForgetGl();
 
 private:
-    struct Run {
-        GLenum mode = GL_QUADS;
-        GLuint texture = 0;
-        bool opaque = false;
-        float lineWidth = 1.0f;
-        GLint first = 0;
-        GLsizei count = 0;
-    };
-
     // Whether quads of that cover change nothing / may skip blending now.
     bool Unseen(Cover cover) const { return cover == Cover::kNone && UsualBlending(); }
     bool Opaque(Cover cover) const { return cover == Cover::kOpaque && UsualBlending(); }
     bool UsualBlending() const { return blending && program == 0; }
     bool OutsideView(const BatchVertex* vertices, size_t count) const;
+    // Whether a quad lies on whole pixels, edges along the axes, and shows
+    // its texels at no more than 256 pixels each: then no sample lies
+    // within a hair of its edges.
+    bool Snug(const BatchVertex (&corners)[4], int textureWidth, int textureHeight) const;
+    // Notes what drawing of that cover does to the screen target's alpha.
+    void Track(Cover cover) {
+        alphaKept = alphaKept && UsualBlending() && (cover == Cover::kOpaque || cover == Cover::kMasked);
+    }
     void Append(GLenum mode, GLuint texture, bool opaque, float lineWidth, const BatchVertex* from, size_t count);
 
     std::vector<BatchVertex> vertices;
-    std::vector<Run> runs;
+    std::vector<BatchRun> runs;
+    FlushObserver observer = nullptr;
     GLuint buffer = 0;
     GLuint program = 0;
     bool blending = false;
     bool viewKnown = false;
     float viewWidth = 0.0f;
     float viewHeight = 0.0f;
+    float pixelScaleX = 0.0f;
+    float pixelScaleY = 0.0f;
+    bool alphaKept = false;
     size_t skipped = 0;
 };
 

@@ -49,7 +49,7 @@ void DrawSquareColor(GenericRect<float> rect, uint8_t r, uint8_t g, uint8_t b, u
     if (outline)
         batch.AddLineLoop(corners, 4);
     else
-        batch.AddQuad(0, corners, tarn::CoverOfAlpha(corners[0].a));
+        batch.AddQuad(0, nullptr, corners);
 }
 
 void DrawLineColor(GenericPoint<float> from, GenericPoint<float> to, uint8_t r, uint8_t g, uint8_t b, uint8_t a,
@@ -114,7 +114,7 @@ void DrawUprightTargetQuad(GLuint texture, const tarn::Transform2D& transform, f
     tarn::BatchVertex corners[4];
     tarn::PlaceQuad(transform, width / 2.0f, height / 2.0f, {0.0f, 1.0f, 1.0f, 0.0f}, corners);
     // A target's alpha is not known: always blended.
-    tarn::DrawBatch::Get().AddQuad(texture, corners, tarn::Cover::kBlended);
+    tarn::DrawBatch::Get().AddQuad(texture, nullptr, corners);
 }
 
 uint8_t GetR(uint32_t color) {

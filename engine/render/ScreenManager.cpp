@@ -77,7 +77,8 @@ void ScreenManager::ApplyViewport() {
     glOrtho(0, logicalSize.x, logicalSize.y, 0, 1.0, -1.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    tarn::DrawBatch::Get().SetView(static_cast<float>(logicalSize.x), static_cast<float>(logicalSize.y));
+    tarn::DrawBatch::Get().SetView(static_cast<float>(logicalSize.x), static_cast<float>(logicalSize.y), scaledSize.x,
+                                   scaledSize.y);
 }
 
 void ScreenManager::OnWindowResized() {

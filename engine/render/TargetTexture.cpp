@@ -43,7 +43,7 @@ bool TargetTexture::Bind() {
     glOrtho(0, width, height, 0, -1.0, 1.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    tarn::DrawBatch::Get().SetView(static_cast<float>(width), static_cast<float>(height));
+    tarn::DrawBatch::Get().SetView(static_cast<float>(width), static_cast<float>(height), width, height);
     return true;
 }
 

@@ -178,10 +178,8 @@ void Text::Render(int x, int y, int flags) {
     tarn::BatchVertex corners[4];
     tarn::PlaceQuad(transform, width / 2.0f, height / 2.0f, {0.0f, u, 0.0f, v}, corners, {1.0f, 1.0f, 1.0f, a});
     // The storage beyond the rendered text is never written: its alpha is
-    // unknown, so the quad is always blended (or left out when clear).
-    tarn::DrawBatch::Get().AddQuad(record.textureId, corners,
-                                   tarn::CoverOfAlpha(a) == tarn::Cover::kNone ? tarn::Cover::kNone
-                                                                                : tarn::Cover::kBlended);
+    // not known, so the quad is blended (or left out when clear).
+    tarn::DrawBatch::Get().AddQuad(record.textureId, nullptr, corners);
 }
 
 void Text::SetText(const std::string& value) {

@@ -63,11 +63,13 @@ void GameMap::RenderLayer(const Tileset& tileset, int layer) {
     // ones and those outside the view are left out by the batch.
     struct Quad {
         tarn::BatchVertex corners[4];
+        tarn::Cover cover = tarn::Cover::kBlended;
     };
     static std::vector<Quad> opaque;
     static std::vector<Quad> blended;
     opaque.clear();
     blended.clear();
+    tarn::DrawBatch& batch = tarn::DrawBatch::Get();
     tarn::Transform2D transform;
     transform.Translate(8.0f, 8.0f);
     const size_t plane = static_cast<size_t>(tiles.width) * static_cast<size_t>(tiles.height);
@@ -89,17 +91,14 @@ void GameMap::RenderLayer(const Tileset& tileset, int layer) {
                 quad.corners[corner].s = corners.s[corner];
                 quad.corners[corner].t = corners.t[corner];
             }
-            // Corners 0 and 2 are opposite: between them they span the cell.
-            const tarn::Cover cover =
-                texture->alpha.Of(corners.s[0], corners.s[2], corners.t[0], corners.t[2], 1.0f);
+            const tarn::Cover cover = batch.CoverOf(texture->textureId, &texture->alpha, quad.corners);
             if (cover == tarn::Cover::kNone)
                 continue;
+            quad.cover = cover;
             (cover == tarn::Cover::kOpaque ? opaque : blended).push_back(quad);
         }
     }
-    tarn::DrawBatch& batch = tarn::DrawBatch::Get();
-    for (const Quad& quad : opaque)
-        batch.AddQuad(texture->textureId, quad.corners, tarn::Cover::kOpaque);
-    for (const Quad& quad : blended)
-        batch.AddQuad(texture->textureId, quad.corners, tarn::Cover::kBlended);
+    for (const auto* list : {&opaque, &blended})
+        for (const Quad& quad : *list)
+            batch.AddQuad(texture->textureId, quad.corners, quad.cover);
 }
