@@ -265,8 +265,10 @@ void DrawBatch::SetBlending(bool enabled) {
 }
 
 void DrawBatch::UseProgram(GLuint value) {
-    Flush();
-    program = value;
+    if (value != program) {
+        Flush();
+        program = value;
+    }
     glUseProgram(value);
 }
 

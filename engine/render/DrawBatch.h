@@ -114,6 +114,7 @@ public:
     // State changes that pending draws depend on, made through the batch so
     // that it flushes first and knows the state.
     void SetBlending(bool enabled);
+    // Flushes only when the program changes.
     void UseProgram(GLuint program);
     GLuint CurrentProgram() const { return program; }
     // The projection is now x 0..width, y 0..height (either way up), shown

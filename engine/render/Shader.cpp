@@ -137,8 +137,11 @@ bool Shader::SetUniform4f(const std::string& name, float x, float y, float z, fl
 }
 
 void Shader::Unbind() {
+    GLint& last = GetRenderState().lastProgram;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &last);
     tarn::DrawBatch& batch = tarn::DrawBatch::Get();
-    batch.Flush();
-    glGetIntegerv(GL_CURRENT_PROGRAM, &GetRenderState().lastProgram);
+    // Pending drawing was asked for under the program in use.
+    if (last != 0)
+        batch.Flush();
     batch.UseProgram(0);
 }
