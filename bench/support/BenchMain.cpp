@@ -1,6 +1,8 @@
 #include "bench/support/BenchMain.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -72,7 +74,19 @@ void AtEnd(void (*function)()) {
 }  // namespace tarn::bench
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // The repetitions of all benchmarks run in a shuffled order: a burst of
+    // other work on the shared machine then slows a benchmark and its
+    // baseline alike instead of one of them, and the ratio of their medians
+    // holds. A flag on the command line still decides.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    const bool chosen = std::any_of(args.begin(), args.end(), [](const char* arg) {
+        return std::strncmp(arg, "--benchmark_enable_random_interleaving", 38) == 0;
+    });
+    if (!chosen)
+        args.insert(args.begin() + 1, interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     char pattern[] = "/tmp/tarn-bench-XXXXXX";
     const char* folder = mkdtemp(pattern);
     if (!folder)
