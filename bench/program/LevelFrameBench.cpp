@@ -13,7 +13,7 @@
 //   it to GL) drawn by a minimal hand-written loop, one buffer and one draw
 //   call per texture run, presented and finished the same way, in process
 //   CPU time. Target: "ratio level_frame_process/gl_reference_frame" at
-//   most 1.5.
+//   most 1.3.
 // After the first frame a level loads no texture and makes no pool: both
 // are counted over the run and must be 0.
 #include <GL/glew.h>

@@ -6,9 +6,9 @@
 namespace tarn {
 
 namespace {
-// Above this many texels only whole-texture answers are kept: the tables
-// take eight bytes a texel.
-constexpr int64_t kMostTabledTexels = int64_t{1} << 20;
+// Above this many texels (512 x 512) only whole-texture answers are kept:
+// the tables take eight bytes a texel.
+constexpr int64_t kMostTabledTexels = int64_t{1} << 18;
 }  // namespace
 
 Cover CoverOfAlpha(float alpha) {

@@ -156,10 +156,8 @@ Cover DrawBatch::CoverOf(GLuint texture, const AlphaCoverage* alpha, const Batch
 }
 
 void DrawBatch::AddQuad(GLuint texture, const BatchVertex (&corners)[4], Cover cover) {
-    if (OutsideView(corners, 4) || Unseen(cover)) {
-        ++skipped;
+    if (OutsideView(corners, 4) || Unseen(cover))
         return;
-    }
     Track(cover);
     Append(GL_QUADS, texture, Opaque(cover), 1.0f, corners, 4);
 }

@@ -124,11 +124,9 @@ public:
     // The projection is one the batch does not cull for (a perspective).
     void ForgetView();
 
-    // Vertices and runs since the last flush, and the quads left out since
-    // start-up, for tests and benchmarks.
+    // Vertices and runs since the last flush, for tests.
     size_t PendingVertices() const { return vertices.size(); }
     size_t PendingRuns() const { return runs.size(); }
-    size_t SkippedQuads() const { return skipped; }
     void SetFlushObserver(FlushObserver value) { observer = value; }
 
     // The screen target was cleared, to an opaque colour or not. Whether
@@ -169,7 +167,6 @@ private:
     float pixelScaleX = 0.0f;
     float pixelScaleY = 0.0f;
     bool alphaKept = false;
-    size_t skipped = 0;
 };
 
 // Shorthand for the many places that only need pending drawing done.

@@ -74,7 +74,7 @@ TEST(AlphaCoverage, RowsOfARowPitchAndLargeTexturesAsAWhole) {
     small.Build(padded, 2, 2, 4, true);
     EXPECT_EQ(small.Of(0.0f, 1.0f, 0.0f, 1.0f, 1.0f, false), Cover::kOpaque);
 
-    const int side = 1100;  // above the size kept in tables
+    const int side = 600;  // above the size kept in tables
     std::vector<uint8_t> large = ColumnAlphas(side, side, {255});
     AlphaCoverage whole;
     whole.Build(large.data(), side, side, side, true);
