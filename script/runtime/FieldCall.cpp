@@ -71,13 +71,12 @@ std::string DispatcherSource(const std::string& params) {
            "end\n";
 }
 
-// Makes the handler, the dispatchers and the marker in this Lua state's
-// registry. The bootstrap function is the one in the global now, when it
-// is the bootstrap's own: otherwise every call goes through the global.
+// Makes the marker, the dispatchers and the handler in this Lua state's
+// registry, the handler last: where it is, the rest is too. The bootstrap
+// function is the one in the global now, when it is the bootstrap's own:
+// otherwise every call goes through the global.
 void MakeDispatchers(lua_State* L) {
     const int top = lua_gettop(L);
-    lua_pushcfunction(L, LuaManager::TracebackHandler);
-    lua_rawseti(L, LUA_REGISTRYINDEX, kHandlerSlot);
     lua_newtable(L);
     lua_rawseti(L, LUA_REGISTRYINDEX, kMissingSlot);
     lua_getfield(L, LUA_GLOBALSINDEX, "CallFromField");
@@ -102,6 +101,8 @@ void MakeDispatchers(lua_State* L) {
         lua_rawseti(L, LUA_REGISTRYINDEX, kDispatcherSlot + count);
         params += (params.empty() ? "a" : ", a") + std::to_string(count + 1);
     }
+    lua_pushcfunction(L, LuaManager::TracebackHandler);
+    lua_rawseti(L, LUA_REGISTRYINDEX, kHandlerSlot);
     lua_settop(L, top);
 }
 
@@ -116,15 +117,16 @@ FieldCall BeginFieldCall(lua_State* L, lua_Number stateKey, const std::string& f
         lua_pop(L, 1);
         MakeDispatchers(L);
         lua_rawgeti(L, LUA_REGISTRYINDEX, kHandlerSlot);
+        // Only when the dispatchers could not be made.
+        if (lua_type(L, -1) != LUA_TFUNCTION) {
+            lua_pop(L, 1);
+            call.answered = true;
+            call.code = -2;
+            return call;
+        }
     }
     call.handler = lua_gettop(L);
     lua_rawgeti(L, LUA_REGISTRYINDEX, slot);
-    if (lua_type(L, -1) != LUA_TFUNCTION) {
-        lua_settop(L, call.handler - 1);
-        call.answered = true;
-        call.code = -2;
-        return call;
-    }
     SetCurrentFunctionName(field);
     // Native code ran since Lua last did: field values read before may be
     // stale; an error left by native code outside any bound call is not
