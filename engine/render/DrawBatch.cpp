@@ -1,5 +1,7 @@
 #include "engine/render/DrawBatch.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -188,7 +190,10 @@ void DrawBatch::AddLineStrip(const BatchVertex* from, size_t count) {
 }
 
 void DrawBatch::Flush() {
-    if (vertices.empty()) {
+    // Without a GL context (drawing asked for before the window opened or
+    // after it closed) there is nothing to draw into.
+    if (vertices.empty() || !SDL_GL_GetCurrentContext() || !glGenBuffers) {
+        vertices.clear();
         runs.clear();
         return;
     }
