@@ -77,6 +77,7 @@ void PoolManager::FillLive(const std::vector<int16_t>& pools, GameObject** out) 
 }
 
 void PoolManager::RebuildObjectList() {
+    listsStale = false;
     const std::vector<int16_t> all = AllPools();
     const int32_t live = CountLive(all);
     if (live > objectCount) {
@@ -118,6 +119,9 @@ int32_t PoolManager::MakeGroup(std::vector<int16_t> poolIndices) {
 }
 
 ObjectList PoolManager::GetObjects(int32_t group) const {
+    // The manager itself is never const; only its readers are handed it so.
+    if (listsStale)
+        const_cast<PoolManager*>(this)->RebuildObjectList();
     if (group == -1)
         return {objects.get(), objectCount};
     if (group < 0 || static_cast<size_t>(group) >= groups.size())

@@ -56,6 +56,8 @@ public:
                      std::function<int()> type);
     int32_t MakeGroup(std::vector<int16_t> poolIndices);
     // Group -1 is every live object; other ids are groups MakeGroup made.
+    // Lists are brought up to date here when an object was made since they
+    // were last built: making many objects in a row costs one build.
     ObjectList GetObjects(int32_t group) const;
     void RebuildObjectList();
     void RebuildGroups();
@@ -89,6 +91,8 @@ private:
     std::vector<PoolEntry> entries;
     std::vector<PoolGroup> groups;
     bool erased = false;
+    // An object was made since the lists were last built.
+    bool listsStale = false;
 };
 
 namespace tarn::detail {
@@ -121,7 +125,7 @@ GameObject* PoolManager::Create(T prototype) {
         if (entry.type() != prototype.typeNumber)
             continue;
         GameObject* made = entry.spawn(&prototype);
-        RebuildObjectList();
+        listsStale = true;
         return made;
     }
     return nullptr;
