@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -71,6 +73,10 @@ public:
     template <typename T>
     GameObject* Create(T prototype);
 
+    // The name a missing pool is reported under (a level names its file).
+    void SetOwnerName(std::string name) { ownerName = std::move(name); }
+    const std::string& GetOwnerName() const { return ownerName; }
+
     int32_t GetPoolCount() const { return poolCount; }
     const std::vector<PoolEntry>& GetEntries() const { return entries; }
 
@@ -89,6 +95,10 @@ private:
     std::vector<PoolEntry> entries;
     std::vector<PoolGroup> groups;
     bool erased = false;
+    std::string ownerName;
+    // Classes asked for without a pool, each reported once.
+    std::set<std::string> reportedMissing;
+    void ReportMissingPool(const char* className);
 };
 
 namespace tarn::detail {
@@ -124,5 +134,6 @@ GameObject* PoolManager::Create(T prototype) {
         RebuildObjectList();
         return made;
     }
+    ReportMissingPool(T::kTypeName);
     return nullptr;
 }
