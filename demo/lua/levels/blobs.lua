@@ -14,6 +14,9 @@ local heroStart = { x = 48, y = 272 }
 -- The far side of the arena's right wall.
 local exitX = 5900
 
+-- No boss to fight here: a placeholder main boss lets the hero be hurt.
+local standInBoss = dofile("lua/levels/standin_boss.lua")
+
 function begin(assets)
   g_console.print("Blob level: begin")
 end
@@ -27,9 +30,7 @@ function start()
   if not g_player.GetObject() then
     g_player.MakeCppPlayer(heroStart, 1)
   end
-  if not g_level.IsBossCreated() then
-    g_level.setBossChecks(false)
-  end
+  standInBoss()
   g_console.print("Blob level: start")
 end
 

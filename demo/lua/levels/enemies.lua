@@ -9,6 +9,9 @@ local level = { frames = 0 }
 -- map's player cell.
 local heroStart = { x = 48, y = 176 }
 
+-- No boss to fight here: a placeholder main boss lets the hero be hurt.
+local standInBoss = dofile("lua/levels/standin_boss.lua")
+
 function begin(assets)
   g_console.print("Enemies level: begin")
 end
@@ -24,9 +27,7 @@ function start()
   end
   -- No boss waits at the end: the level runs until it is left from the
   -- pause menu.
-  if not g_level.IsBossCreated() then
-    g_level.setBossChecks(false)
-  end
+  standInBoss()
   g_console.print("Enemies level: start")
 end
 

@@ -19,6 +19,9 @@ local function keepViewOnMap()
   g_camera.UpdateByPos(0, 0, mapWidth - screenWidth, mapHeight - screenHeight)
 end
 
+-- No boss to fight here: a placeholder main boss lets the hero be hurt.
+local standInBoss = dofile("lua/levels/standin_boss.lua")
+
 function begin(assets)
   g_console.print("Titan level: begin")
 end
@@ -31,7 +34,7 @@ end
 function start()
   level.frames = 0
   keepViewOnMap()
-  g_level.setBossChecks(false)
+  standInBoss()
   g_level.FadeInBGM(0.05)
   if not g_player.GetObject() then
     g_player.MakeCppPlayer(heroStart, g_level.GetPlayerId())
