@@ -10,7 +10,7 @@ play.menu()
 local slot, flag = 2, 9
 local hero, rival = nil, nil
 
-local function inView(object)
+local function inViewX(object)
   local view = g_camera.GetPosition()
   return object:GetX() >= view.x and object:GetX() + object:GetWidth() <= view.x + 160
 end
@@ -33,8 +33,8 @@ t.case("the rival wakes and his arena's view holds the hero, who answers the con
   t.truthy(rival, "the rival")
   t.truthy(answersLeft(2500), "the hero walks once the health fill is over")
   g_level.ForceKeyPress(play.keys.left, 0)
-  t.truthy(inView(hero), "the hero is in the locked view")
-  t.truthy(inView(rival), "so is the rival")
+  t.truthy(inViewX(hero), "the hero is in the locked view")
+  t.truthy(inViewX(rival), "so is the rival")
 end)
 
 t.case("the rival's blows hurt the hero", function()

@@ -72,24 +72,29 @@ function play.hold(key, time, limit, test)
   return done
 end
 
--- Walks toward x (holding left or right) until the hero is within reach
--- of it; a jump every so often clears low obstacles. Answers whether the
--- hero got there.
-function play.walkTo(x, limit, jumps)
+-- Walks toward x (holding left or right) until the hero gets there, or
+-- until the stop test holds; a hero who stops getting anywhere jumps (a
+-- player would). Answers whether the hero got there (or the test held).
+function play.walkTo(x, limit, stop)
   local hero = g_player.GetObject()
   local key = hero:GetX() < x and "right" or "left"
-  local frames = 0
+  local best, stuck = hero:GetX(), 0
   return play.stepUntil(limit or 1500, function()
     hero = g_player.GetObject()
     if not hero then return false end
     local there = key == "right" and hero:GetX() >= x or key == "left" and hero:GetX() <= x
-    if there then
+    if there or (stop and stop()) then
       g_level.ForceKeyPress(keys[key], 0)
       return true
     end
     g_level.ForceKeyPress(keys[key], 0.5)
-    frames = frames + 1
-    if jumps and frames % jumps == 0 then g_level.ForceKeyPress(keys.jump, 2) end
+    local gained = key == "right" and hero:GetX() - best or best - hero:GetX()
+    if gained > 1 then
+      best, stuck = hero:GetX(), 0
+    else
+      stuck = stuck + 1
+      if stuck % 12 == 0 then g_level.ForceKeyPress(keys.jump, 3) end
+    end
     return false
   end)
 end
@@ -114,6 +119,13 @@ function play.dieAndRestart()
   local hero = g_player.GetObject()
   t.truthy(hero ~= nil, "a hero after the restart")
   return hero
+end
+
+-- Whether the object's box lies wholly inside the view.
+function play.onScreen(object)
+  local view = g_camera.GetPosition()
+  return object:GetX() >= view.x and object:GetX() + object:GetWidth() <= view.x + 160 and
+    object:GetY() >= view.y and object:GetY() + object:GetHeight() <= view.y + 144
 end
 
 -- The living creatures of the level whose size is w × h, nearest first.
@@ -153,6 +165,26 @@ function play.expectCompleted(slot, flag, limit)
   g_level.SetCompletionStatus(flag, false)
   t.eq(g_level.LoadFromFile(slot), true, "the slot reads back")
   t.eq(g_level.GetCompletionStatus(flag), true, "the level's flag in the slot")
+end
+
+-- A boss level from start to end: the hero walks right (jumping where he
+-- is stopped) until the boss wakes, the test's own look at the fight runs
+-- (during, given the boss), blows beat the boss once its fight has begun,
+-- and the level completes into the slot. Answers the boss.
+function play.bossLevel(name, slot, flag, woke, during)
+  local hero = play.start(name, slot)
+  g_player.SetImmune(true)
+  g_test.Mark()
+  local awake = function() return t.logged(woke) > 0 end
+  t.truthy(play.walkTo(100000, 3000, awake), "the boss woke")
+  local boss = g_maker.GetActiveBoss()
+  t.truthy(boss, "the boss took the stage")
+  g_level.ForceKeyPress(keys.right, 0)
+  if during then during(boss) end
+  t.truthy(play.beat(boss, 2, 5000), "beaten")
+  play.expectCompleted(slot, flag, 4000)
+  play.expectCleanLog()
+  return boss
 end
 
 -- The log since the mark holds no line that play should never print.
