@@ -49,9 +49,15 @@ function play.start(name, slot, heroId)
   return g_player.GetObject()
 end
 
--- Lets the start phase (and the hero's fall to the ground) run out.
+-- Lets the start phase (ten time units) and the hero's fall to the ground
+-- run out. A frame's time step is its length in milliseconds / 100, at
+-- most 0.2: both enough wall time and enough frames must pass.
 function play.settle()
-  play.idle(40)
+  local from, frames = g_state.GetTicks(), 0
+  play.stepUntil(2000, function()
+    frames = frames + 1
+    return frames >= 70 and g_state.GetTicks() - from >= 1400
+  end)
 end
 
 -- Frames without input.
@@ -113,7 +119,7 @@ function play.dieAndRestart()
   local old = g_player.GetObject()
   g_test.Mark()
   g_player.SetLives(6)
-  g_player.notifyDamage(99)
+  g_player.notifyDamage(999)
   t.truthy(play.stepUntil(600, function() return t.logged("Deaths:") > 0 end), "the level restarted")
   play.settle()
   local hero = g_player.GetObject()
