@@ -9,8 +9,16 @@ local level = { frames = 0 }
 -- map's player cell.
 local heroStart = { x = 48, y = 176 }
 
--- No boss to fight here: a placeholder main boss lets the hero be hurt.
-local standInBoss = dofile("lua/levels/standin_boss.lua")
+-- No boss to fight here, but the hero is hurt only while the level has a
+-- main boss: a placeholder that never wakes stands far outside the map,
+-- and the boss checks stay off, so it ends nothing. Called from "start"
+-- (the placeholder dies with the pools at each restart).
+local function standInBoss()
+  if not g_level.IsBossCreated() then
+    g_maker.SetMainBoss(g_maker.MakeBoss(-4096, -4096, "none"))
+  end
+  g_level.setBossChecks(false)
+end
 
 function begin(assets)
   g_console.print("Enemies level: begin")
