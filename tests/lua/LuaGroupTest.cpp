@@ -24,7 +24,9 @@ TEST(LuaGroup, EveryCasePasses) {
     ASSERT_NE(group, nullptr) << "TARN_LUA_GROUP names no test group";
     tarn::test::GameRunOptions options;
     options.env["TARN_LUA_TEST"] = group;
-    options.timeout = std::chrono::seconds(100);
+    // Level play groups run a few levels each; a loaded machine (or a
+    // sanitizer build) runs them several times slower.
+    options.timeout = std::chrono::seconds(220);
     const tarn::test::GameRun run = tarn::test::RunGame(options);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(CountOf(run.output, "[LuaTest] FAIL"), 0u) << run.output;
