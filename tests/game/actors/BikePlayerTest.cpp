@@ -8,7 +8,7 @@
 using namespace tarn::test;
 
 namespace {
-constexpr float kFloorY = 100.0f;
+constexpr float kBikeFloorY = 100.0f;
 
 class Bike : public HeroTest {
 protected:
@@ -102,8 +102,8 @@ TEST_F(Bike, JumpsOnlyFromTheGroundAndNotWhileLocked) {
 TEST_F(Bike, CannotCrashForTwentyUnitsThenAWallAheadWrecksIt) {
     BikeAt(100.0f);
     // A wall right ahead: the bike drives into it at once.
-    Add(CollisionBlock(140.0f, kFloorY - 16.0f));
-    Add(CollisionBlock(140.0f, kFloorY - 32.0f));
+    Add(CollisionBlock(140.0f, kBikeFloorY - 16.0f));
+    Add(CollisionBlock(140.0f, kBikeFloorY - 32.0f));
     Frames(190);
     EXPECT_FALSE(bike->IsDead()) << "still in its first 20 units";
     EXPECT_LT(bike->box.x + bike->box.w, 140.0f + 0.01f);
@@ -125,8 +125,8 @@ TEST_F(Bike, CannotCrashForTwentyUnitsThenAWallAheadWrecksIt) {
 TEST_F(Bike, ClimbsAStepOfOnePixelButNotOfTwo) {
     for (const float height : {1.0f, 2.0f}) {
         SCOPED_TRACE(height);
-        Block(-100.0f, kFloorY, 4000.0f, 16.0f);
-        Block(150.0f, kFloorY - height, 200.0f, 16.0f + height);
+        Block(-100.0f, kBikeFloorY, 4000.0f, 16.0f);
+        Block(150.0f, kBikeFloorY - height, 200.0f, 16.0f + height);
         BikeAt(100.0f, false);
         bike->hitCooldown = 0.0f;
         Settle();

@@ -10,7 +10,7 @@
 using namespace tarn::test;
 
 namespace {
-constexpr float kFloorY = 100.0f;
+constexpr float kDogFloorY = 100.0f;
 
 class Robot : public HeroTest {
 protected:
@@ -76,7 +76,7 @@ TEST_F(Robot, WalksInOnItsOwnUntilTheRowEnds) {
 
 TEST_F(Robot, TheWalkInStopsAtAWall) {
     RobotAt(100.0f, true);
-    Block(130.0f, 0.0f, 16.0f, kFloorY);
+    Block(130.0f, 0.0f, 16.0f, kDogFloorY);
     Frames(60);
     EXPECT_LE(robot->box.x + robot->box.w, 130.0f);
     EXPECT_GT(robot->box.x + robot->box.w, 128.0f);
@@ -117,7 +117,7 @@ TEST_F(Robot, OneSidewaysAirDashPerJump) {
 
 TEST_F(Robot, ASidewaysDashEndsAtAWall) {
     RobotAt(100.0f);
-    Block(140.0f, 0.0f, 16.0f, kFloorY);
+    Block(140.0f, 0.0f, 16.0f, kDogFloorY);
     JumpUp();
     Press(kActionRight, 100.0f);
     Press(kActionA);
@@ -196,7 +196,7 @@ TEST_F(Robot, RidesBeltsAndPlatformsUnlessBlocked) {
     EXPECT_NEAR(robot->box.x, x + 3.25f, 0.001f);
     EXPECT_NEAR(platform.data[1], robot->box.x - std::trunc(robot->box.x), 0.001f);
     // A wall right where the step would take it holds it back.
-    Block(robot->box.x + robot->box.w + 1.0f, 0.0f, 16.0f, kFloorY);
+    Block(robot->box.x + robot->box.w + 1.0f, 0.0f, 16.0f, kDogFloorY);
     robot->NotifyCollision(&belt);
     EXPECT_NEAR(robot->box.x, x + 3.25f, 0.001f);
     robot->NotifyCollision(nullptr);

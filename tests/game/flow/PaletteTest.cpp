@@ -20,14 +20,14 @@ using Colors = uint8_t[4][3];
 constexpr Colors kArt = {{27, 45, 9}, {64, 106, 21}, {121, 202, 40}, {202, 237, 167}};
 constexpr Colors kThird = {{40, 8, 8}, {136, 32, 24}, {224, 112, 40}, {248, 224, 160}};
 
-std::string Text(const Colors& colors, const char* lineEnd = "\n") {
+std::string PaletteText(const Colors& colors, const char* lineEnd = "\n") {
     std::string text;
     for (const auto& c : colors)
         text += std::to_string(c[0]) + " " + std::to_string(c[1]) + " " + std::to_string(c[2]) + lineEnd;
     return text;
 }
 
-std::vector<uint8_t> Bytes(const std::string& text) {
+std::vector<uint8_t> PaletteBytes(const std::string& text) {
     return std::vector<uint8_t>(text.begin(), text.end());
 }
 
@@ -35,7 +35,7 @@ std::vector<uint8_t> Bytes(const std::string& text) {
 void MountPalettes(const std::vector<std::pair<std::string, std::string>>& files) {
     kelp::PackageWriter writer;
     for (const auto& [name, text] : files)
-        ASSERT_TRUE(writer.Add(name, Bytes(text)));
+        ASSERT_TRUE(writer.Add(name, PaletteBytes(text)));
     ASSERT_TRUE(writer.Write(GetBasePath("pallet.kelp")));
     ASSERT_TRUE(ResourceManager::GetInstance().Load("pallet.kelp", "pallet"));
 }
@@ -66,7 +66,7 @@ void ExpectColors(const ColorReplacer& replacer, const Colors& colors) {
 }  // namespace
 
 TEST(Palette, TheArtsOwnColoursLeaveEverythingAsDrawn) {
-    tarn::test::WriteText("art.txt", Text(kArt, "\r\n"));
+    tarn::test::WriteText("art.txt", PaletteText(kArt, "\r\n"));
     ColorReplacer replacer;
     // Entries of other colours stay.
     replacer.AddReplacer(PaletteWord(1, 2, 3), PaletteWord(4, 5, 6));
@@ -77,7 +77,7 @@ TEST(Palette, TheArtsOwnColoursLeaveEverythingAsDrawn) {
 }
 
 TEST(Palette, AFixedModeWinsOverTheGivenFile) {
-    MountPalettes({{"1.txt", Text(kArt)}, {"3.txt", Text(kThird)}, {"4.txt", "1 2 3\n4 5 6\n7 8 9\n10 11\n"}});
+    MountPalettes({{"1.txt", PaletteText(kArt)}, {"3.txt", PaletteText(kThird)}, {"4.txt", "1 2 3\n4 5 6\n7 8 9\n10 11\n"}});
     ColorReplacer replacer;
     CurrentPalette().mode = 3;
     LoadPalette(replacer, "pallet:1.txt");
@@ -101,7 +101,7 @@ TEST(Palette, AFixedModeWinsOverTheGivenFile) {
 // replacements and the darkest and lightest of them; the screen and the
 // palette program keep the colours of the last file read.
 TEST(Palette, MissingOrShortFilesGiveRandomColours) {
-    tarn::test::WriteText("third.txt", Text(kThird));
+    tarn::test::WriteText("third.txt", PaletteText(kThird));
     tarn::test::WriteText("short.txt", "27 45 9\n64 106 21\n121 202 40\n202 237\n");
     tarn::test::WriteText("empty.txt", "");
     for (const char* name : {"missing.txt", "short.txt", "empty.txt"}) {

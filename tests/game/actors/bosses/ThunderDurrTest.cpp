@@ -17,14 +17,14 @@ namespace {
 
 // The boss of the map cell (200, 100) has its home at (184, 148) and floats
 // at y 116 while it fights.
-constexpr float kCellX = 200.0f;
-constexpr float kCellY = 100.0f;
+constexpr float kStormCellX = 200.0f;
+constexpr float kStormCellY = 100.0f;
 constexpr float kHomeX = 184.0f;
 constexpr float kHomeY = 148.0f;
 
 // A boss at full health that has just teleported out.
-ThunderDurr* Fighting(BossWorld& world) {
-    ThunderDurr* boss = world.Add(ThunderDurr(kCellX, kCellY));
+ThunderDurr* FightingDurr(StormWorld& world) {
+    ThunderDurr* boss = world.Add(ThunderDurr(kStormCellX, kStormCellY));
     boss->health = 20;
     boss->masterBehaviorId = Boss::kPhaseFight;
     boss->box.y = kHomeY - 32.0f;
@@ -34,7 +34,7 @@ ThunderDurr* Fighting(BossWorld& world) {
 
 // Teleports until the boss draws the attack (the seed is fixed, so the
 // draws are the same every run).
-bool DrawAttack(BossWorld& world, ThunderDurr* boss, int32_t attack) {
+bool DrawAttack(StormWorld& world, ThunderDurr* boss, int32_t attack) {
     for (int tries = 0; tries < 12; ++tries) {
         if (!world.StepUntil(400, [&] { return boss->behaviorId == ThunderDurr::kAttacking; }))
             return false;
@@ -59,9 +59,9 @@ TEST(ThunderDurr, WakesForAHeroCloseAndAboveItsFeet) {
         {"15 below", 0, 15, true},  {"16 below", 0, 16, false},      {"96 aside", -96, 0, true},
         {"97 aside", -97, 0, false}, {"96 above", 0, -96, true}, {"97 above", 0, -97, false},
     };
-    BossWorld world;
-    ThunderDurr* boss = world.Add(ThunderDurr(kCellX, kCellY));
-    StandInHero* hero = world.StandIn({0.0f, 0.0f, 8.0f, 16.0f});
+    StormWorld world;
+    ThunderDurr* boss = world.Add(ThunderDurr(kStormCellX, kStormCellY));
+    StormStandIn* hero = world.StandIn({0.0f, 0.0f, 8.0f, 16.0f});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         boss->behaviorId = ThunderDurr::kWaiting;
@@ -78,9 +78,9 @@ TEST(ThunderDurr, WakesForAHeroCloseAndAboveItsFeet) {
 }
 
 TEST(ThunderDurr, RisesFillsItsHealthAndTeleports) {
-    BossWorld world;
-    ThunderDurr* boss = world.Add(ThunderDurr(kCellX, kCellY));
-    StandInHero* hero = world.StandIn({kHomeX + 40.0f, kHomeY - 20.0f, 8.0f, 16.0f});
+    StormWorld world;
+    ThunderDurr* boss = world.Add(ThunderDurr(kStormCellX, kStormCellY));
+    StormStandIn* hero = world.StandIn({kHomeX + 40.0f, kHomeY - 20.0f, 8.0f, 16.0f});
     LogCapture log;
     ASSERT_TRUE(world.StepUntil(200, [&] { return boss->behaviorId == ThunderDurr::kFilling; }));
     EXPECT_NE(log.Take().find("Activated thundurr\n"), std::string::npos);
@@ -112,9 +112,9 @@ TEST(ThunderDurr, RisesFillsItsHealthAndTeleports) {
 }
 
 TEST(ThunderDurr, AGunVolleySweepsAQuarterCircle) {
-    BossWorld world;
+    StormWorld world;
     world.StandIn({kHomeX + 400.0f, kHomeY - 200.0f, 8.0f, 16.0f});
-    ThunderDurr* boss = Fighting(world);
+    ThunderDurr* boss = FightingDurr(world);
     ASSERT_TRUE(DrawAttack(world, boss, ThunderDurr::kGun));
     ASSERT_TRUE(world.StepUntil(400, [&] { return boss->behaviorId == ThunderDurr::kGone; }));
     std::vector<int> degrees;
@@ -143,11 +143,11 @@ class ThunderDurrDecoys : public testing::TestWithParam<DecoyCase> {};
 
 TEST_P(ThunderDurrDecoys, ARealHitStunsADecoysEndBringsTheRing) {
     const DecoyCase& c = GetParam();
-    BossWorld world;
+    StormWorld world;
     // The floor the stunned boss drops to: level with its home's feet.
     world.Block(0.0f, kHomeY + 28.0f, 400.0f, 16.0f);
-    StandInHero* hero = world.StandIn({360.0f, kHomeY + 12.0f, 8.0f, 16.0f});
-    ThunderDurr* boss = Fighting(world);
+    StormStandIn* hero = world.StandIn({360.0f, kHomeY + 12.0f, 8.0f, 16.0f});
+    ThunderDurr* boss = FightingDurr(world);
     ASSERT_TRUE(DrawAttack(world, boss, ThunderDurr::kDecoys));
     const std::vector<DurrDummy*> decoys = world.Live<DurrDummy>();
     ASSERT_EQ(decoys.size(), 2u);
@@ -232,9 +232,9 @@ TEST(ThunderDurr, HitsItTakesAndItsDeath) {
         {"before the fight", 3, Boss::kPhaseAwake, false, 10},
         {"while immune", 3, Boss::kPhaseFight, true, 10},
     };
-    BossWorld world;
-    StandInHero* hero = world.StandIn({0.0f, 0.0f, 8.0f, 16.0f});
-    ThunderDurr* boss = world.Add(ThunderDurr(kCellX, kCellY));
+    StormWorld world;
+    StormStandIn* hero = world.StandIn({0.0f, 0.0f, 8.0f, 16.0f});
+    ThunderDurr* boss = world.Add(ThunderDurr(kStormCellX, kStormCellY));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         boss->health = 10;
