@@ -10,6 +10,23 @@
 
 namespace {
 
+// 1000 / 200: a frame at the game's frame-rate cap.
+constexpr const char* kLuaGroupFrameMs = "5";
+// The slowest group takes a few seconds less in the sanitizer build.
+constexpr std::chrono::seconds kLuaGroupTimeout{120};
+
+// The settings file ("conf.dat") with one integer record: the window scale
+// 1 ("resolution"). The groups check the picture at any scale; at 1 the
+// software renderer of the test machines draws a sixteenth of the pixels
+// of the default scale, where it spent most of a frame.
+std::string SettingsAtScaleOne() {
+    const std::string name = "resolution";
+    std::string bytes = {'\x01', static_cast<char>(name.size())};
+    bytes += name;
+    bytes += std::string("\x01\x00\x00\x00", 4);
+    return bytes;
+}
+
 size_t CountOf(const std::string& text, const std::string& part) {
     size_t count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
@@ -24,9 +41,13 @@ TEST(LuaGroup, EveryCasePasses) {
     ASSERT_NE(group, nullptr) << "TARN_LUA_GROUP names no test group";
     tarn::test::GameRunOptions options;
     options.env["TARN_LUA_TEST"] = group;
-    // Level play groups run a few levels each; a loaded machine (or a
-    // sanitizer build) runs them several times slower.
-    options.timeout = std::chrono::seconds(220);
+    // Every frame counts as one at the game's frame-rate cap and none
+    // sleeps, and the random numbers start from one seed: a group plays
+    // the same on an idle or a loaded machine, and as fast as it can.
+    options.env["TARN_TEST_FRAME_MS"] = kLuaGroupFrameMs;
+    options.args = {"-s", "1"};
+    options.files["conf.dat"] = SettingsAtScaleOne();
+    options.timeout = kLuaGroupTimeout;
     const tarn::test::GameRun run = tarn::test::RunGame(options);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(CountOf(run.output, "[LuaTest] FAIL"), 0u) << run.output;

@@ -25,10 +25,10 @@ t.case("the script-written hero blinks after a hit and rides the belts", functio
   -- The belt under the start carries a hero standing on it to the right.
   hero:SetX(86)
   hero:SetY(78)
-  play.idle(30)
+  play.idle(5)
   local x = hero:GetX()
-  play.idle(60)
-  t.truthy(hero:GetX() > x + 8, "carried along")
+  play.idle(200)
+  t.truthy(hero:GetX() > x + 16, "carried along")
   g_level.Close()
 end)
 

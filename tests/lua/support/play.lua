@@ -45,19 +45,19 @@ function play.start(name, slot, heroId)
   g_test.Mark()
   g_level.StartLevel("kestrun:levels/" .. name .. ".xml", slot)
   t.truthy(play.stepUntil(60, function() return g_player.GetObject() ~= nil end), "the level's first frame ran")
+  -- The level drew its seed from the clock; nothing has moved yet in the
+  -- start phase, so from here every run plays alike.
+  g_level.randomseed(1)
   play.settle()
   return g_player.GetObject()
 end
 
 -- Lets the start phase (ten time units) and the hero's fall to the ground
--- run out. A frame's time step is its length in milliseconds / 100, at
--- most 0.2: both enough wall time and enough frames must pass.
+-- run out. A frame's time step is its length in milliseconds / 100; the
+-- test runs count 5 ms a frame (the game's frame-rate cap, which a real
+-- frame never beats): 260 frames are 13 units at least.
 function play.settle()
-  local from, frames = g_state.GetTicks(), 0
-  play.stepUntil(2000, function()
-    frames = frames + 1
-    return frames >= 70 and g_state.GetTicks() - from >= 1400
-  end)
+  g_test.Step(260)
 end
 
 -- Frames without input.
