@@ -98,3 +98,33 @@ TEST(LuaTestMode, ANormalRunHasNoHelperTable) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("helper table: nil"), std::string::npos) << run.output;
 }
+
+// The fixed clock of test runs: every frame's time step is the given
+// milliseconds / 100, at most 0.2 as on the real clock.
+TEST(LuaTestMode, AFixedFrameTimeGivesEveryFrameTheSameStep) {
+    struct Case {
+        const char* milliseconds;
+        const char* steps;
+    };
+    const Case cases[] = {{"5", "0.05"}, {"16", "0.16"}, {"40", "0.20"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.milliseconds);
+        tarn::test::GameRunOptions options;
+        options.files["checks/script.lua"] =
+            "local seen = {}\n"
+            "local state = LuaGameState()\n"
+            "function state:OnUpdate(dt) seen[string.format('%.2f', dt)] = true end\n"
+            "state:Setup()\n"
+            "g_test.Step(3)\n"
+            "seen = {}\n"
+            "g_test.Step(100)\n"
+            "local steps = {}\n"
+            "for step in pairs(seen) do steps[#steps + 1] = step end\n"
+            "print('steps: ' .. table.concat(steps, ' '))\n";
+        options.env["TARN_LUA_TEST"] = "checks/script.lua";
+        options.env["TARN_TEST_FRAME_MS"] = c.milliseconds;
+        const tarn::test::GameRun run = tarn::test::RunGame(options);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find(std::string("steps: ") + c.steps + "\n"), std::string::npos) << run.output;
+    }
+}
