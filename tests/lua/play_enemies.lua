@@ -1,7 +1,7 @@
--- The enemies level played: walking in, the hero meets the turret facing
--- him, whose heavy bullets appear and hurt him, then the crawler, whose
--- missiles appear; after a death and the restart the enemies hurt him
--- again. The level's normal run names no missing pool.
+-- The enemies level played: the hero standing between the two turrets
+-- facing him is hurt by a heavy bullet that bursts on him, standing before
+-- the crawler by one of its missiles; after a death and the restart the
+-- enemies hurt him again. The level's normal run names no missing pool.
 local t = require("support.luatest")
 local play = require("support.play")
 
@@ -9,31 +9,54 @@ g_test.Step(2)
 play.menu()
 local slot = 2
 
--- Walks right until the test holds (or the walk ends).
-local function walkUntil(test, limit)
-  return play.walkTo(100000, limit or 2500, test)
+-- Whether a living creature of the size (a shot) touches the hero's box
+-- or lies within a few pixels of it.
+local function shotAtTheHero(w, h)
+  local hero = g_player.GetObject()
+  local margin = 12
+  for _, shot in ipairs(play.creatures(w, h)) do
+    if shot:GetX() + w >= hero:GetX() - margin and shot:GetX() <= hero:GetX() + hero:GetWidth() + margin and
+       shot:GetY() + h >= hero:GetY() - margin and shot:GetY() <= hero:GetY() + hero:GetHeight() + margin then
+      return true
+    end
+  end
+  return false
 end
 
-local function bulletSeen() return #play.creatures(16, 10) > 0 end
-local function missileSeen() return #play.creatures(8, 8) > 0 end
-local function hurt() return g_player.GetHealth() < 20 end
+-- The hero stands at x until something hurts him; answers whether a shot
+-- of the size was at him in the frame before and gone in the frame of the
+-- blow (it burst on him).
+local function hurtByAShot(x, w, h)
+  g_player.GetObject():SetX(x)
+  local before = g_player.GetHealth()
+  local wasAtHim, burst = false, false
+  local hurt = play.stepUntil(3000, function()
+    local atHim = shotAtTheHero(w, h)
+    if g_player.GetHealth() < before then
+      burst = wasAtHim and not atHim
+      return true
+    end
+    wasAtHim = atHim
+    return false
+  end)
+  return hurt and burst
+end
 
-t.case("the turret's heavy bullets appear and hurt the hero", function()
+t.case("a turret's heavy bullet bursts on the hero and hurts him", function()
   play.start("enemies", slot)
-  t.truthy(walkUntil(bulletSeen), "a heavy bullet")
-  t.truthy(walkUntil(hurt), "the hero was hurt")
+  -- Between the turret facing right (x 256) and the one facing left (448).
+  t.truthy(hurtByAShot(330, 16, 10), "hurt by a heavy bullet")
 end)
 
-t.case("the crawler's missiles appear", function()
-  g_player.SetImmune(true)
-  t.truthy(walkUntil(missileSeen, 3000), "a missile")
-  g_player.SetImmune(false)
+t.case("a missile of the crawler bursts on the hero and hurts him", function()
+  -- Before the crawler (x 768), out of its reach.
+  t.truthy(hurtByAShot(700, 8, 8), "hurt by a missile")
 end)
 
 t.case("after a death and the restart the enemies hurt the hero again", function()
   play.dieAndRestart()
   t.eq(g_player.GetHealth(), 20, "whole again")
-  t.truthy(walkUntil(hurt), "hurt again")
+  t.truthy(play.walkTo(100000, 2500, function() return g_player.GetHealth() < 20 end), "hurt again")
   play.expectCleanLog()
   g_level.Close()
   g_test.Step(3)

@@ -10,7 +10,7 @@ local play = {}
 local keys = {
   left = g_controls.TE_KEY_LEFT, right = g_controls.TE_KEY_RIGHT,
   up = g_controls.TE_KEY_UP, down = g_controls.TE_KEY_DOWN,
-  jump = g_controls.TE_KEY_A, attack = g_controls.TE_KEY_B,
+  jump = g_controls.TE_KEY_A, sword = g_controls.TE_KEY_X,
 }
 play.keys = keys
 
