@@ -12,8 +12,8 @@ namespace {
 
 // 1000 / 200: a frame at the game's frame-rate cap.
 constexpr const char* kLuaGroupFrameMs = "5";
-// The slowest group takes a few seconds less in the sanitizer build.
-constexpr std::chrono::seconds kLuaGroupTimeout{120};
+// The slowest group takes under half a minute in the sanitizer build.
+constexpr std::chrono::seconds kLuaGroupTimeout{100};
 
 // The settings file ("conf.dat") with one integer record: the window scale
 // 1 ("resolution"). The groups check the picture at any scale; at 1 the
