@@ -172,7 +172,8 @@ void Game::Step() {
     previousTicks = static_cast<int32_t>(currentTicksF);
     previousIntTicks = currentTicks;
     ++frameCounter;
-    currentTicks = static_cast<int32_t>(SDL_GetTicks());
+    currentTicks = FixedFrameMilliseconds > 0 ? currentTicks + FixedFrameMilliseconds
+                                              : static_cast<int32_t>(SDL_GetTicks());
     currentTicksF = static_cast<float>(currentTicks);
 
     if (ShouldQuit())
@@ -195,7 +196,7 @@ void Game::Step() {
         Render();
         const float wait = 1000.0f / static_cast<float>(FrameRateCap) -
                            (static_cast<float>(SDL_GetTicks()) - currentTicksF);
-        if (wait > 0)
+        if (wait > 0 && FixedFrameMilliseconds <= 0)
             SDL_Delay(static_cast<Uint32>(wait));
     }
 }

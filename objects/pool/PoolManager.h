@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -73,6 +75,10 @@ public:
     template <typename T>
     GameObject* Create(T prototype);
 
+    // The name a missing pool is reported under (a level names its file).
+    void SetOwnerName(std::string name) { ownerName = std::move(name); }
+    const std::string& GetOwnerName() const { return ownerName; }
+
     int32_t GetPoolCount() const { return poolCount; }
     const std::vector<PoolEntry>& GetEntries() const { return entries; }
 
@@ -93,6 +99,10 @@ private:
     bool erased = false;
     // An object was made since the lists were last built.
     bool listsStale = false;
+    std::string ownerName;
+    // Classes asked for without a pool, each reported once.
+    std::set<std::string> reportedMissing;
+    void ReportMissingPool(const char* className);
 };
 
 namespace tarn::detail {
@@ -128,5 +138,6 @@ GameObject* PoolManager::Create(T prototype) {
         listsStale = true;
         return made;
     }
+    ReportMissingPool(T::kTypeName);
     return nullptr;
 }
