@@ -29,6 +29,9 @@ int main(int argc, char** argv) {
         ConfigManager::GetInstance().AddArg(argv[i]);
 
     InstallLayers();
+    // Test runs may step a fixed clock instead of the real one.
+    if (const char* frameTime = std::getenv("TARN_TEST_FRAME_MS"))
+        Game::FixedFrameMilliseconds = static_cast<int32_t>(std::strtol(frameTime, nullptr, 10));
     Game& game = Game::Engine();
     Game::SetBehavior(&GameBehavior::GetInstance());
     game.init();

@@ -140,6 +140,11 @@ void MakeHelperTable() {
     RegisterTableFunction("g_test", "Live", LiveObjects);
     RegisterTableFunction("g_test", "Key", QueueKey);
     RegisterTableFunction("g_test", "CloseWindow", QueueWindowClose);
+    // The screen target as the last frame left it, as a PNG file (for a
+    // person to look at what a test saw).
+    RegisterTableFunction("g_test", "Screenshot", [](const std::string& path) {
+        return HasStartFlag(kStartScreen) && tarn::WriteScreenTargetPng(path);
+    });
 }
 
 // require looks in the script's own folder first.

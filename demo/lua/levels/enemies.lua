@@ -9,6 +9,17 @@ local level = { frames = 0 }
 -- map's player cell.
 local heroStart = { x = 48, y = 176 }
 
+-- No boss to fight here, but the hero is hurt only while the level has a
+-- main boss: a placeholder that never wakes stands far outside the map,
+-- and the boss checks stay off, so it ends nothing. Called from "start"
+-- (the placeholder dies with the pools at each restart).
+local function standInBoss()
+  if not g_level.IsBossCreated() then
+    g_maker.SetMainBoss(g_maker.MakeBoss(-4096, -4096, "none"))
+  end
+  g_level.setBossChecks(false)
+end
+
 function begin(assets)
   g_console.print("Enemies level: begin")
 end
@@ -24,9 +35,7 @@ function start()
   end
   -- No boss waits at the end: the level runs until it is left from the
   -- pause menu.
-  if not g_level.IsBossCreated() then
-    g_level.setBossChecks(false)
-  end
+  standInBoss()
   g_console.print("Enemies level: start")
 end
 

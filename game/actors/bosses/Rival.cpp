@@ -335,12 +335,14 @@ void Rival::Special(GenericPlayer& hero) {
 
 void Rival::Move(float dt) {
     if (!noPhysics) {
+        const bool steppingSideways = speedX != 0.0f;
         if (PoolManager* pools = blocks::Pools()) {
             const int32_t group = GameWide().collisionPoolId;
             float still = 0.0f;
             Collision::MoveAndCollide(speedX, still, dt, this, *pools, group, 0.5f);
             Collision::MoveAndCollide(speedX, speedY, dt, this, *pools, group, 0.5f);
         }
+        wallStopped = steppingSideways && speedX == 0.0f;
         onGround = speedY == 0.0f && fallSpeed > 0.0f;
     }
     box.x += speedX * dt;

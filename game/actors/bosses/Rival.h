@@ -112,6 +112,9 @@ public:
     bool specialPending = false;
     GenericRect<float> arenaRect;  // where the camera looks during the fight
     bool noPhysics = false;
+    // The walls stopped the last frame's sideways step: a jump or a walk
+    // toward an arena edge that a wall keeps him from reaching ends there.
+    bool wallStopped = false;
     GenericRect<float> weaponBox;
     GenericPoint<float> weaponSpeed;
     float weaponTimer = 0.0f;

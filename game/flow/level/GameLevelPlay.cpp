@@ -351,6 +351,13 @@ void GameLevel::ResetAfterDeath() {
                 object->Kill();
     objects.poolManager.RebuildObjectList();
     objects.depthMap.clear();
+    // The bosses died with the pools: the spawn below makes the level's
+    // boss again (a placeholder included), so the hero can be hurt and the
+    // fight can end as on a fresh start.
+    GameWideState& wide = GameWide();
+    wide.mainBoss = nullptr;
+    wide.activeBoss = nullptr;
+    wide.lastScriptBoss = nullptr;
 
     liveCameraBlocks.clear();
     paused = false;

@@ -13,6 +13,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/ConfigManager.h"
 #include "engine/image/TarnTexture.h"
+#include "engine/render/DrawBatch.h"
 #include "engine/render/Primitives.h"
 #include "game/actors/bosses/Boss.h"
 #include "game/actors/heroes/GenericPlayer.h"
@@ -223,6 +224,9 @@ void GameLevel::RenderCylinder() {
     const TarnTexture* texture = cylinder.GetTexture();
     const Camera& camera = Camera::GetInstance();
     levelTarget.Bind();
+    // Drawn straight through GL, in a perspective the batch does not cull
+    // for.
+    tarn::DrawBatch::Get().ForgetView();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluPerspective(40.0, 1.0, 0.5, 20.0);

@@ -7,48 +7,21 @@
 #include <vector>
 
 #include "engine/camera/Camera.h"
-#include "tests/game/actors/bosses/BossArena.h"
+#include "tests/game/actors/bosses/RivalFloor.h"
 #include "tests/script/ScriptHarness.h"
 
 using namespace tarn::test;
 
 namespace {
-
-// The boss of the map cell (200, 100) stands on a floor at y 113.
-constexpr float kRivalCellX = 200.0f;
-constexpr float kRivalCellY = 100.0f;
-constexpr float kFloor = 113.0f;
 // Exactly representable, so that the timers count whole frames.
 constexpr float kQuarter = 0.25f;
-
-GenericRect<float> HeroOnFloor(float x) {
-    return {x, kFloor - 16.0f, 8.0f, 16.0f};
-}
-
-// A boss whose fight has begun, standing on the floor with its arena set.
-Rival* FightingRival(StormWorld& world) {
-    Rival* boss = world.Add(Rival(kRivalCellX, kRivalCellY));
-    boss->health = 20;
-    boss->masterBehaviorId = Boss::kPhaseFight;
-    boss->behaviorId = Rival::kDeciding;
-    boss->immune = false;
-    boss->notYetShown = false;
-    boss->arenaLeft = static_cast<int32_t>(kRivalCellX - 80.0f);
-    boss->arenaRight = static_cast<int32_t>(kRivalCellX + 64.0f);
-    boss->timer = 1000.0f;
-    world.Step(10);
-    boss->jumpFrom = {boss->box.x, boss->box.y};
-    boss->floorY = static_cast<int32_t>(boss->box.y);
-    return boss;
-}
-
 }  // namespace
 
 TEST(Rival, StepsApartFillsHisHealthAndLocksTheCameraOnTheArena) {
     StormWorld world;
-    world.Block(0.0f, kFloor, 400.0f, 16.0f);
+    world.Block(0.0f, kRivalFloor, 400.0f, 16.0f);
     Rival* boss = world.Add(Rival(kRivalCellX, kRivalCellY));
-    StormStandIn* hero = world.StandIn(HeroOnFloor(kRivalCellX - 130.0f));
+    StormStandIn* hero = world.StandIn(HeroOnRivalFloor(kRivalCellX - 130.0f));
     // Not within 120 yet.
     world.Step(5, kQuarter);
     EXPECT_EQ(boss->behaviorId, Rival::kWaiting);
@@ -124,8 +97,8 @@ TEST(Rival, HitsHeTakesAndTheSpecialMoveAtExactlyTenAndFive) {
         {"slamming", 11, 1, Rival::kSlam + 1, Boss::kPhaseFight, false, 11, false},
     };
     StormWorld world;
-    world.Block(0.0f, kFloor, 400.0f, 16.0f);
-    StormStandIn* hero = world.StandIn(HeroOnFloor(kRivalCellX - 60.0f));
+    world.Block(0.0f, kRivalFloor, 400.0f, 16.0f);
+    StormStandIn* hero = world.StandIn(HeroOnRivalFloor(kRivalCellX - 60.0f));
     Rival* boss = FightingRival(world);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -158,8 +131,8 @@ TEST(Rival, TheSpecialMoveOpensAFiveExchangeDuel) {
     enum class Press { Right, Wrong, None };
     const Press exchanges[] = {Press::Right, Press::Wrong, Press::None, Press::Right, Press::Right};
     StormWorld world;
-    world.Block(-400.0f, kFloor, 1200.0f, 16.0f);
-    StormStandIn* hero = world.StandIn(HeroOnFloor(kRivalCellX - 60.0f));
+    world.Block(-400.0f, kRivalFloor, 1200.0f, 16.0f);
+    StormStandIn* hero = world.StandIn(HeroOnRivalFloor(kRivalCellX - 60.0f));
     Rival* boss = FightingRival(world);
     boss->specialPending = true;
     boss->timer = 0.0f;
@@ -221,13 +194,13 @@ TEST(Rival, TheSlamPushesTheHeroAwayTwiceAsFastWithAWallBehind) {
         {"a wall behind", true, -11.0f, -8.0f},
     };
     StormWorld world;
-    world.Block(-400.0f, kFloor, 1200.0f, 16.0f);
-    StormStandIn* hero = world.StandIn(HeroOnFloor(kRivalCellX - 30.0f));
+    world.Block(-400.0f, kRivalFloor, 1200.0f, 16.0f);
+    StormStandIn* hero = world.StandIn(HeroOnRivalFloor(kRivalCellX - 30.0f));
     Rival* boss = FightingRival(world);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.wall)
-            world.Block(boss->box.x + boss->box.w + 8.0f, kFloor - 32.0f, 16.0f, 32.0f);
+            world.Block(boss->box.x + boss->box.w + 8.0f, kRivalFloor - 32.0f, 16.0f, 32.0f);
         boss->behaviorId = Rival::kSlam;
         boss->sceneStep = 0;
         boss->hitCount = 2;

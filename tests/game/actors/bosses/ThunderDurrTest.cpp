@@ -1,5 +1,5 @@
-// The storm boss: waking, rising and the health fill, the gun volley, and
-// the decoy trick (a hit on the real boss stuns it, a decoy's end brings
+// The storm boss: waking, rising and the health fill, the gun volley, the
+// ground shock, and the decoy trick (a hit on the real boss stuns it, a decoy's end brings
 // the ring of bullets), driven by a stand-in hero with a fixed seed.
 #include <gtest/gtest.h>
 
@@ -125,6 +125,53 @@ TEST(ThunderDurr, AGunVolleySweepsAQuarterCircle) {
     const std::vector<int> right = {0, 22, 44, 66, 88};
     const std::vector<int> left = {92, 114, 136, 158, 180};
     EXPECT_EQ(degrees, boss->flip == 1 ? left : right);
+}
+
+// The ground shock: it comes down to its home and slams, two waves rise
+// at its feet and run along the floor both ways (one reaches the hero),
+// it hides 132 above its home for 18.0, then comes back on the side it
+// faces and teleports on.
+TEST(ThunderDurr, TheGroundShockSendsTwoWavesAlongTheFloorWhileItHides) {
+    StormWorld world;
+    world.Block(-400.0f, kHomeY + 28.0f, 1200.0f, 16.0f);
+    StormStandIn* hero = world.StandIn({kHomeX + 400.0f, kHomeY - 200.0f, 8.0f, 16.0f});
+    ThunderDurr* boss = FightingDurr(world);
+    ASSERT_TRUE(DrawAttack(world, boss, ThunderDurr::kGroundShock));
+    EXPECT_FALSE(boss->bobbing);
+    ASSERT_TRUE(world.StepUntil(200, [&] { return boss->animation.sprY == 10; }));
+    EXPECT_EQ(boss->dmg, 7);
+    EXPECT_TRUE(world.Live<DurrWave>().empty());
+    // The slam at its home height; the waves on its third frame.
+    ASSERT_TRUE(world.StepUntil(200, [&] { return boss->animation.sprY == 11; }));
+    EXPECT_EQ(boss->box.y, kHomeY);
+    ASSERT_TRUE(world.StepUntil(100, [&] { return world.Live<DurrWave>().size() == 2; }));
+    const float centre = boss->box.x + boss->box.w / 2.0f;
+    const float feet = boss->box.y + boss->box.h;
+    for (DurrWave* wave : world.Live<DurrWave>()) {
+        SCOPED_TRACE(wave->direction);
+        const float side = wave->direction == 0 ? 6.0f : -6.0f;
+        EXPECT_EQ(wave->box.x, std::trunc(centre + side) - 5.0f);
+        EXPECT_EQ(wave->box.y, std::trunc(feet) - 44.0f);
+        EXPECT_EQ(wave->launcher, boss);
+    }
+    std::vector<int32_t> directions;
+    for (DurrWave* wave : world.Live<DurrWave>())
+        directions.push_back(wave->direction);
+    std::sort(directions.begin(), directions.end());
+    EXPECT_EQ(directions, (std::vector<int32_t>{0, 1}));
+    // The hero on the floor ahead of the right-running one.
+    hero->box = {centre + 40.0f, kHomeY + 28.0f - 16.0f, 8.0f, 16.0f};
+    ASSERT_TRUE(world.StepUntil(200, [&] { return boss->animation.sprY == 12; }));
+    EXPECT_EQ(boss->box.y, kHomeY - 132.0f);
+    EXPECT_NEAR(boss->timer, 18.0f, 0.11f);
+    ASSERT_TRUE(world.StepUntil(200, [&] { return !hero->damage.empty(); }));
+    EXPECT_EQ(hero->damage.front(), 5);
+    // Back 32 over its home, at its home's x facing left or 128 left of it
+    // facing right.
+    ASSERT_TRUE(world.StepUntil(200, [&] { return boss->animation.sprY == 5; }));
+    EXPECT_EQ(boss->box.y, kHomeY - 32.0f);
+    EXPECT_EQ(boss->box.x, boss->flip == 1 ? kHomeX : kHomeX - 128.0f);
+    ASSERT_TRUE(world.StepUntil(200, [&] { return boss->behaviorId == ThunderDurr::kGone; }));
 }
 
 namespace {
