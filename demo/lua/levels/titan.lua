@@ -20,12 +20,13 @@ local function keepViewOnMap()
 end
 
 -- No boss to fight here, but the hero is hurt only while the level has a
--- main boss: a placeholder that never wakes stands far outside the map,
--- and the boss checks stay off, so it ends nothing. Called from "start"
--- (the placeholder dies with the pools at each restart).
+-- main boss: a script boss with no callbacks, which never acts, stands far
+-- outside the map, and the boss checks stay off, so it ends nothing.
+-- Called from "start" (the placeholder dies with the pools at each
+-- restart).
 local function standInBoss()
   if not g_level.IsBossCreated() then
-    g_maker.SetMainBoss(g_maker.MakeBoss(-4096, -4096, "none"))
+    g_maker.SetMainBoss(LuaBoss(-4096, -4096))
   end
   g_level.setBossChecks(false)
 end
