@@ -10,7 +10,7 @@
 #include "engine/core/GenericState.h"
 #include "engine/input/Controls.h"
 #include "engine/util/Random.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/SaveSlot.h"
 #include "game/flow/level/GameLevel.h"
 #include "objects/GameObject.h"

@@ -34,7 +34,7 @@
 #include "engine/render/ScreenManager.h"
 #include "game/flow/GameBehavior.h"
 #include "game/flow/GameHooks.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
 #include "objects/effects/Particle.h"
 #include "objects/pool/Basepool.h"

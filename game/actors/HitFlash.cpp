@@ -1,8 +1,8 @@
 #include "game/actors/HitFlash.h"
 
 #include "engine/render/DrawBatch.h"
-#include "game/flow/GameShaders.h"
-#include "game/flow/Palette.h"
+#include "game/world/GameShaders.h"
+#include "game/world/Palette.h"
 
 namespace hitflash {
 

@@ -8,8 +8,8 @@
 #include "engine/log/Console.h"
 #include "engine/render/ScreenManager.h"
 #include "game/flow/GameSettings.h"
-#include "game/flow/GameWideState.h"
-#include "game/flow/Palette.h"
+#include "game/world/GameWideState.h"
+#include "game/world/Palette.h"
 
 namespace {
 

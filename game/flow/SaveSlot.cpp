@@ -8,7 +8,7 @@
 #include "engine/io/BasePath.h"
 #include "engine/io/FileReader.h"
 #include "engine/log/Console.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/ReplacingFileWriter.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "engine/util/Random.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/bosses/Rival.h"
 #include "objects/collision/RectGeometry.h"

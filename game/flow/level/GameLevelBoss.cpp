@@ -5,7 +5,7 @@
 #include "engine/input/ControlBinding.h"
 #include "engine/input/Controls.h"
 #include "game/actors/bosses/Boss.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
 #include "script/runtime/LuaCaller.h"
 

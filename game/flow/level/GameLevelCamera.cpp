@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/camera/Camera.h"
-#include "game/actors/GenericPlayer.h"
-#include "game/flow/GameWideState.h"
+#include "game/actors/heroes/GenericPlayer.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
 
 namespace {

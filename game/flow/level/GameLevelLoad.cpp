@@ -3,8 +3,8 @@
 
 #include "engine/log/Console.h"
 #include "engine/util/XmlNode.h"
-#include "game/flow/GameWideState.h"
-#include "game/flow/Palette.h"
+#include "game/world/GameWideState.h"
+#include "game/world/Palette.h"
 #include "game/flow/RichPresence.h"
 #include "game/flow/level/GameLevel.h"
 #include "game/flow/level/LevelDescription.h"

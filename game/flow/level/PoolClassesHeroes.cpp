@@ -1,11 +1,11 @@
 // The pooled classes of the heroes.
 #include "game/flow/level/PoolClassFamilies.h"
 
-#include "game/actors/BikePlayer.h"
-#include "game/actors/DogRobot.h"
-#include "game/actors/LuaPlayer.h"
-#include "game/actors/Player.h"
-#include "game/actors/PlayerRider.h"
+#include "game/actors/heroes/BikePlayer.h"
+#include "game/actors/heroes/DogRobot.h"
+#include "game/actors/heroes/LuaPlayer.h"
+#include "game/actors/heroes/Player.h"
+#include "game/actors/heroes/PlayerRider.h"
 
 void RegisterHeroesPoolClasses(PoolClassRegistry& registry) {
     EnterPoolClass<Player>(registry);

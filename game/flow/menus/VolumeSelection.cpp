@@ -6,9 +6,9 @@
 #include "engine/input/Controls.h"
 #include "engine/io/ResourceManager.h"
 #include "game/flow/GameSettings.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/Locale.h"
-#include "game/flow/Palette.h"
+#include "game/world/Palette.h"
 #include "game/flow/menus/MenuCommon.h"
 #include "game/flow/menus/TitleMusic.h"
 

@@ -4,16 +4,16 @@
 
 #include "api/game/GameRegistrars.h"
 #include "game/actors/bosses/Boss.h"
-#include "game/actors/LuaPlayer.h"
+#include "game/actors/heroes/LuaPlayer.h"
 #include "game/actors/monsters/Monster.h"
 #include "game/actors/blocks/CollisionBlock.h"
 #include "game/actors/blocks/PistonBlock.h"
 #include "game/actors/blocks/SlipperyBlock.h"
 #include "game/flow/GameHooks.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
 #include "script/runtime/LuaCaller.h"
-#include "tests/api/game/PoolState.h"
+#include "tests/api/engine/PoolState.h"
 #include "tests/script/binding/BindingFixtures.h"
 
 using namespace tarn::test;

@@ -13,8 +13,8 @@
 #include "engine/render/ScreenManager.h"
 #include "game/flow/DisplaySettings.h"
 #include "game/flow/GameSettings.h"
-#include "game/flow/GameWideState.h"
-#include "game/flow/Palette.h"
+#include "game/world/GameWideState.h"
+#include "game/world/Palette.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/TestFiles.h"
 

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "engine/io/BasePath.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/ReplacingFileWriter.h"
 #include "game/flow/SaveSlot.h"
 #include "tests/support/TestFiles.h"

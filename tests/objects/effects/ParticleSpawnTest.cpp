@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/StartFlags.h"
-#include "game/actors/ComboStatus.h"
 #include "tests/objects/FakePlayContext.h"
+#include "tests/objects/PoolRunState.h"
 #include "tests/objects/effects/EffectFixtures.h"
 #include "tests/support/EngineHarness.h"
-#include "tests/objects/PoolRunState.h"
 
 using namespace tarn::test;
 

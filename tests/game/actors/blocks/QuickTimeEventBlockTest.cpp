@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/camera/Camera.h"
-#include "game/flow/map/ActorFactories.h"
-#include "tests/game/actors/HeroFixture.h"
+#include "game/world/ActorMakers.h"
+#include "tests/game/actors/heroes/HeroFixture.h"
 
 using namespace tarn::test;
 

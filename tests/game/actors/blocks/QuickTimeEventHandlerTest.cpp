@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <string>
 
-#include "game/actors/HeroCamera.h"
+#include "game/actors/heroes/HeroCamera.h"
 #include "script/runtime/LuaCaller.h"
-#include "tests/game/actors/HeroFixture.h"
+#include "tests/game/actors/heroes/HeroFixture.h"
 #include "tests/script/ScriptHarness.h"
 
 using namespace tarn::test;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/map/ActorFactories.h"
+#include "game/world/ActorMakers.h"
 #include "tests/game/actors/bosses/WolfBearArenas.h"
 #include "tests/script/ScriptHarness.h"
 

@@ -10,7 +10,7 @@
 #include "engine/input/ControlBinding.h"
 #include "engine/input/Controls.h"
 #include "engine/util/Random.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/bosses/Rival.h"
 #include "game/actors/bosses/ThunderDurr.h"
 #include "game/actors/projectiles/DurrBullet.h"

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "engine/util/Random.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/blocks/CollisionBlock.h"
 #include "game/actors/bosses/TitanBot.h"
 #include "game/actors/bosses/TitanHand.h"
-#include "game/flow/GameWideState.h"
-#include "game/flow/map/ActorFactories.h"
+#include "game/world/GameWideState.h"
+#include "game/world/ActorMakers.h"
 #include "script/runtime/EventScheduler.h"
 #include "script/runtime/ScriptRecords.h"
 #include "tests/objects/effects/EffectFixtures.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/monsters/Arapaima.h"
 #include "game/actors/monsters/Caterpilar.h"
 #include "game/actors/monsters/CopterBot.h"

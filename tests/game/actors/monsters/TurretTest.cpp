@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/flow/map/ActorFactories.h"
+#include "game/world/ActorMakers.h"
 #include "tests/game/actors/monsters/EnemyWorld.h"
 
 using namespace tarn::test;

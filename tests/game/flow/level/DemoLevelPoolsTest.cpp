@@ -13,7 +13,7 @@
 #include "engine/core/Game.h"
 #include "engine/core/StartFlags.h"
 #include "game/actors/blocks/QuickTimeEventBlock.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
 #include "game/flow/level/LevelPoolClasses.h"
 #include "objects/TypeRegistry.h"

@@ -8,9 +8,9 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/ControlBinding.h"
 #include "engine/input/Controls.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "script/runtime/ScriptRecords.h"
-#include "tests/game/actors/HeroFixture.h"
+#include "tests/game/actors/heroes/HeroFixture.h"
 #include "tests/game/flow/level/LevelFixture.h"
 
 using namespace tarn::test;

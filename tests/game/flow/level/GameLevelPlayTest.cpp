@@ -7,7 +7,7 @@
 #include "engine/input/ControlBinding.h"
 #include "engine/input/Controls.h"
 #include "engine/input/InputManager.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/menus/KBSelection.h"
 #include "game/flow/menus/ScreenOptions.h"
 #include "game/flow/menus/VolumeSelection.h"

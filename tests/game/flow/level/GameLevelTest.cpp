@@ -15,7 +15,7 @@
 #include "engine/input/InputManager.h"
 #include "engine/io/BasePath.h"
 #include "game/actors/bosses/EmptyBoss.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/SaveSlot.h"
 #include "game/flow/level/GameLevel.h"
 #include "game/flow/level/LevelDescription.h"
