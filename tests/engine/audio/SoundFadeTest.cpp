@@ -46,6 +46,19 @@ TEST(SoundFade, FadeInEndsOnTheFrameThatReachesTheTargetWithTheGainItReached) {
     EXPECT_TRUE(Sound::GetFades().empty());
 }
 
+TEST(SoundFade, AFadeInLivesThroughAFrameThatTookNoTime) {
+    EngineHarness engine(kStartAudio);
+    WriteLongWav("tune.wav");
+    Sound tune("tune.wav", 1);
+    ASSERT_TRUE(tune.FadeIn(0.3f, 64.0f, true));
+    const ALuint source = tune.GetSource();
+    Sound::UpdateFades(0.0f);
+    ASSERT_EQ(Sound::GetFades().size(), 1u);
+    EXPECT_EQ(SourceState(source), AL_PLAYING);
+    Sound::UpdateFades(0.2f);
+    EXPECT_NEAR(SourceFloat(source, AL_GAIN), 0.06f, kFadeTolerance);
+}
+
 TEST(SoundFade, FadeOutStepsDownAndStopsTheSourceAtZero) {
     PlayingSound playing;
     ASSERT_TRUE(playing.started);
