@@ -1,6 +1,6 @@
 // The palette file reader over any text: the colours it sets are colours.
 #include "fuzz/FuzzHarness.h"
-#include "game/flow/Palette.h"
+#include "game/world/Palette.h"
 
 int FuzzPalette(const uint8_t* data, size_t size) {
     CurrentPalette().mode = 0;

@@ -4,7 +4,7 @@
 
 #include "engine/io/BasePath.h"
 #include "fuzz/FuzzHarness.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/SaveSlot.h"
 
 int FuzzSaveSlot(const uint8_t* data, size_t size) {

@@ -1,25 +1,34 @@
 #!/usr/bin/env bash
 # Fails when a source includes a header of a layer above its own. The layers,
-# bottom up: engine, script, objects, then api/engine and game (flow and
-# actors) side by side, then api/game; the program (game/main.cpp) and the
-# tests sit on top.
+# bottom up: engine, script, objects; then api/engine beside the game, whose
+# own three layers are game/world (the state the whole game shares and the
+# services actors ask of the running level), game/actors (heroes, blocks,
+# enemies, bosses, shots) and game/flow (levels, menus, map loading, the
+# factories); then api/game; the program (program/) on top. A test file
+# (tests/<layer>/...) stands in the layer it tests, and so does a header of
+# such a test folder it includes. A source under game/ outside its three
+# layers is refused too.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
-grep -rHE '^\s*#\s*include "' engine script objects api game/flow game/actors \
+grep -rHE '^\s*#\s*include "' engine script objects api game program tests \
     --include='*.h' --include='*.cpp' |
 awk '
 BEGIN {
+  base = "engine script objects"
   allowed["engine"] = "engine"
   allowed["script"] = "engine script"
-  allowed["objects"] = "engine script objects"
-  allowed["api/engine"] = "engine script objects api/engine"
-  allowed["game/flow"] = "engine script objects game/flow game/actors"
-  allowed["game/actors"] = "engine script objects game/flow game/actors"
-  allowed["api/game"] = "engine script objects api/engine game/flow game/actors api/game"
-  split("api/engine api/game game/flow game/actors engine script objects", layers, " ")
+  allowed["objects"] = base
+  allowed["api/engine"] = base " api/engine"
+  allowed["game/world"] = base " game/world"
+  allowed["game/actors"] = base " game/world game/actors"
+  allowed["game/flow"] = base " game/world game/actors game/flow"
+  allowed["api/game"] = base " api/engine game/world game/actors game/flow api/game"
+  allowed["program"] = allowed["api/game"] " program"
+  split("engine script objects api/engine game/world game/actors game/flow api/game program", layers, " ")
 }
 function layerOf(path,   i) {
+  sub(/^tests\//, "", path)
   for (i in layers)
     if (index(path, layers[i] "/") == 1)
       return layers[i]
@@ -32,6 +41,14 @@ function layerOf(path,   i) {
   sub(/^#[ \t]*include "/, "", target)
   sub(/"$/, "", target)
   from = layerOf(file)
+  if (from == "") {
+    if (index(file, "game/") == 1 && !(file in outside)) {
+      print file " lies in game/ outside its layers (world, actors, flow)"
+      outside[file] = 1
+      bad = 1
+    }
+    next
+  }
   to = layerOf(target)
   if (to == "")
     next

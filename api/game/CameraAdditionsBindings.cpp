@@ -2,7 +2,7 @@
 // nothing, the update-zone test and a forced view position.
 #include "api/game/GameApiBindings.h"
 #include "engine/camera/Camera.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
 #include "script/binding/Registration.h"
 #include "script/convert/Numbers.h"

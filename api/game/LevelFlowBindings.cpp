@@ -11,7 +11,7 @@
 #include "engine/input/Controls.h"
 #include "engine/math/SafeInt.h"
 #include "engine/util/Random.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/SaveSlot.h"
 #include "game/flow/level/GameLevel.h"
 #include "objects/GameObject.h"

@@ -11,7 +11,7 @@
 #include "game/actors/monsters/Monster.h"
 #include "game/actors/projectiles/Projectile.h"
 #include "game/flow/GameSettings.h"
-#include "game/flow/Palette.h"
+#include "game/world/Palette.h"
 #include "game/flow/map/GameMap.h"
 #include "game/flow/map/Tileset.h"
 #include "objects/binding/GameObjectTables.h"

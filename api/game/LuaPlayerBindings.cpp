@@ -4,7 +4,7 @@
 // owns the player: script tables never delete it.
 #include "api/game/GameApiBindings.h"
 #include "api/game/GameObjectMethods.h"
-#include "game/actors/LuaPlayer.h"
+#include "game/actors/heroes/LuaPlayer.h"
 #include "objects/pool/StateObjects.h"
 #include "script/binding/Registration.h"
 

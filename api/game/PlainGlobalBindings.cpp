@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "api/game/GameApiBindings.h"
-#include "game/actors/GenericPlayer.h"
-#include "game/flow/GameWideState.h"
-#include "game/flow/Palette.h"
+#include "game/actors/heroes/GenericPlayer.h"
+#include "game/world/GameWideState.h"
+#include "game/world/Palette.h"
 #include "objects/binding/GameObjectTables.h"
 #include "objects/collision/RectGeometry.h"
 #include "objects/pool/StateObjects.h"

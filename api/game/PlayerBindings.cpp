@@ -4,9 +4,9 @@
 // point or rectangle, nil) while there is none, and logs nothing.
 #include "api/game/GameApiBindings.h"
 #include "engine/log/Console.h"
-#include "game/actors/GenericPlayer.h"
-#include "game/flow/GameWideState.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/flow/map/ActorFactories.h"
+#include "game/world/GameWideState.h"
 #include "objects/binding/GameObjectTables.h"
 #include "script/binding/Registration.h"
 

@@ -20,6 +20,9 @@ lua_State* BenchState() {
         RegisterBorrowedClass<GameObject>("GameObject", [](lua_State*) { return nullptr; });
         return state;
     }();
+    // Repetitions of other files' benchmarks run in between, and some make
+    // their own state the shared one.
+    SharedLuaState() = L;
     return L;
 }
 

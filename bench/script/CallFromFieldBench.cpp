@@ -32,6 +32,9 @@ lua_State* BenchState() {
         lua_pop(state, 2);
         return state;
     }();
+    // Repetitions of other files' benchmarks run in between, and some make
+    // their own state the shared one.
+    SharedLuaState() = L;
     return L;
 }
 

@@ -1,6 +1,8 @@
 #include "bench/support/BenchMain.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -16,6 +18,15 @@ std::vector<std::pair<std::string, std::string>>& Ratios() {
     return ratios;
 }
 
+// The time a ratio compares: CPU time, which other work on a shared
+// machine disturbs far less than the clock on the wall. A benchmark that
+// times itself (manual time) reports the CPU time it chose to measure.
+double ComparedTime(const benchmark::BenchmarkReporter::Run& run) {
+    if (run.run_name.time_type.find("manual_time") != std::string::npos)
+        return run.GetAdjustedRealTime();
+    return run.GetAdjustedCPUTime();
+}
+
 class CollectingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -24,10 +35,11 @@ public:
             if (run.error_occurred)
                 continue;
             const std::string name = run.run_name.function_name;
+            const double time = ComparedTime(run);
             if (run.run_type == Run::RT_Aggregate) {
                 if (run.aggregate_name == "median") {
-                    medians[name] = run.GetAdjustedRealTime();
-                    times[name] = run.GetAdjustedRealTime();
+                    medians[name] = time;
+                    times[name] = time;
                 }
                 continue;
             }
@@ -35,9 +47,9 @@ public:
             // shared, and other work only ever slows a run down.
             if (medians.count(name))
                 continue;
-            const auto [it, added] = times.emplace(name, run.GetAdjustedRealTime());
-            if (!added && run.GetAdjustedRealTime() < it->second)
-                it->second = run.GetAdjustedRealTime();
+            const auto [it, added] = times.emplace(name, time);
+            if (!added && time < it->second)
+                it->second = time;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -62,7 +74,19 @@ void AtEnd(void (*function)()) {
 }  // namespace tarn::bench
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // The repetitions of all benchmarks run in a shuffled order: a burst of
+    // other work on the shared machine then slows a benchmark and its
+    // baseline alike instead of one of them, and the ratio of their medians
+    // holds. A flag on the command line still decides.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    const bool chosen = std::any_of(args.begin(), args.end(), [](const char* arg) {
+        return std::strncmp(arg, "--benchmark_enable_random_interleaving", 38) == 0;
+    });
+    if (!chosen)
+        args.insert(args.begin() + 1, interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     char pattern[] = "/tmp/tarn-bench-XXXXXX";
     const char* folder = mkdtemp(pattern);
     if (!folder)

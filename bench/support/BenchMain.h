@@ -1,12 +1,14 @@
 #pragma once
 // Benchmarks with a target run their baseline in the same process; after
-// the run, each declared pair prints "ratio <name>/<baseline> <value>".
+// the run, each declared pair prints "ratio <name>/<baseline> <value>",
+// compared in CPU time (the median of the repetitions where there are
+// several).
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 namespace tarn::bench {
-// Declares that the run should print the ratio of two benchmarks' real times.
+// Declares that the run should print the ratio of two benchmarks' times.
 bool DeclareRatio(const std::string& name, const std::string& baseline);
 // Runs the function once every benchmark has run, before the program ends:
 // a benchmark that started the engine closes it there, while everything it

@@ -1,30 +1,5 @@
--- Entry script of the demo game: shows the script runtime at work in
--- "console.txt" (log lines, timed events of both kinds, stopping an event).
-g_console.print("Kestrun demo: main.lua loaded")
-
--- Runs once, about half a second after start, with its extra arguments.
-g_schedule.AddEvent(function(what, count)
-  g_console.print("Timed event: " .. what .. " after " .. count .. " units")
-end, 5, "hello", 5)
-
--- Runs three times (count 2), one second apart.
-local ticks = 0
-g_schedule.LoopEvent(function()
-  ticks = ticks + 1
-  g_console.print("Loop event tick " .. ticks)
-end, 10, 2)
-
--- A render-pass event that stops itself after its second call.
-local frames = 0
-local renderEvent
-renderEvent = g_schedule.LoopEvent(function()
-  frames = frames + 1
-  g_console.print("Render event call " .. frames)
-  if frames == 2 then
-    g_schedule.Stop(renderEvent)
-  end
-end, 1, -2)
-g_schedule.SetExecutionTime(renderEvent, 1)
+-- The demo game's entry script: the menus' texts and the save menu that
+-- the title's play entry opens, from which the levels start.
 
 -- The menus' texts, by locale key; a key without a text shows as itself.
 local menuTexts = {
@@ -61,8 +36,12 @@ local menuTexts = {
   ["save-select"] = "choose a save",
   ["save-empty"] = "slot %s: new game",
   ["save-used"] = "slot %s: continue",
+  ["save-damaged"] = "slot %s: damaged",
   ["save-last"] = "last level: %s",
   ["save-hero"] = "< hero: %s >",
+  ["save-overwrite"] = "%s is damaged",
+  ["save-overwrite-yes"] = "jump: start anew on it",
+  ["save-overwrite-no"] = "attack: keep it",
   ["hero-1"] = "kestrun",
   ["hero-2"] = "rider",
   ["hero-3"] = "scripted",
@@ -128,6 +107,30 @@ local closedTexts = {
   [6] = "no hero", [10] = "quit", [11] = "completed",
 }
 
+-- The program's folder, where the saves are: this script is its
+-- "lua/main.lua" (read relative to the working folder when the path does
+-- not say).
+local baseFolder = string.match(debug.getinfo(1, "S").source, "^@(.-)lua/main%.lua$") or ""
+
+-- The file of a save slot; the menu counts its slots from 1, the files
+-- from 0.
+local function slotFile(slot)
+  return "saves/" .. slot .. ".sv"
+end
+
+-- A slot is "used" (a save), "empty" (no file, or one its game lost and
+-- that says "dead") or "damaged": a file that is no save, which the menu
+-- overwrites only when the player says so.
+local function slotState(slot)
+  if g_level.GetHasSave(slot) then return "used" end
+  local file = io.open(baseFolder .. slotFile(slot), "rb")
+  if not file then return "empty" end
+  local bytes = file:read("*a") or ""
+  file:close()
+  if bytes == "dead" then return "empty" end
+  return "damaged"
+end
+
 -- Draws with the menu font when the engine's script API can; the menu
 -- works by keys alone when it cannot.
 local function makeFont()
@@ -153,9 +156,11 @@ local heroes = 3
 -- and down move over the slots, then the level row and the hero row; left
 -- and right choose the level or the hero on their rows; jump or enter
 -- starts the chosen level on the chosen slot (a new game on an empty slot)
--- with that hero, attack goes back to the title. The level row says
--- whether the slot has completed the level. When the level ends the menu
--- shows why. The state's "lines" are the texts it shows, top to bottom.
+-- with that hero, attack goes back to the title. A damaged slot asks first
+-- whether to start anew on it. The level row says whether the slot has
+-- completed the level. When the level ends the menu shows why. Play time
+-- counts into the save while a level runs (the "-sr" timer shows it). The
+-- state's "lines" are the texts it shows, top to bottom.
 function callBeginSaveSelect()
   local menu = LuaGameState()
   local rows = slots + 2
@@ -165,11 +170,20 @@ function callBeginSaveSelect()
   if hero < 1 or hero > heroes then hero = 1 end
   local result = nil
   local font = nil
+  -- Set while the menu asks whether to overwrite the damaged slot.
+  local asking = false
+  -- What each slot holds, read when the menu opens and when a level ends.
+  local states = {}
   menu.lines = {}
 
-  -- The game-wide progress becomes the chosen slot's.
+  local function readStates()
+    for s = 0, slots - 1 do states[s] = slotState(s) end
+  end
+
+  -- The game-wide progress becomes the chosen slot's; a slot that holds
+  -- no save starts a new game.
   local function readSlot()
-    if g_level.GetHasSave(slot) then
+    if states[slot] == "used" then
       g_level.LoadFromFile(slot)
     else
       g_level.Reset()
@@ -177,8 +191,10 @@ function callBeginSaveSelect()
   end
 
   local function startLevel()
+    asking = false
     readSlot()
     g_level.SetPlayerId(hero)
+    g_level.MarkCountGameplay(true)
     g_level.StartLevel(levels[level], slot)
   end
 
@@ -188,10 +204,13 @@ function callBeginSaveSelect()
   end
 
   local function makeLines()
+    if asking then
+      menu.lines = { text("save-overwrite", slotFile(slot)), text("save-overwrite-yes"), text("save-overwrite-no") }
+      return
+    end
     local lines = { text("save-select") }
     for s = 0, slots - 1 do
-      local key = g_level.GetHasSave(s) and "save-used" or "save-empty"
-      lines[#lines + 1] = marked(text(key, s + 1), s)
+      lines[#lines + 1] = marked(text("save-" .. states[s], s + 1), s)
     end
     local done = completed(level)
     lines[#lines + 1] = marked(text(done and "save-level-done" or "save-level", text("level-" .. level)), levelRow)
@@ -202,13 +221,26 @@ function callBeginSaveSelect()
 
   function menu:OnBegin()
     font = makeFont()
+    readStates()
     readSlot()
     makeLines()
   end
 
+  -- While it asks, jump or enter overwrites the damaged slot, attack keeps
+  -- it and goes back to the menu.
+  local function updateQuestion(pressed)
+    if pressed(g_controls.TE_KEY_A) or pressed(g_controls.TE_KEY_PAUSE) then
+      startLevel()
+    elseif pressed(g_controls.TE_KEY_X) then
+      asking = false
+    end
+  end
+
   function menu:OnUpdate(dt)
     local pressed = g_controls.KeyPress
-    if pressed(g_controls.TE_KEY_DOWN) then
+    if asking then
+      updateQuestion(pressed)
+    elseif pressed(g_controls.TE_KEY_DOWN) then
       cursor = (cursor + 1) % rows
     elseif pressed(g_controls.TE_KEY_UP) then
       cursor = (cursor + rows - 1) % rows
@@ -220,7 +252,11 @@ function callBeginSaveSelect()
         hero = (hero - 1 + step) % heroes + 1
       end
     elseif pressed(g_controls.TE_KEY_A) or pressed(g_controls.TE_KEY_PAUSE) then
-      startLevel()
+      if states[slot] == "damaged" then
+        asking = true
+      else
+        startLevel()
+      end
     elseif pressed(g_controls.TE_KEY_X) then
       self.data.canClose = true
     end
@@ -232,7 +268,9 @@ function callBeginSaveSelect()
   end
 
   function menu:OnResume()
+    g_level.MarkCountGameplay(false)
     local status = g_level.GetClosedStatus()
+    readStates()
     readSlot()
     result = (closedTexts[status] or tostring(status)) ..
       (completed(level) and ", level " .. level .. " done" or "")

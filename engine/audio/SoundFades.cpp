@@ -72,7 +72,9 @@ void Sound::UpdateFades(float dt) {
         next = std::clamp(next, 0.0f, 1.0f);
         alSourcef(fade.source, AL_GAIN, next);
         fade.gain = next;
-        if (fade.gain <= 0.0f) {
+        // Only a fade down ends in silence: a fade in starts at zero and
+        // stays there through a frame that took no time.
+        if (fade.rate <= 0.0f && fade.gain <= 0.0f) {
             alSourceStop(fade.source);
             fade.done = true;
         }

@@ -22,6 +22,7 @@
 #include "engine/input/InputManager.h"
 #include "engine/io/ResourceManager.h"
 #include "engine/log/Console.h"
+#include "engine/render/DrawBatch.h"
 #include "engine/render/PaletteProgram.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderState.h"
@@ -173,7 +174,8 @@ void Game::Step() {
     previousTicks = static_cast<int32_t>(currentTicksF);
     previousIntTicks = currentTicks;
     ++frameCounter;
-    currentTicks = static_cast<int32_t>(SDL_GetTicks());
+    currentTicks = FixedFrameMilliseconds > 0 ? currentTicks + FixedFrameMilliseconds
+                                              : static_cast<int32_t>(SDL_GetTicks());
     currentTicksF = static_cast<float>(currentTicks);
 
     if (ShouldQuit())
@@ -199,7 +201,7 @@ void Game::Step() {
             Render();
             const float wait = 1000.0f / static_cast<float>(FrameRateCap) -
                                (static_cast<float>(SDL_GetTicks()) - currentTicksF);
-            if (wait > 0)
+            if (wait > 0 && FixedFrameMilliseconds <= 0)
                 SDL_Delay(static_cast<Uint32>(wait));
         }
     } catch (const std::exception& failure) {
@@ -221,6 +223,8 @@ void Game::Update() {
     if (vsyncStep && HasStartFlag(kStartScreen) && window)
         vsyncStep();
     if (HasStartFlag(kStartScreen)) {
+        // Scripts may have drawn since the last frame was shown.
+        tarn::FlushDrawing();
         ScreenManager& screen = ScreenManager::GetInstance();
         if (screen.DrawsThroughTarget()) {
             // A shake slides the picture within the target; the uncovered
@@ -233,6 +237,7 @@ void Game::Update() {
             const float* clear = GetRenderState().clearColor;
             glClearColor(clear[0], clear[1], clear[2], clear[3]);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            tarn::DrawBatch::Get().ResetTargetAlpha(clear[3] >= 1.0f);
         } else {
             // Without the target the colour takes effect from the next frame.
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -255,7 +260,7 @@ void Game::Render() {
     if (CurrentPaletteShader.program != 0) {
         // The screen shader is the same program: the colours set here are in
         // force when the target is presented below.
-        glUseProgram(CurrentPaletteShader.program);
+        tarn::DrawBatch::Get().UseProgram(CurrentPaletteShader.program);
         static const char* const names[4] = {"C1", "C2", "C3", "C4"};
         for (int i = 0; i < 4; ++i)
             CurrentPaletteShader.SetUniform4f(names[i], ShaderColors[i][0], ShaderColors[i][1], ShaderColors[i][2],
@@ -269,13 +274,15 @@ void Game::Render() {
     ScreenManager& screen = ScreenManager::GetInstance();
     if (screen.DrawsThroughTarget())
         PresentScreenTarget(screen);
+    tarn::FlushDrawing();
     glFlush();
     SDL_GL_SwapWindow(window);
 }
 
 void Game::PresentScreenTarget(ScreenManager& screen) {
+    tarn::DrawBatch& batch = tarn::DrawBatch::Get();
+    batch.Flush();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glLoadIdentity();
     const float* clear = GetRenderState().clearColor;
     glClearColor(clear[0], clear[1], clear[2], clear[3]);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -284,19 +291,22 @@ void Game::PresentScreenTarget(ScreenManager& screen) {
     glViewport(offset.x, offset.y, scaled.x, scaled.y);
     const GLuint program = screen.GetScreenShader().program;
     if (program != 0)
-        glUseProgram(program);
-    glBindTexture(GL_TEXTURE_2D, screen.targetTexture);
-    glEnable(GL_TEXTURE_2D);
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+        batch.UseProgram(program);
+    // A target that every draw left opaque replaces the cleared window as
+    // it is: without a program, blending it would give the same pixels.
+    const bool opaque = program == 0 && batch.TargetAlphaKept();
+    if (opaque)
+        batch.SetBlending(false);
     const GenericPoint<int> logical = ConfigManager::GetInstance().GetLogicalSize();
     const float w = static_cast<float>(logical.x);
     const float h = static_cast<float>(logical.y);
-    glTranslatef(w / 2.0f, h / 2.0f, 0.0f);
-    DrawUprightTargetQuad(w, h);
+    tarn::Transform2D transform;
+    transform.Translate(w / 2.0f, h / 2.0f);
+    DrawUprightTargetQuad(screen.targetTexture, transform, w, h);
     if (program != 0)
         Shader::Unbind();
-    // Drawing until the next frame (scripts may draw between two) is
-    // untextured unless it binds a texture of its own.
-    glDisable(GL_TEXTURE_2D);
+    if (opaque)
+        batch.SetBlending(true);
+    batch.Flush();
     glBindTexture(GL_TEXTURE_2D, 0);
 }

@@ -63,6 +63,10 @@ public:
 
     // Frames per second the loop sleeps down to.
     static inline int32_t FrameRateCap = 300;
+    // Test runs only (0 in a normal run): every frame counts exactly this
+    // many milliseconds and the loop does not sleep out the frame's budget,
+    // so a run plays alike on an idle or a loaded machine, and fast.
+    static inline int32_t FixedFrameMilliseconds = 0;
     // How long a close request (the window's close button, a quit event)
     // waits for the top state to close before the loop ends anyway.
     static inline uint32_t CloseGraceMilliseconds = 1000;

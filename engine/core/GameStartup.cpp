@@ -21,6 +21,7 @@
 #include "engine/input/InputManager.h"
 #include "engine/io/ResourceManager.h"
 #include "engine/log/Console.h"
+#include "engine/render/DrawBatch.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderState.h"
 #include "engine/render/ScreenManager.h"
@@ -164,7 +165,8 @@ void Game::StartScreen() {
     SDL_GL_SwapWindow(window);
 
     const GenericPoint<int> logical = ConfigManager::GetInstance().GetLogicalSize();
-    glEnable(GL_BLEND);
+    tarn::DrawBatch& batch = tarn::DrawBatch::Get();
+    batch.SetBlending(true);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glViewport(0, 0, logical.x, logical.y);
     CheckGLErrors();
@@ -174,6 +176,7 @@ void Game::StartScreen() {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glPushMatrix();
+    batch.SetView(static_cast<float>(logical.x), static_cast<float>(logical.y), logical.x, logical.y);
     glClearColor(1, 1, 1, 1);
     CheckGLErrors();
     ScreenManager& screen = ScreenManager::GetInstance();
@@ -212,14 +215,16 @@ void Game::StartAudio() {
     if (!audioDevice) {
         console.PrintLine("Cannot start audio");
     } else {
-        CheckALError("on make");
+        // OpenAL's error state belongs to a context: asked before one is
+        // current, it reports an invalid operation that no call made.
         audioContext = alcCreateContext(audioDevice, nullptr);
         if (!audioContext || !alcMakeContextCurrent(audioContext)) {
-            CheckALError("on device");
             console.PrintLine("Some error on audio!");
         } else {
             playable = true;
         }
+    }
+    if (playable) {
         CheckALError("on make");
         alListener3f(AL_POSITION, 0.0f, 0.0f, 1.0f);
         CheckALError("on pos");

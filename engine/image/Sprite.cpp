@@ -1,12 +1,11 @@
 #include "engine/image/Sprite.h"
 
-#include <GL/glew.h>
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
 #include "engine/image/TarnTexture.h"
+#include "engine/render/DrawBatch.h"
 
 namespace {
 TextureLoadMethod CountedMethod(TextureLoadMethod method) {
@@ -86,36 +85,24 @@ void Sprite::Render(GenericPoint<int> position, double angle) {
     const TarnTexture* record = GetTexture();
     if (!record || record->textureId == 0)
         return;
-    glLoadIdentity();
-    glEnable(GL_TEXTURE_2D);
-    // The tint's second and third values are blue and green.
-    glColor4f(c1, c3, c2, alpha);
     s0 = clip.x / textureSize.w;
     s1 = (clip.x + clip.w) / textureSize.w;
     t0 = clip.y / textureSize.h;
     t1 = (clip.y + clip.h) / textureSize.h;
-    glScalef(scaleX, scaleY, 1.0f);
-    glTranslatef(center.x - center.x * scaleX + static_cast<float>(position.x) / scaleX + clip.w / 2.0f,
-                 center.y - center.y * scaleY + static_cast<float>(position.y) / scaleY + clip.h / 2.0f, 0.0f);
-    glRotatef(static_cast<float>(angle), 0.0f, 0.0f, 1.0f);
-    glBindTexture(GL_TEXTURE_2D, record->textureId);
+    tarn::Transform2D transform;
+    transform.Scale(scaleX, scaleY)
+        .Translate(center.x - center.x * scaleX + static_cast<float>(position.x) / scaleX + clip.w / 2.0f,
+                   center.y - center.y * scaleY + static_cast<float>(position.y) / scaleY + clip.h / 2.0f)
+        .Rotate(static_cast<float>(angle));
     if (flip & SDL_FLIP_HORIZONTAL)
         std::swap(s0, s1);
     if (flip & SDL_FLIP_VERTICAL)
         std::swap(t0, t1);
-    const float w = clip.w / 2.0f;
-    const float h = clip.h / 2.0f;
-    glBegin(GL_QUADS);
-    glTexCoord2f(s0, t0);
-    glVertex2f(-w, -h);
-    glTexCoord2f(s1, t0);
-    glVertex2f(w, -h);
-    glTexCoord2f(s1, t1);
-    glVertex2f(w, h);
-    glTexCoord2f(s0, t1);
-    glVertex2f(-w, h);
-    glEnd();
-    glDisable(GL_TEXTURE_2D);
+    // The tint's second and third values are blue and green.
+    const tarn::BatchColor tint{c1, c3, c2, alpha};
+    tarn::BatchVertex corners[4];
+    tarn::PlaceQuad(transform, clip.w / 2.0f, clip.h / 2.0f, {s0, s1, t0, t1}, corners, tint);
+    tarn::DrawBatch::Get().AddQuad(record->textureId, &record->alpha, corners);
 }
 
 void Sprite::Update(float dt) {

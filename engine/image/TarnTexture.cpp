@@ -1,9 +1,13 @@
 #include "engine/image/TarnTexture.h"
 
+#include "engine/render/DrawBatch.h"
+
 void ReleaseTarnTexture(TarnTexture* texture) {
     if (!texture)
         return;
     if (texture->textureId != 0) {
+        // Pending drawing may still sample it.
+        tarn::FlushDrawing();
         glDeleteTextures(1, &texture->textureId);
         texture->textureId = 0;
     }
@@ -26,6 +30,7 @@ TarnTexture* MakeTarnTexture(const uint8_t* pixels, int width, int height, Textu
     texture->storageHeight = texture->usedHeight = height;
     texture->loadMethod = method;
     texture->pixelFormat = GL_RGBA;
+    texture->alpha.Build(pixels, width, height, width, method != kTextureLinear && method != kTextureSmooth);
     return texture;
 }
 
@@ -36,22 +41,11 @@ void DrawTextureQuad(const TarnTexture* texture, float angle, GenericPoint<int> 
     const float h = static_cast<float>(texture->usedHeight);
     const float u = w / static_cast<float>(texture->storageWidth);
     const float v = h / static_cast<float>(texture->storageHeight);
-    glLoadIdentity();
-    glEnable(GL_TEXTURE_2D);
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    glScalef(scale.x, scale.y, 1.0f);
-    glTranslatef(static_cast<float>(position.x) + w / 2.0f, static_cast<float>(position.y) + h / 2.0f, 0.0f);
-    glRotatef(angle, 0.0f, 0.0f, 1.0f);
-    glBindTexture(GL_TEXTURE_2D, texture->textureId);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, 0.0f);
-    glVertex2f(-w / 2.0f, -h / 2.0f);
-    glTexCoord2f(u, 0.0f);
-    glVertex2f(w / 2.0f, -h / 2.0f);
-    glTexCoord2f(u, v);
-    glVertex2f(w / 2.0f, h / 2.0f);
-    glTexCoord2f(0.0f, v);
-    glVertex2f(-w / 2.0f, h / 2.0f);
-    glEnd();
-    glDisable(GL_TEXTURE_2D);
+    tarn::Transform2D transform;
+    transform.Scale(scale.x, scale.y)
+        .Translate(static_cast<float>(position.x) + w / 2.0f, static_cast<float>(position.y) + h / 2.0f)
+        .Rotate(angle);
+    tarn::BatchVertex corners[4];
+    tarn::PlaceQuad(transform, w / 2.0f, h / 2.0f, {0.0f, u, 0.0f, v}, corners);
+    tarn::DrawBatch::Get().AddQuad(texture->textureId, &texture->alpha, corners);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "engine/image/AlphaCoverage.h"
 #include "engine/math/GenericPoint.h"
 #include "engine/render/TextureLoadMethod.h"
 
@@ -19,6 +20,9 @@ struct TarnTexture {
     int usedHeight = 0;
     int loadMethod = kTextureNearest;
     GLenum pixelFormat = GL_RGBA;
+    // Where the picture is opaque or clear, read from the pixels it was made
+    // of; textures made otherwise tell nothing and are always blended.
+    tarn::AlphaCoverage alpha;
 };
 
 // Deletes the GL texture (when it still has one) and frees the record.

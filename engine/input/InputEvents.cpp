@@ -49,23 +49,28 @@ void InputManager::HandleEvent(const SDL_Event& event) {
     }
 }
 
-// A key-repeat event of a held key changes nothing.
+// A key-repeat event of a held key changes nothing. A key let go in the
+// frame it went down reads Pressed for this frame and Released the next.
 void InputManager::HandleKey(SDL_Keycode key, bool down) {
     ButtonState& state = keyStates[key];
-    if (down && PressButtonState(state))
+    if (down && PressButtonState(state)) {
         lastKeyPressed = key;
-    else if (!down)
-        ReleaseButtonState(state);
+        keysLetGo.Press(key);
+    } else if (!down) {
+        keysLetGo.Release(key, state);
+    }
 }
 
 void InputManager::HandleMouseButton(int button, bool down) {
     if (button < 0 || button >= kMouseButtons)
         return;
     ButtonState& state = mouseButtons[button];
-    if (down && PressButtonState(state))
+    if (down && PressButtonState(state)) {
         lastMousePressed = button;
-    else if (!down && ReleaseButtonState(state))
+        mouseButtonsLetGo.Press(button);
+    } else if (!down && state != kButtonUp && !mouseButtonsLetGo.Release(button, state)) {
         lastMouseReleased = button;
+    }
 }
 
 void InputManager::HandleWindowEvent(const SDL_WindowEvent& event) {

@@ -37,9 +37,12 @@ void InputManager::AgeStates() {
     lastMouseReleased = 0;
     for (ButtonState& state : mouseButtons)
         AgeButtonState(state);
+    mouseButtonsLetGo.Apply([this](int button) -> ButtonState& { return mouseButtons[button]; },
+                            [this](int button) { lastMouseReleased = button; });
     lastKeyPressed = -1;
     for (auto& [key, state] : keyStates)
         AgeButtonState(state);
+    keysLetGo.Apply([this](SDL_Keycode key) -> ButtonState& { return keyStates[key]; }, [](SDL_Keycode) {});
     for (auto& [id, record] : joysticks) {
         if (record->joystick)
             record->Age();
@@ -69,6 +72,7 @@ void InputManager::OpenJoysticks() {
 void InputManager::CloseJoysticks() {
     joysticks.clear();
     keyStates.clear();
+    keysLetGo.Clear();
     for (int& slot : joystickSlots)
         slot = -1;
 }

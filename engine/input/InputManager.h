@@ -76,6 +76,8 @@ private:
     void TakeFreeSlot(int instanceId);
 
     std::map<SDL_Keycode, ButtonState> keyStates;
+    DeferredReleases<SDL_Keycode> keysLetGo;
+    DeferredReleases<int> mouseButtonsLetGo;
     int lastKeyPressed = 0;
     GenericPoint<int> mousePosition;
     ButtonState mouseButtons[kMouseButtons] = {};

@@ -48,6 +48,7 @@ void JoystickRecord::Age() {
     lastPressedCode = -1;
     for (auto& [button, state] : buttons)
         AgeButtonState(state);
+    buttonsLetGo.Apply([this](int button) -> ButtonState& { return buttons[button]; }, [](int) {});
     for (ButtonState& state : axisStates)
         AgeButtonState(state);
     for (JoystickHat& hat : hats) {
@@ -103,10 +104,12 @@ void JoystickRecord::OnHatMotion(int hat, int value) {
 
 void JoystickRecord::OnButton(int button, bool pressed) {
     ButtonState& state = buttons[button];
-    if (pressed && PressButtonState(state))
+    if (pressed && PressButtonState(state)) {
         lastPressedCode = button;
-    else if (!pressed)
-        ReleaseButtonState(state);
+        buttonsLetGo.Press(button);
+    } else if (!pressed) {
+        buttonsLetGo.Release(button, state);
+    }
 }
 
 ButtonState JoystickRecord::AxisDirectionState(int direction) const {

@@ -63,6 +63,8 @@ public:
     int lastPressedCode = -1;
 
 private:
+    DeferredReleases<int> buttonsLetGo;
+
     JoystickRecord() = default;
     JoystickRecord(const JoystickRecord&) = delete;
     JoystickRecord& operator=(const JoystickRecord&) = delete;

@@ -2,12 +2,13 @@
 // The drawing vocabulary everything else uses: coloured rectangles, lines
 // and circles in the current projection, and 32-bit colours packed with r
 // in the least significant byte and a in the most significant.
-// Each drawing replaces the model-view matrix with its own transform,
-// starting from the identity, and leaves nothing pushed on the stack.
+// Drawings go into the draw batch, placed as the current projection will
+// show them; nothing is left pushed on the matrix stack.
 #include <cstdint>
 
 #include "engine/math/GenericPoint.h"
 #include "engine/math/GenericRect.h"
+#include "engine/render/DrawBatch.h"
 
 // A rectangle from its top-left corner, rotated by angle degrees about that
 // corner; filled, or its outline.
@@ -30,8 +31,8 @@ uint32_t FormatRGBA(int p1, int p2, int p3, int p4);
 // p1 | p2 << 8 | p4 << 16 | p3 << 24: the third value goes to the top byte.
 uint32_t FormatARGB(int p1, int p2, int p3, int p4);
 
-// A quad of that size centred on the origin, textured with a render target's
-// whole picture. A target's texture origin is its lower-left corner, so the
-// texture coordinates are flipped to show it upright in the top-down
-// projection.
-void DrawUprightTargetQuad(float width, float height);
+// A quad of that size centred on the origin, placed by the transform and
+// textured with a render target's whole picture. A target's texture origin
+// is its lower-left corner, so the texture coordinates are flipped to show
+// it upright in the top-down projection.
+void DrawUprightTargetQuad(GLuint texture, const tarn::Transform2D& transform, float width, float height);

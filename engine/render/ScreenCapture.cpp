@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/render/DrawBatch.h"
 #include "engine/render/ScreenManager.h"
 
 namespace tarn {
@@ -14,6 +15,8 @@ Picture ReadFramebuffer(GLuint framebuffer, int x, int y, int width, int height)
         return picture;
     picture.width = width;
     picture.height = height;
+    // What was asked to be drawn is in the picture.
+    FlushDrawing();
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

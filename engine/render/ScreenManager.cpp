@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "engine/log/Console.h"
+#include "engine/render/DrawBatch.h"
 #include "engine/render/TargetObjects.h"
 
 ScreenManager& ScreenManager::GetInstance() {
@@ -69,12 +70,15 @@ bool ScreenManager::CreateScreenTarget() {
 }
 
 void ScreenManager::ApplyViewport() {
+    tarn::FlushDrawing();
     glViewport(0, 0, scaledSize.x, scaledSize.y);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0, logicalSize.x, logicalSize.y, 0, 1.0, -1.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+    tarn::DrawBatch::Get().SetView(static_cast<float>(logicalSize.x), static_cast<float>(logicalSize.y), scaledSize.x,
+                                   scaledSize.y);
 }
 
 void ScreenManager::OnWindowResized() {
@@ -86,6 +90,7 @@ void ScreenManager::OnWindowResized() {
     Console::GetInstance(true).PrintLine(Format("Resized screen to %d:%d", w, h));
     if (!Game::GetBehavior().OnResize(w, h))
         return;
+    tarn::FlushDrawing();
     if (drawsThroughTarget) {
         // The frame is drawn at window resolution.
         tarn::ResizeTargetStorage(targetTexture, targetDepth, scaledSize.x, scaledSize.y);
@@ -135,6 +140,8 @@ void ScreenManager::Close() {
     if (!window)
         return;
     ConsoleWriteText("[Terminating window]...");
+    // The context takes the batch's buffer with it.
+    tarn::DrawBatch::Get().ForgetGl();
     // The context is deleted with its window rather than left behind.
     if (context)
         SDL_GL_DeleteContext(context);

@@ -5,6 +5,7 @@
 
 #include "engine/io/FileReader.h"
 #include "engine/log/Console.h"
+#include "engine/render/DrawBatch.h"
 #include "engine/render/RenderState.h"
 
 namespace {
@@ -126,6 +127,8 @@ void Shader::Discard() {
 bool Shader::SetUniform4f(const std::string& name, float x, float y, float z, float w) const {
     if (program == 0)
         return false;
+    // Pending drawing keeps the values it was asked with.
+    tarn::FlushDrawing();
     const GLint location = glGetUniformLocation(program, name.c_str());
     if (location == -1)
         return false;
@@ -134,6 +137,11 @@ bool Shader::SetUniform4f(const std::string& name, float x, float y, float z, fl
 }
 
 void Shader::Unbind() {
-    glGetIntegerv(GL_CURRENT_PROGRAM, &GetRenderState().lastProgram);
-    glUseProgram(0);
+    GLint& last = GetRenderState().lastProgram;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &last);
+    tarn::DrawBatch& batch = tarn::DrawBatch::Get();
+    // Pending drawing was asked for under the program in use.
+    if (last != 0)
+        batch.Flush();
+    batch.UseProgram(0);
 }

@@ -1,5 +1,7 @@
 #include "engine/render/TargetObjects.h"
 
+#include "engine/render/DrawBatch.h"
+
 namespace tarn {
 
 void CreateTargetObjects(int width, int height, GLuint& texture, GLuint& depth, GLuint& framebuffer) {
@@ -22,6 +24,7 @@ void CreateTargetObjects(int width, int height, GLuint& texture, GLuint& depth, 
 }
 
 void ResizeTargetStorage(GLuint texture, GLuint depth, int width, int height) {
+    FlushDrawing();
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glBindTexture(GL_TEXTURE_2D, 0);

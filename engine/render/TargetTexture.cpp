@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/math/GenericRect.h"
+#include "engine/render/DrawBatch.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderState.h"
 #include "engine/render/ScreenManager.h"
@@ -14,6 +15,7 @@ TargetTexture::~TargetTexture() {
 }
 
 bool TargetTexture::Generate(int w, int h) {
+    tarn::FlushDrawing();
     CheckGLErrors();
     // A second Generate would otherwise leave the first objects behind with
     // no name left to free them by.
@@ -32,6 +34,7 @@ bool TargetTexture::Generate(int w, int h) {
 }
 
 bool TargetTexture::Bind() {
+    tarn::FlushDrawing();
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &GetRenderState().rememberedFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
@@ -40,10 +43,12 @@ bool TargetTexture::Bind() {
     glOrtho(0, width, height, 0, -1.0, 1.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+    tarn::DrawBatch::Get().SetView(static_cast<float>(width), static_cast<float>(height), width, height);
     return true;
 }
 
 bool TargetTexture::UnBind() {
+    tarn::FlushDrawing();
     RenderState& state = GetRenderState();
     GLuint previous = static_cast<GLuint>(state.rememberedFramebuffer);
     ScreenManager& screen = ScreenManager::GetInstance();
@@ -60,22 +65,18 @@ void TargetTexture::Render(GenericPoint<float> position) {
     // in plain white.
     if (texture == 0)
         return;
-    glLoadIdentity();
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glEnable(GL_TEXTURE_2D);
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    glScalef(scale.x, scale.y, 1.0f);
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);
-    glTranslatef(position.x + w / 2.0f, position.y + h / 2.0f, 0.0f);
-    DrawUprightTargetQuad(w, h);
-    glDisable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, 0);
+    tarn::Transform2D transform;
+    transform.Scale(scale.x, scale.y).Translate(position.x + w / 2.0f, position.y + h / 2.0f);
+    DrawUprightTargetQuad(texture, transform, w, h);
 }
 
 bool TargetTexture::FreeTexture() {
     // Names are forgotten as well: GL hands freed names out again, and a
-    // later free must not delete another target's objects.
+    // later free must not delete another target's objects. Pending drawing
+    // may still use the objects.
+    tarn::FlushDrawing();
     if (framebuffer != 0)
         glDeleteFramebuffers(1, &framebuffer);
     if (depthBuffer != 0)
@@ -88,9 +89,10 @@ bool TargetTexture::FreeTexture() {
 
 void TargetTexture::Clean() {
     Bind();
-    glDisable(GL_BLEND);
+    tarn::DrawBatch& batch = tarn::DrawBatch::Get();
+    batch.SetBlending(false);
     DrawSquareColor(GenericRect<float>(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)), 0, 0, 0,
                     0, false, 0.0f);
-    glEnable(GL_BLEND);
+    batch.SetBlending(true);
     UnBind();
 }

@@ -8,6 +8,7 @@
 #include "engine/io/FileReader.h"
 #include "engine/io/ResourceManager.h"
 #include "engine/log/Console.h"
+#include "engine/render/DrawBatch.h"
 #include "engine/text/FontCache.h"
 
 namespace {
@@ -183,25 +184,14 @@ void Text::Render(int x, int y, int flags) {
     const TarnTexture& record = *texture;
     const float u = static_cast<float>(record.usedWidth) / static_cast<float>(record.storageWidth);
     const float v = static_cast<float>(record.usedHeight) / static_cast<float>(record.storageHeight);
-    glLoadIdentity();
-    glEnable(GL_TEXTURE_2D);
-    glColor4f(1.0f, 1.0f, 1.0f, static_cast<float>(alpha) / 255.0f);
-    glTranslatef(static_cast<float>(x) + width / 2.0f, static_cast<float>(y) + height / 2.0f, 0.0f);
-    glRotatef(rotation, 0.0f, 0.0f, 1.0f);
-    glBindTexture(GL_TEXTURE_2D, record.textureId);
-    const float w = width / 2.0f;
-    const float h = height / 2.0f;
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, 0.0f);
-    glVertex2f(-w, -h);
-    glTexCoord2f(u, 0.0f);
-    glVertex2f(w, -h);
-    glTexCoord2f(u, v);
-    glVertex2f(w, h);
-    glTexCoord2f(0.0f, v);
-    glVertex2f(-w, h);
-    glEnd();
-    glDisable(GL_TEXTURE_2D);
+    const float a = static_cast<float>(alpha) / 255.0f;
+    tarn::Transform2D transform;
+    transform.Translate(static_cast<float>(x) + width / 2.0f, static_cast<float>(y) + height / 2.0f).Rotate(rotation);
+    tarn::BatchVertex corners[4];
+    tarn::PlaceQuad(transform, width / 2.0f, height / 2.0f, {0.0f, u, 0.0f, v}, corners, {1.0f, 1.0f, 1.0f, a});
+    // The storage beyond the rendered text is never written: its alpha is
+    // not known, so the quad is blended (or left out when clear).
+    tarn::DrawBatch::Get().AddQuad(record.textureId, nullptr, corners);
 }
 
 void Text::SetText(const std::string& value) {

@@ -1,16 +1,15 @@
 #include "game/actors/HitFlash.h"
 
-#include <GL/glew.h>
-
-#include "game/flow/GameShaders.h"
-#include "game/flow/Palette.h"
+#include "engine/render/DrawBatch.h"
+#include "game/world/GameShaders.h"
+#include "game/world/Palette.h"
 
 namespace hitflash {
 
 bool Begin() {
     if (mobBlinkShader.program == 0)
         return false;
-    glUseProgram(mobBlinkShader.program);
+    tarn::DrawBatch::Get().UseProgram(mobBlinkShader.program);
     const uint8_t* light = CurrentPalette().lightColor;
     mobBlinkShader.SetUniform4f("ToColor", light[0] / 255.0f, light[1] / 255.0f, light[2] / 255.0f, 1.0f);
     return true;

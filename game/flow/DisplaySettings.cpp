@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/image/ColorReplacer.h"
 #include "engine/log/Console.h"
 #include "engine/render/ScreenManager.h"
 #include "game/flow/GameSettings.h"
-#include "game/flow/GameWideState.h"
-#include "game/flow/Palette.h"
+#include "game/world/GameWideState.h"
+#include "game/world/Palette.h"
 
 namespace {
 
@@ -62,6 +64,10 @@ void ApplyResolution(int32_t scale) {
         return;
     SDL_SetWindowFullscreen(window, 0);
     SDL_SetWindowSize(window, kBaseWidth * scale, kBaseHeight * scale);
+    // The window was placed for its old size: a bigger one would reach off
+    // the screen.
+    const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 }
 
 void ApplyPaletteMode(int32_t mode, bool reload) {

@@ -6,8 +6,8 @@
 // for with SetVsync takes effect on the next frame.
 #include <cstdint>
 
-// 1 to 4: a window of 160 × 144 times the scale; 5: full screen at the
-// desktop's size. Below 1: the stored setting. A stored value out of range
+// 1 to 4: a window of 160 × 144 times the scale, centred on its display;
+// 5: full screen at the desktop's size. Below 1: the stored setting. A stored value out of range
 // is repaired to 4 and saved; a scale the caller gives is not stored.
 void ApplyResolution(int32_t scale);
 // 0: each level uses its own palette; 1 to 9: that numbered palette

@@ -1,9 +1,7 @@
 #pragma once
-// Connects the game to the layers below it: the settings file keeps the
-// controls' bindings; the engine counts play time into the game-wide values,
-// applies the game's vsync setting every frame and prints the game's values
-// in a crash report; the object model reads the hero, the combo and the
-// level's saved values from the game; and the game forgets its pointers to
-// objects and levels as they are deleted. Call once before the engine
-// starts.
+// Connects the game to the layers below it: the game-wide state's hooks
+// (WorldHooks); the settings file keeps the controls' bindings; the engine
+// applies the game's vsync setting every frame; the actors reach the running
+// level through its context and make other actors through the makers table
+// the game's classes fill. Call once before the engine starts.
 void InstallGameHooks();

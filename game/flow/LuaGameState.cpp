@@ -3,6 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/ConfigManager.h"
 #include "engine/core/Game.h"
+#include "engine/input/InputManager.h"
 #include "engine/log/Console.h"
 #include "objects/LuaObject.h"
 #include "objects/pool/StateObjects.h"
@@ -26,6 +27,12 @@ void LuaGameState::Callback(const char* name, const Args&... args) {
 }
 
 void LuaGameState::Update(float dt) {
+    // The window is to close: the state ends, so its script hears of it in
+    // "OnFinish", and the state below answers the request in turn.
+    if (InputManager::GetInstance().quitRequested) {
+        finished = true;
+        return;
+    }
     Callback("OnUpdate", dt);
     finished = canClose;
     StateObjects& objects = ObjectsOf(*this);

@@ -7,7 +7,8 @@
 // from its first frame), depth-ordered drawing and the camera.
 //
 // Scripts make one with LuaGameState() and queue it with its Setup; it ends
-// itself in the update in which its "canClose" is set.
+// itself in the update in which its "canClose" is set, and in the first
+// update after the window was asked to close ("OnFinish" tells the script).
 #include <cstdint>
 #include <memory>
 #include <vector>

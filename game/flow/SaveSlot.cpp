@@ -8,7 +8,7 @@
 #include "engine/io/BasePath.h"
 #include "engine/io/FileReader.h"
 #include "engine/log/Console.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/ReplacingFileWriter.h"
 
 namespace {
@@ -125,7 +125,7 @@ bool SaveSlot::Load(int32_t slot) {
     }
     // A cut file is no save: its missing values would be made up.
     if (!IsSave(bytes)) {
-        Log("Invalid save\n");
+        Log("Invalid save: " + path + "\n");
         return false;
     }
     Log("Loading save: " + path + "\n");

@@ -11,6 +11,15 @@ void LogForeignPrototype(const char* poolClass, int32_t typeNumber) {
 
 PoolManager::PoolManager() : objects(new GameObject*[10]()) {}
 
+// An actor that asks for a class its state has no pool for makes nothing:
+// the content lacks the pool, so say which, once per class.
+void PoolManager::ReportMissingPool(const char* className) {
+    if (!reportedMissing.insert(className).second)
+        return;
+    PrintTaggedF("PoolManager::Create", "No pool for %s in %s: nothing made", className,
+                 ownerName.empty() ? "this state" : ownerName.c_str());
+}
+
 PoolManager::~PoolManager() {
     ErasePools();
 }
@@ -77,6 +86,7 @@ void PoolManager::FillLive(const std::vector<int16_t>& pools, GameObject** out) 
 }
 
 void PoolManager::RebuildObjectList() {
+    listsStale = false;
     const std::vector<int16_t> all = AllPools();
     const int32_t live = CountLive(all);
     if (live > objectCount) {
@@ -118,6 +128,9 @@ int32_t PoolManager::MakeGroup(std::vector<int16_t> poolIndices) {
 }
 
 ObjectList PoolManager::GetObjects(int32_t group) const {
+    // The manager itself is never const; only its readers are handed it so.
+    if (listsStale)
+        const_cast<PoolManager*>(this)->RebuildObjectList();
     if (group == -1)
         return {objects.get(), objectCount};
     if (group < 0 || static_cast<size_t>(group) >= groups.size())

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -56,6 +58,8 @@ public:
                      std::function<int()> type);
     int32_t MakeGroup(std::vector<int16_t> poolIndices);
     // Group -1 is every live object; other ids are groups MakeGroup made.
+    // Lists are brought up to date here when an object was made since they
+    // were last built: making many objects in a row costs one build.
     ObjectList GetObjects(int32_t group) const;
     void RebuildObjectList();
     void RebuildGroups();
@@ -70,6 +74,10 @@ public:
     int AddPool(int capacity);
     template <typename T>
     GameObject* Create(T prototype);
+
+    // The name a missing pool is reported under (a level names its file).
+    void SetOwnerName(std::string name) { ownerName = std::move(name); }
+    const std::string& GetOwnerName() const { return ownerName; }
 
     int32_t GetPoolCount() const { return poolCount; }
     const std::vector<PoolEntry>& GetEntries() const { return entries; }
@@ -89,6 +97,12 @@ private:
     std::vector<PoolEntry> entries;
     std::vector<PoolGroup> groups;
     bool erased = false;
+    // An object was made since the lists were last built.
+    bool listsStale = false;
+    std::string ownerName;
+    // Classes asked for without a pool, each reported once.
+    std::set<std::string> reportedMissing;
+    void ReportMissingPool(const char* className);
 };
 
 namespace tarn::detail {
@@ -121,8 +135,9 @@ GameObject* PoolManager::Create(T prototype) {
         if (entry.type() != prototype.typeNumber)
             continue;
         GameObject* made = entry.spawn(&prototype);
-        RebuildObjectList();
+        listsStale = true;
         return made;
     }
+    ReportMissingPool(T::kTypeName);
     return nullptr;
 }

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "script/runtime/FieldCall.h"
 #include "script/runtime/LuaArgs.h"
 #include "script/runtime/LuaManager.h"
 #include "script/runtime/ScriptRecords.h"
@@ -60,17 +61,14 @@ int CallFromFieldIn(lua_Number stateKey, const std::string& field, const void* o
     lua_State* L = SharedLuaState();
     if (!L)
         return -2;
-    lua_getfield(L, LUA_GLOBALSINDEX, "CallFromField");
-    if (!lua_isfunction(L, -1)) {
-        lua_pop(L, 1);
-        return -2;
-    }
-    SetCurrentFunctionName(field);
-    lua_pushnumber(L, stateKey);
-    lua_pushnumber(L, AddressNumber(object));
-    lua_pushstring(L, field.c_str());
-    const int count = 3 + PushLuaArgs(L, args...);
-    return tarn::script::FinishCodedCall(L, count);
+    // Through a dispatcher that looks the hook up in the Lua VM while
+    // "CallFromField" is the bootstrap's own (script/runtime/FieldCall.h).
+    constexpr int extra = static_cast<int>(sizeof...(Args));
+    const tarn::script::FieldCall call = tarn::script::BeginFieldCall(L, stateKey, field, object, extra);
+    if (call.answered)
+        return call.code;
+    PushLuaArgs(L, args...);
+    return tarn::script::EndFieldCall(L, call, extra);
 }
 
 // The same in the registry of the state on top of the stack, where the

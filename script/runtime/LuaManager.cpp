@@ -55,7 +55,10 @@ bool LuaManager::Pcall(int nargs, int nresults) {
     lua_remove(L, base);
     if (status == 0)
         return true;
-    const char* message = lua_tostring(L, -1);
-    PrintTaggedF("LuaManager::Pcall", "Lua error:  %s -> [%s]", message ? message : "", CurrentFunctionName());
+    ReportError(lua_tostring(L, -1));
     return false;
+}
+
+void LuaManager::ReportError(const char* message) {
+    PrintTaggedF("LuaManager::Pcall", "Lua error:  %s -> [%s]", message ? message : "", CurrentFunctionName());
 }

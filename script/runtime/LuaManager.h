@@ -13,4 +13,6 @@ public:
     // The message handler placed under the called function: the message
     // followed by Lua's stack traceback.
     static int TracebackHandler(lua_State* L);
+    // Logs a failed call's message with the name of the function called.
+    static void ReportError(const char* message);
 };

@@ -8,6 +8,7 @@
 #include "engine/core/StartFlags.h"
 #include "engine/log/Console.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/ScreenManager.h"
 #include "script/binding/Registration.h"
 #include "script/runtime/LuaCaller.h"
 #include "script/runtime/LuaManager.h"
@@ -91,6 +92,43 @@ int32_t LiveObjects(const std::string& className) {
     return -1;
 }
 
+// Queues an event as the window system would hand it to SDL: the input
+// manager takes it at its next update like any other.
+bool QueueEvent(SDL_Event& event) {
+    return SDL_WasInit(SDL_INIT_EVENTS) != 0 && SDL_PushEvent(&event) == 1;
+}
+
+uint32_t WindowId() {
+    SDL_Window* window = ScreenManager::GetInstance().GetWindow();
+    return window ? SDL_GetWindowID(window) : 0;
+}
+
+// A key by SDL's name for it ("x", "return", "left"), going down or up.
+bool QueueKey(const std::string& name, bool down) {
+    const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+    if (key == SDLK_UNKNOWN)
+        return false;
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.windowID = WindowId();
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    return QueueEvent(event);
+}
+
+// The window's close button: the window's own close event, then the quit
+// request SDL adds when the last window closes.
+bool QueueWindowClose() {
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.windowID = WindowId();
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    return QueueEvent(close) && QueueEvent(quit);
+}
+
 void MakeHelperTable() {
     CreateGlobalTable("g_test");
     RegisterTableFunction("g_test", "Step", StepFrames);
@@ -100,6 +138,13 @@ void MakeHelperTable() {
     RegisterTableFunction("g_test", "TargetPixel", TargetPixel);
     RegisterTableFunction("g_test", "TargetScale", TargetScale);
     RegisterTableFunction("g_test", "Live", LiveObjects);
+    RegisterTableFunction("g_test", "Key", QueueKey);
+    RegisterTableFunction("g_test", "CloseWindow", QueueWindowClose);
+    // The screen target as the last frame left it, as a PNG file (for a
+    // person to look at what a test saw).
+    RegisterTableFunction("g_test", "Screenshot", [](const std::string& path) {
+        return HasStartFlag(kStartScreen) && tarn::WriteScreenTargetPng(path);
+    });
 }
 
 // require looks in the script's own folder first.

@@ -9,6 +9,9 @@
 //   g_test.Pixel(x, y)    {r, g, b, a} of the screen target, from the top-left
 //   g_test.Live(class)    how many objects of the script class scripts hold
 //                         counted tables of (-1: no such class)
+//   g_test.Key(name, down) queues a real key event (SDL's key name, as "x"
+//                         or "return"); false for a name SDL does not know
+//   g_test.CloseWindow()  queues what the window's close button sends
 // The script's own folder is searched first by require.
 
 #include <string>

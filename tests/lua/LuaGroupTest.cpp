@@ -10,6 +10,23 @@
 
 namespace {
 
+// 1000 / 200: a frame at the game's frame-rate cap.
+constexpr const char* kLuaGroupFrameMs = "5";
+// The slowest group takes under half a minute in the sanitizer build.
+constexpr std::chrono::seconds kLuaGroupTimeout{100};
+
+// The settings file ("conf.dat") with one integer record: the window scale
+// 1 ("resolution"). The groups check the picture at any scale; at 1 the
+// software renderer of the test machines draws a sixteenth of the pixels
+// of the default scale, where it spent most of a frame.
+std::string SettingsAtScaleOne() {
+    const std::string name = "resolution";
+    std::string bytes = {'\x01', static_cast<char>(name.size())};
+    bytes += name;
+    bytes += std::string("\x01\x00\x00\x00", 4);
+    return bytes;
+}
+
 size_t CountOf(const std::string& text, const std::string& part) {
     size_t count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
@@ -24,7 +41,13 @@ TEST(LuaGroup, EveryCasePasses) {
     ASSERT_NE(group, nullptr) << "TARN_LUA_GROUP names no test group";
     tarn::test::GameRunOptions options;
     options.env["TARN_LUA_TEST"] = group;
-    options.timeout = std::chrono::seconds(100);
+    // Every frame counts as one at the game's frame-rate cap and none
+    // sleeps, and the random numbers start from one seed: a group plays
+    // the same on an idle or a loaded machine, and as fast as it can.
+    options.env["TARN_TEST_FRAME_MS"] = kLuaGroupFrameMs;
+    options.args = {"-s", "1"};
+    options.files["conf.dat"] = SettingsAtScaleOne();
+    options.timeout = kLuaGroupTimeout;
     const tarn::test::GameRun run = tarn::test::RunGame(options);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(CountOf(run.output, "[LuaTest] FAIL"), 0u) << run.output;
@@ -74,4 +97,34 @@ TEST(LuaTestMode, ANormalRunHasNoHelperTable) {
     const tarn::test::GameRun run = tarn::test::RunGame(options);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("helper table: nil"), std::string::npos) << run.output;
+}
+
+// The fixed clock of test runs: every frame's time step is the given
+// milliseconds / 100, at most 0.2 as on the real clock.
+TEST(LuaTestMode, AFixedFrameTimeGivesEveryFrameTheSameStep) {
+    struct Case {
+        const char* milliseconds;
+        const char* steps;
+    };
+    const Case cases[] = {{"5", "0.05"}, {"16", "0.16"}, {"40", "0.20"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.milliseconds);
+        tarn::test::GameRunOptions options;
+        options.files["checks/script.lua"] =
+            "local seen = {}\n"
+            "local state = LuaGameState()\n"
+            "function state:OnUpdate(dt) seen[string.format('%.2f', dt)] = true end\n"
+            "state:Setup()\n"
+            "g_test.Step(3)\n"
+            "seen = {}\n"
+            "g_test.Step(100)\n"
+            "local steps = {}\n"
+            "for step in pairs(seen) do steps[#steps + 1] = step end\n"
+            "print('steps: ' .. table.concat(steps, ' '))\n";
+        options.env["TARN_LUA_TEST"] = "checks/script.lua";
+        options.env["TARN_TEST_FRAME_MS"] = c.milliseconds;
+        const tarn::test::GameRun run = tarn::test::RunGame(options);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find(std::string("steps: ") + c.steps + "\n"), std::string::npos) << run.output;
+    }
 }

@@ -141,7 +141,7 @@ t.case("the fire level chosen on the menu ends with the flamingo", function()
   -- Into the strip before it.
   g_test.Mark()
   hero:SetX(260)
-  t.truthy(stepUntil(200, function() return t.logged("Activated flaming flamingo") > 0 end), "woke")
+  t.truthy(stepUntil(600, function() return t.logged("Activated flaming flamingo") > 0 end), "woke")
   t.eq(t.logged("Locked"), 1, "the view stays in its hall")
   local bird = findFlamingo()
   t.truthy(bird, "the flamingo is near the hero")

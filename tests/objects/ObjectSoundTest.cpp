@@ -13,9 +13,9 @@
 using namespace tarn::test;
 
 namespace {
-constexpr float kTolerance = 1e-4f;
+constexpr float kObjectSoundTolerance = 1e-4f;
 
-ALuint PoolSource(int index) {
+ALuint ObjectPoolSource(int index) {
     return SoundSourcePool::GetInstance().GetSources()[static_cast<size_t>(index)];
 }
 
@@ -23,7 +23,7 @@ ALuint PoolSource(int index) {
 // pooled source (`used` counts the sources taken so far) at (x, 0, z), on
 // the effects channel, at volume 127; or it took no source at all.
 void ExpectHeard(int& used, bool plays, float x, float z) {
-    const ALuint source = PoolSource(used);
+    const ALuint source = ObjectPoolSource(used);
     if (!plays) {
         EXPECT_EQ(SourceState(source), AL_INITIAL);
         return;
@@ -31,10 +31,10 @@ void ExpectHeard(int& used, bool plays, float x, float z) {
     ++used;
     ASSERT_EQ(SourceState(source), AL_PLAYING);
     const SourcePosition p = SourcePositionOf(source);
-    EXPECT_NEAR(p.x, x, kTolerance);
-    EXPECT_NEAR(p.y, 0.0f, kTolerance);
-    EXPECT_NEAR(p.z, z, kTolerance);
-    EXPECT_NEAR(SourceFloat(source, AL_GAIN), 127.0f / 128.0f, kTolerance);
+    EXPECT_NEAR(p.x, x, kObjectSoundTolerance);
+    EXPECT_NEAR(p.y, 0.0f, kObjectSoundTolerance);
+    EXPECT_NEAR(p.z, z, kObjectSoundTolerance);
+    EXPECT_NEAR(SourceFloat(source, AL_GAIN), 127.0f / 128.0f, kObjectSoundTolerance);
     EXPECT_EQ(SoundSourcePool::GetInstance().GetOwnerChannels()[static_cast<size_t>(used - 1)], 0);
 }
 
@@ -75,7 +75,7 @@ TEST(ObjectSound, SoundsAtObjectsArePlacedFromTheCameraCentre) {
         ExpectHeard(used, c.plays, c.x, c.z);
     }
     PlaySoundAtObject(nullptr, "boom.wav", 100.0f, 1.0f, {});
-    EXPECT_EQ(SourceState(PoolSource(used)), AL_INITIAL);
+    EXPECT_EQ(SourceState(ObjectPoolSource(used)), AL_INITIAL);
 }
 
 TEST(ObjectSound, SoundsAtPointsArePlacedFromTheCameraCentre) {
@@ -110,10 +110,10 @@ TEST(ObjectSound, SoundsAtPointsArePlacedFromTheCameraCentre) {
     }
     // The pitch and the divisor reach the sound.
     PlaySoundAtPoint({-120, 72}, "boom.wav", 50.0f, 1.5f, {});
-    EXPECT_EQ(SourceState(PoolSource(used)), AL_INITIAL);  // outside the zone
+    EXPECT_EQ(SourceState(ObjectPoolSource(used)), AL_INITIAL);  // outside the zone
     PlaySoundAtPoint({-10, 72}, "boom.wav", 50.0f, 1.5f, {});
-    EXPECT_NEAR(SourcePositionOf(PoolSource(used)).x, 1.8f, kTolerance);
-    EXPECT_NEAR(SourceFloat(PoolSource(used), AL_PITCH), 1.5f, kTolerance);
+    EXPECT_NEAR(SourcePositionOf(ObjectPoolSource(used)).x, 1.8f, kObjectSoundTolerance);
+    EXPECT_NEAR(SourceFloat(ObjectPoolSource(used), AL_PITCH), 1.5f, kObjectSoundTolerance);
 }
 
 TEST(ObjectSound, NothingPlaysWithAudioOff) {

@@ -4,9 +4,13 @@
 #include <string>
 
 #include "engine/core/Game.h"
+#include "engine/core/StartFlags.h"
 #include "tests/support/RecordingState.h"
 
 namespace tarn::test {
+
+// The services a drawing test needs: SDL and the window.
+inline constexpr uint32_t kWindowOnly = kStartSDL | kStartScreen;
 
 struct EngineHarness {
     explicit EngineHarness(uint32_t flags) : behavior(flags, journal) {

@@ -34,6 +34,9 @@ lua_State* BenchState() {
         )");
         return state;
     }();
+    // Repetitions of other files' benchmarks run in between, and some make
+    // their own state the shared one.
+    SharedLuaState() = L;
     return L;
 }
 

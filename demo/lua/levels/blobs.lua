@@ -14,6 +14,18 @@ local heroStart = { x = 48, y = 272 }
 -- The far side of the arena's right wall.
 local exitX = 5900
 
+-- No boss to fight here, but the hero is hurt only while the level has a
+-- main boss: a script boss with no callbacks, which never acts, stands far
+-- outside the map, and the boss checks stay off, so it ends nothing.
+-- Called from "start" (the placeholder dies with the pools at each
+-- restart).
+local function standInBoss()
+  if not g_level.IsBossCreated() then
+    g_maker.SetMainBoss(LuaBoss(-4096, -4096))
+  end
+  g_level.setBossChecks(false)
+end
+
 function begin(assets)
   g_console.print("Blob level: begin")
 end
@@ -27,9 +39,7 @@ function start()
   if not g_player.GetObject() then
     g_player.MakeCppPlayer(heroStart, 1)
   end
-  if not g_level.IsBossCreated() then
-    g_level.setBossChecks(false)
-  end
+  standInBoss()
   g_console.print("Blob level: start")
 end
 

@@ -59,9 +59,24 @@ function onLoad()
 end
 
 -- The scripted hero: it runs, jumps, falls and collides like a small
--- robot, keeps its own health and draws itself from the second hero's
--- sheet (still or running, mirrored when it looks left).
+-- robot, rides belts and moving platforms, keeps its own health and draws
+-- itself from the second hero's sheet (still or running, mirrored when it
+-- looks left). A hit knocks it up and leaves it blinking for a second, in
+-- which nothing else hurts it.
 local RUN, JUMP, GRAVITY, FALL_CAP = 6, -14, 3, 12
+local HURT_TIME, BLINK_TIME, KNOCK_UP = 10, 0.5, -8
+
+-- Tells the carriers under the hero's feet (belts, moving platforms) that
+-- it stands on them: the native player code then moves it along.
+local function rideCarriers(hero)
+  local box = hero:GetBox()
+  local feet = { x = box.x, y = box.y + box.h, w = box.w, h = 1 }
+  for _, block in ipairs(g_collision.GetNearObjects(hero, g_level.GetCollisionPoolId(), true, 3.0)) do
+    if block:Is(1331) and g_collision.IsColliding(feet, block:GetBox()) then
+      hero:NotifyCollision(block)
+    end
+  end
+end
 
 local function makeScriptedHero(x, y)
   local hero = LuaPlayer(x, y)
@@ -71,10 +86,11 @@ local function makeScriptedHero(x, y)
   hero:SetWidth(8)
   hero:SetHeight(16)
   hero:SetHealth(20)
-  local state = { vy = 0, onGround = false, frame = 0, frameTime = 0, row = 0, look = 0 }
+  local state = { vy = 0, onGround = false, frame = 0, frameTime = 0, row = 0, look = 0, hurt = 0 }
   local sheet = Sprite("kestrun:ridersheet.png")
 
   function hero:OnUpdate(dt)
+    state.hurt = math.max(0, state.hurt - dt)
     local vx = 0
     if g_controls.IsKeyDown(g_controls.TE_KEY_LEFT) then
       vx, state.look = -RUN, 1
@@ -96,6 +112,7 @@ local function makeScriptedHero(x, y)
     state.vy = moved.y
     self:SetX(moved.x * dt, true)
     self:SetY(moved.y * dt, true)
+    if state.onGround then rideCarriers(self) end
     state.row = (vx ~= 0 and state.onGround) and 1 or (state.onGround and 0 or 2)
     state.frameTime = state.frameTime + dt
     if state.frameTime >= 1.4 then
@@ -104,6 +121,7 @@ local function makeScriptedHero(x, y)
   end
 
   function hero:OnRender()
+    if state.hurt > 0 and math.floor(state.hurt / BLINK_TIME) % 2 == 1 then return end
     local camera = g_camera.GetPosition()
     local frame = state.row == 0 and 0 or state.frame % 2
     sheet:SetClip(frame * 16, state.row * 32, 16, 32)
@@ -114,8 +132,10 @@ local function makeScriptedHero(x, y)
   function hero:OnNotifyDamage(source, amount)
     if amount < 0 then
       self:SetHealth(math.min(20, self:GetHealth() - amount))
-    elseif not self:GetImmune() then
-      self:SetHealth(self:GetHealth() - amount)
+    elseif state.hurt <= 0 then
+      if not self:GetImmune() then self:SetHealth(self:GetHealth() - amount) end
+      state.hurt = HURT_TIME
+      state.vy, state.onGround = KNOCK_UP, false
     end
   end
 

@@ -9,6 +9,18 @@ local level = { frames = 0 }
 -- map's player cell.
 local heroStart = { x = 48, y = 176 }
 
+-- No boss to fight here, but the hero is hurt only while the level has a
+-- main boss: a script boss with no callbacks, which never acts, stands far
+-- outside the map, and the boss checks stay off, so it ends nothing.
+-- Called from "start" (the placeholder dies with the pools at each
+-- restart).
+local function standInBoss()
+  if not g_level.IsBossCreated() then
+    g_maker.SetMainBoss(LuaBoss(-4096, -4096))
+  end
+  g_level.setBossChecks(false)
+end
+
 function begin(assets)
   g_console.print("Enemies level: begin")
 end
@@ -24,9 +36,7 @@ function start()
   end
   -- No boss waits at the end: the level runs until it is left from the
   -- pause menu.
-  if not g_level.IsBossCreated() then
-    g_level.setBossChecks(false)
-  end
+  standInBoss()
   g_console.print("Enemies level: start")
 end
 

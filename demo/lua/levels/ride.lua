@@ -24,10 +24,14 @@ function start()
     g_player.MakeCppPlayer(heroStart, 1)
   end
   -- No boss waits at the end of the ride: the level runs until it is left
-  -- from the pause menu.
+  -- from the pause menu. The hero is hurt only while the level has a main
+  -- boss: a script boss with no callbacks, which never acts, stands far
+  -- outside the map, and the boss checks stay off, so it ends nothing (it
+  -- dies with the pools at each restart and is made again here).
   if not g_level.IsBossCreated() then
-    g_level.setBossChecks(false)
+    g_maker.SetMainBoss(LuaBoss(-4096, -4096))
   end
+  g_level.setBossChecks(false)
   g_console.print("Ride level: start")
 end
 

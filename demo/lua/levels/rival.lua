@@ -6,11 +6,12 @@
 
 local level = { frames = 0 }
 
--- The map is 34 tiles wide: the view's left edge stays on it.
-local mapWidth, screenWidth = 34 * 16, 160
+-- The map is 24 tiles wide: the view's left edge stays on it.
+local mapWidth, screenWidth = 24 * 16, 160
 
--- Where the hero starts when the level's first frame finds none yet.
-local heroStart = { x = 48, y = 96 }
+-- Where the hero starts when the level's first frame finds none yet: the
+-- map's player cell, beside the rival's spot.
+local heroStart = { x = 176, y = 96 }
 
 function begin(assets)
   g_console.print("Last arena: begin")

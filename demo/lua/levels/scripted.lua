@@ -21,8 +21,9 @@ end
 
 -- The enemy: every update it faces the hero when he is near and walks at
 -- him; in reach it winds up (todo 4), and when its wind-up row ends its
--- punch runs for a while. Its death is the native one, with a line.
-local BOT_SPEED, BOT_SIGHT, BOT_REACH, PUNCH_TIME = 2, 96, 14, 6
+-- punch runs for a while: a hero in front of its fist at the punch's start
+-- is hit once. Its death is the native one, with a line.
+local BOT_SPEED, BOT_SIGHT, BOT_REACH, PUNCH_TIME, PUNCH_DAMAGE = 2, 96, 14, 6, 2
 local Bot = {}
 -- Made as Bot(x, y): the class's constructor, with Bot as the table its
 -- enemies' tables look their functions up in.
@@ -60,7 +61,20 @@ function Bot:Attack()
   self.punch = PUNCH_TIME
 end
 
+-- The box the fist sweeps, in front of the enemy's body.
+function Bot:FistBox()
+  local w = BOT_REACH
+  local x = self.data.dir == 1 and self:GetX() - w or self:GetX() + self:GetWidth()
+  return { x = x, y = self:GetY(), w = w, h = self:GetHeight() }
+end
+
 function Bot:OnAttack()
+  if self.punch == PUNCH_TIME then
+    local hero = g_player.GetObject()
+    if hero and g_collision.IsColliding(self:FistBox(), g_player.getRect()) then
+      hero:NotifyDamage(self, PUNCH_DAMAGE)
+    end
+  end
   self.punch = (self.punch or 0) - 1
   if self.punch > 0 then
     return false

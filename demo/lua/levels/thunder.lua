@@ -6,8 +6,11 @@
 
 local level = { frames = 0 }
 
--- The map is 34 tiles wide: the view's left edge stays on it.
-local mapWidth, screenWidth = 34 * 16, 160
+-- The map is 34 tiles wide and 11 high: the view's left edge stays on it,
+-- and its top stays where the floor row (y 144) shows at the bottom of
+-- the view, with the hero and the waves that run along it.
+local mapWidth, mapHeight, screenWidth, screenHeight = 34 * 16, 11 * 16, 160, 144
+local viewTop = mapHeight - screenHeight
 
 -- Where the hero starts when the level's first frame finds none yet.
 local heroStart = { x = 48, y = 128 }
@@ -25,7 +28,7 @@ function start()
   if not g_player.GetObject() then
     g_player.MakeCppPlayer(heroStart, 1)
   end
-  g_camera.UpdateByPos(0, 0, mapWidth - screenWidth, 0)
+  g_camera.UpdateByPos(0, viewTop, mapWidth - screenWidth, viewTop)
   g_console.print("Storm arena: start")
 end
 

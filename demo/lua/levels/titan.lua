@@ -19,6 +19,18 @@ local function keepViewOnMap()
   g_camera.UpdateByPos(0, 0, mapWidth - screenWidth, mapHeight - screenHeight)
 end
 
+-- No boss to fight here, but the hero is hurt only while the level has a
+-- main boss: a script boss with no callbacks, which never acts, stands far
+-- outside the map, and the boss checks stay off, so it ends nothing.
+-- Called from "start" (the placeholder dies with the pools at each
+-- restart).
+local function standInBoss()
+  if not g_level.IsBossCreated() then
+    g_maker.SetMainBoss(LuaBoss(-4096, -4096))
+  end
+  g_level.setBossChecks(false)
+end
+
 function begin(assets)
   g_console.print("Titan level: begin")
 end
@@ -31,7 +43,7 @@ end
 function start()
   level.frames = 0
   keepViewOnMap()
-  g_level.setBossChecks(false)
+  standInBoss()
   g_level.FadeInBGM(0.05)
   if not g_player.GetObject() then
     g_player.MakeCppPlayer(heroStart, g_level.GetPlayerId())

@@ -8,7 +8,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/image/Sprite.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "objects/GameObject.h"
 #include "objects/collision/Collision.h"
 #include "objects/pool/PoolManager.h"

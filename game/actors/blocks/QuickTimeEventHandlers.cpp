@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "engine/render/Primitives.h"
-#include "game/actors/DogRobot.h"
-#include "game/actors/HeroCamera.h"
-#include "game/actors/HeroForms.h"
-#include "game/actors/Player.h"
+#include "game/actors/heroes/DogRobot.h"
+#include "game/actors/heroes/HeroCamera.h"
+#include "game/actors/heroes/HeroForms.h"
+#include "game/actors/heroes/Player.h"
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/blocks/QuickTimeEventBlock.h"
-#include "game/flow/Palette.h"
+#include "game/world/Palette.h"
 #include "objects/collision/RectGeometry.h"
 #include "script/runtime/LuaCaller.h"
 

@@ -6,14 +6,14 @@
 #include <cstdlib>
 
 #include "engine/camera/Camera.h"
-#include "game/actors/BikePlayer.h"
-#include "game/actors/HeroCamera.h"
-#include "game/actors/HeroForms.h"
-#include "game/actors/Player.h"
+#include "game/actors/heroes/BikePlayer.h"
+#include "game/actors/heroes/HeroCamera.h"
+#include "game/actors/heroes/HeroForms.h"
+#include "game/actors/heroes/Player.h"
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/blocks/QuickTimeEventBlock.h"
-#include "game/flow/level/GameLevel.h"
-#include "game/flow/map/ActorFactories.h"
+#include "game/world/ActorMakers.h"
+#include "game/world/LevelContext.h"
 #include "objects/ObjectSound.h"
 #include "objects/effects/Particle.h"
 
@@ -77,8 +77,8 @@ void QuickTimeEventBlock::Ramp() {
 void QuickTimeEventBlock::Save() {
     GameWideState& game = GameWide();
     Checkpoint& checkpoint = game.checkpoint;
-    if (auto* level = dynamic_cast<GameLevel*>(game.currentLevel))
-        checkpoint.levelFile = level->fileName;
+    if (const std::string* file = GetLevelContext().FileName())
+        checkpoint.levelFile = *file;
     checkpoint.x = tarn::TruncateToInt(box.x);
     checkpoint.y = tarn::TruncateToInt(box.y);
     const Camera& camera = Camera::GetInstance();

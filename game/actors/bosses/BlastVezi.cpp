@@ -8,19 +8,16 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Game.h"
 #include "engine/core/GenericState.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/HitFlash.h"
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/blocks/CollisionBlock.h"
-#include "game/flow/GameWideState.h"
-#include "game/flow/level/GameLevel.h"
+#include "game/world/GameWideState.h"
+#include "game/world/LevelContext.h"
 #include "objects/ObjectSound.h"
-#include "objects/effects/HalfDead.h"
 
 namespace {
 
-constexpr int32_t kComboFinalStage = 7;
-constexpr float kFlashTime = 1.0f;
 constexpr float kEntrySpeed = 8.0f;
 constexpr int32_t kDeathRow = 4;
 // The wall goes up this high above the bear, in rows of 16.
@@ -59,10 +56,6 @@ BlastVezi::BlastVezi(float x, float y) {
     // Loaded once here so the first laser does not wait for the file.
     if (GenericState* state = Game::GetCurrentState())
         state->assetManager.MakeSound(kLaserSound);
-}
-
-void BlastVezi::Sound(const char* name) {
-    PlaySoundAtObject(this, name, 100.0f, 1.0f, {});
 }
 
 void BlastVezi::Show(int32_t showRow, int32_t frames, float time) {
@@ -115,9 +108,7 @@ void BlastVezi::Update(float dt) {
 }
 
 void BlastVezi::ComboReaction(float dt) {
-    const GameWideState& game = GameWide();
-    if (game.comboStatus.speedUp != 0.0f && game.comboStatus.target == this) {
-        box.y += game.comboStatus.speedUp * dt;
+    if (PulledByCombo(dt)) {
         if (canCombo) {
             box.x -= 8.0f;
             box.w = 22.0f;
@@ -127,7 +118,7 @@ void BlastVezi::ComboReaction(float dt) {
         Show(11, 0, 1.1f);
     }
     // Its state stays: a stun runs out by its own timer.
-    if (game.comboState >= kComboFinalStage) {
+    if (ComboAtFinalStage()) {
         Show(13, 2, 5.0f);
         timer = 5.0f;
     }
@@ -173,14 +164,12 @@ void BlastVezi::Wait() {
 void BlastVezi::BuildArena() {
     const int32_t t = tarn::TruncateToInt(box.x - 53.0f);
     PoolManager* pools = blocks::Pools();
-    GameLevel* level = GameLevel::Current();
     for (int32_t i = 0; i < kWallRows; ++i) {
         const float y = box.y - static_cast<float>(kWallTop) + static_cast<float>(16 * i);
         if (pools)
             pools->Create<CollisionBlock>(CollisionBlock(static_cast<float>(t - kArenaWidth), y));
-        if (level)
-            for (int32_t c = 0; c < kCameraColumns; ++c)
-                level->liveCameraBlocks.push_back({static_cast<float>(t - 96 - 16 * c), y});
+        for (int32_t c = 0; c < kCameraColumns; ++c)
+            GetLevelContext().AddCameraBlock({static_cast<float>(t - 96 - 16 * c), y});
     }
 }
 
@@ -209,22 +198,11 @@ void BlastVezi::NotifyDamage(GameObject*, int32_t amount) {
             timer = 0.0f;
     }
     if (Immune()) {
-        Sound(kImmuneSound);
+        RefuseBlow();
         return;
     }
-    if (GameWide().comboState == 0)
-        flashTimer = kFlashTime;
-    health -= amount;
-    if (health > 0)
-        return;
-    PoolManager* pools = blocks::Pools();
-    if (!pools)
-        return;
-    const float x = box.x - 2.0f;
-    const float y = box.y - 4.0f;
-    pools->Create<HalfDead>(HalfDead(x, y, {3.0f, -2.0f}, kDeathRow, 2, true, true, 16));
-    pools->Create<HalfDead>(HalfDead(x, y, {-0.5f, -2.0f}, kDeathRow, 1, true, true, 0));
-    pools->Create<HalfDead>(HalfDead(x, y, {-3.0f, -2.0f}, kDeathRow, 0, true, true, -190));
+    if (TakeBlow(amount))
+        FallApart(box.x - 2.0f, box.y - 4.0f, kDeathRow, kThreePieces);
 }
 
 void BlastVezi::Render() {

@@ -9,7 +9,7 @@
 
 #include "engine/image/Sprite.h"
 #include "engine/math/GenericPoint.h"
-#include "game/actors/RandomBag.h"
+#include "game/world/RandomBag.h"
 #include "game/actors/bosses/Boss.h"
 
 class BlastVezi : public Boss {
@@ -53,10 +53,7 @@ public:
 
     void Update(float dt) override;
     void Render() override;
-    void NotifyCollision(GameObject*) override {}
     void NotifyDamage(GameObject* source, int32_t amount) override;
-    void NotifyCollisionValue(GameObject*, int32_t) override {}
-    bool canForceUpdate() override { return true; }
     // True in the states where every hit is refused: the passes and the
     // slide.
     bool Immune() const;
@@ -73,7 +70,6 @@ public:
     int32_t frameCount = 0;
     float frameTime = 0.0f;
     float frameTimeMax = 0.0f;
-    float flashTimer = 0.0f;
     float entryOffset = -128.0f;  // drawn this far off while dropping in
     float drawOffsetX = 0.0f;
     int32_t loops = 0;
@@ -126,6 +122,5 @@ private:
     void BuildArena();
     void FireMissile(float x, float heading, float delay, float homing);
     void DropBomb();
-    void Sound(const char* name);
     bool FacingLeft() const { return flip == 1; }
 };

@@ -6,12 +6,12 @@
 
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/bosses/BlastVezi.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/projectiles/BlastBomb.h"
 #include "game/actors/projectiles/Lazor.h"
 #include "game/actors/projectiles/Shuriken.h"
-#include "game/flow/GameWideState.h"
-#include "game/flow/map/ActorFactories.h"
+#include "game/world/GameWideState.h"
+#include "game/world/ActorMakers.h"
 #include "objects/ObjectSound.h"
 #include "objects/effects/Particle.h"
 
@@ -46,12 +46,11 @@ void BlastVezi::RunState(float dt) {
         if (timer <= 0.0f) {
             timer += kFillStep;
             health += 1;
-            Sound(kHealthSound);
+            PlaySound(kHealthSound);
             if (health >= kFullHealth) {
                 health = kFullHealth;
                 BackToIdle();
-                if (GenericPlayer* player = GetCurrentPlayer())
-                    player->SetFreezee(false);
+                FreezeHero(false);
             }
         }
         timer -= dt;
@@ -226,7 +225,7 @@ void BlastVezi::Volleys(float dt) {
     if (row == 2 && frame == 1 && markY == 0 && timer <= 0.0f) {
         markX += 1;
         markY = 1;
-        Sound(kShotSound);
+        PlaySound(kShotSound);
         const float x = FacingLeft() ? box.x - 4.0f : box.x + box.w - 1.0f;
         const float sx = FacingLeft() ? -14.0f : 14.0f;
         if (PoolManager* pools = blocks::Pools())
@@ -276,7 +275,7 @@ void BlastVezi::Laser(float dt) {
         if (PoolManager* pools = blocks::Pools())
             pools->Create<Lazor>(Lazor(tarn::TruncateToInt(FacingLeft() ? box.x - 36.0f : box.x + 30.0f),
                                        tarn::TruncateToInt(box.y + 7.0f), this, flip, 10.0f));
-        Sound(kLaserSound);
+        PlaySound(kLaserSound);
     } else if (row == 16 && timer <= 0.0f) {
         BackToIdle();
         return;
@@ -362,7 +361,7 @@ bool BlastVezi::Fly() {
 }
 
 void BlastVezi::DropBomb() {
-    Sound(kShotSound);
+    PlaySound(kShotSound);
     if (PoolManager* pools = blocks::Pools())
         pools->Create<BlastBomb>(BlastBomb(tarn::TruncateToInt(FacingLeft() ? box.x - 6.0f : box.x + 16.0f),
                                            tarn::TruncateToInt(box.y), this, kBombFuse));
@@ -379,7 +378,7 @@ void BlastVezi::Flight(float dt) {
                 speedX = 12.0f * std::cos(a);
                 speedY = 12.0f * std::sin(a);
                 if (std::hypot(gx - box.x, gy - box.y) <= 1.5f) {
-                    Sound(kLandSound);
+                    PlaySound(kLandSound);
                     box.x = static_cast<float>(FacingLeft() ? groundX + kArenaWidth : groundX - kArenaWidth);
                     box.y = static_cast<float>(groundY);
                     Show(12, 1, 1.0f);
@@ -397,7 +396,7 @@ void BlastVezi::Flight(float dt) {
         Show(10, 2, 1.0f);
         repeat = true;
         markX = tarn::TruncateToInt(box.x);
-        Sound(kJetSound);
+        PlaySound(kJetSound);
         shotFired = false;
         behaviorId = 48;
         break;
@@ -418,7 +417,7 @@ void BlastVezi::Flight(float dt) {
     case kMissilePass:
         Show(9, 2, 1.0f);
         repeat = true;
-        Sound(kJetSound);
+        PlaySound(kJetSound);
         JetOn();
         tickCount = 0;
         markX = tarn::TruncateToInt(box.x);
@@ -455,7 +454,7 @@ void BlastVezi::SpecialFlight(float dt) {
     case kSpecialPass:
         Show(9, 2, 1.0f);
         repeat = true;
-        Sound(kJetSound);
+        PlaySound(kJetSound);
         JetOn();
         tickCount = 0;
         markX = tarn::TruncateToInt(box.x);
@@ -520,7 +519,7 @@ void BlastVezi::SpecialFlight(float dt) {
             stunHits = 0;
             jetEffect = 0;
             drawOffsetX = -2.0f;
-            Sound(kStunSound);
+            PlaySound(kStunSound);
         }
         break;
     }
@@ -564,7 +563,7 @@ void BlastVezi::Stun(float dt) {
         if (markX == 0) {
             markX = 1;
             repeat = true;
-            Sound(kJetSound);
+            PlaySound(kJetSound);
             Show(9, 2, frameTimeMax);
             JetOn();
         }

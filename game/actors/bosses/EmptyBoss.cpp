@@ -1,14 +1,11 @@
 #include "game/actors/bosses/EmptyBoss.h"
 
-#include <cmath>
-
 #include "engine/camera/Camera.h"
 #include "game/actors/HitFlash.h"
 #include "game/actors/blocks/BlockSupport.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "objects/ObjectSound.h"
 #include "objects/collision/Collision.h"
-#include "objects/effects/HalfDead.h"
 
 namespace {
 
@@ -19,9 +16,6 @@ constexpr float kPulledFrameTime = 1.1f;
 constexpr int32_t kComboedRow = 12;
 constexpr int32_t kComboedRepeats = 999;
 constexpr float kComboedTime = 5.0f;
-// The combo stage from which the comboed pose shows.
-constexpr int32_t kComboFinalStage = 7;
-constexpr float kFlashTime = 1.0f;
 constexpr float kDropStep = 0.5f;
 // The row of the big death sheet that holds a boss's halves.
 constexpr int32_t kDeathRow = 8;
@@ -68,15 +62,13 @@ void EmptyBoss::Update(float dt) {
 }
 
 void EmptyBoss::ComboReaction(float dt) {
-    const GameWideState& game = GameWide();
-    if (game.comboStatus.target != this)
+    if (GameWide().comboStatus.target != this)
         return;
-    if (game.comboStatus.speedUp != 0.0f) {
+    if (PulledByCombo(dt)) {
         canCombo = false;
         animation.SetAnimation(kPulledRow, 0, kPulledFrameTime);
-        box.y += game.comboStatus.speedUp * dt;
     }
-    if (game.comboState >= kComboFinalStage) {
+    if (ComboAtFinalStage()) {
         animation.SetAnimation(kComboedRow, 1, kFrameTime);
         animation.SetRepeatTimes(kComboedRepeats);
         flashTimer = 0.0f;
@@ -87,9 +79,7 @@ void EmptyBoss::ComboReaction(float dt) {
 
 void EmptyBoss::Wake() {
     const GameObject* hero = GameWide().currentPlayer;
-    const float dx = hero->box.x - box.x;
-    const float dy = hero->box.y - box.y;
-    if (hero->box.y <= box.y + kWakeBelow && std::hypot(dx, dy) <= kWakeDistance) {
+    if (hero->box.y <= box.y + kWakeBelow && HeroWithin(*hero, kWakeDistance)) {
         behaviorId = kEntering;
         masterBehaviorId = kPhaseAwake;
     }
@@ -125,19 +115,9 @@ void EmptyBoss::NotifyDamage(GameObject*, int32_t amount) {
     if (amount == kDashBlow)
         return;
     if (immune) {
-        PlaySoundAtObject(this, kImmuneSound, 100.0f, 1.0f, {});
+        RefuseBlow();
         return;
     }
-    if (GameWide().comboState == 0)
-        flashTimer = kFlashTime;
-    health -= amount;
-    if (health > 0)
-        return;
-    PoolManager* pools = blocks::Pools();
-    if (!pools)
-        return;
-    const float x = box.x - 7.0f;
-    const float y = box.y - 4.0f;
-    pools->Create<HalfDead>(HalfDead(x, y, {-0.5f, -2.0f}, kDeathRow, 1, true, true, 0));
-    pools->Create<HalfDead>(HalfDead(x, y, {-3.0f, -2.0f}, kDeathRow, 0, true, true, -190));
+    if (TakeBlow(amount))
+        FallApart(box.x - 7.0f, box.y - 4.0f, kDeathRow, kTwoPieces);
 }

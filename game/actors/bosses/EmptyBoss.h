@@ -7,7 +7,7 @@
 
 #include "engine/image/Animation.h"
 #include "engine/image/Sprite.h"
-#include "game/actors/RandomBag.h"
+#include "game/world/RandomBag.h"
 #include "game/actors/bosses/Boss.h"
 
 class EmptyBoss : public Boss {
@@ -34,18 +34,13 @@ public:
 
     void Update(float dt) override;
     void Render() override;
-    void NotifyCollision(GameObject*) override {}
     void NotifyDamage(GameObject* source, int32_t amount) override;
-    void NotifyCollisionValue(GameObject*, int32_t) override {}
-    // Bosses run off camera too.
-    bool canForceUpdate() override { return true; }
 
     int32_t behaviorId = kWaiting;
     float speedX = 0.0f;
     float speedY = 0.0f;
     float fallSpeed = 0.0f;   // the speed it drops in at
     float timer = 0.0f;       // the health fill's countdown
-    float flashTimer = 0.0f;  // flashes while above 0
     bool immune = false;      // hits are refused with a sound
     RandomBag bag{4};         // never drawn from
     Sprite warning;           // the combo sign

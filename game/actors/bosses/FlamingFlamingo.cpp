@@ -7,31 +7,30 @@
 #include "engine/camera/Camera.h"
 #include "engine/log/Console.h"
 #include "engine/util/Random.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/HitFlash.h"
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/projectiles/FlamingoBall.h"
 #include "game/actors/projectiles/FlamingoHuricane.h"
-#include "game/flow/GameWideState.h"
-#include "game/flow/level/GameLevel.h"
+#include "game/world/GameWideState.h"
+#include "game/world/LevelContext.h"
 #include "objects/ObjectSound.h"
 #include "objects/collision/Collision.h"
 #include "objects/collision/RectGeometry.h"
-#include "objects/effects/HalfDead.h"
 
 namespace {
 
 constexpr float kCell = 32.0f;
 constexpr float kIdleFrameTime = 1.8f;
-constexpr int32_t kComboFinalStage = 7;
 constexpr float kPatrolSpeed = 9.0f;
 constexpr float kDashSpeed = 15.0f;
 constexpr float kDropSpeed = 6.0f;
 constexpr float kCollideStep = 0.5f;
 constexpr float kHopHeight = 37.0f;
-constexpr float kFlashTime = 1.0f;
 // The row of the big death sheet that holds the flamingo's halves.
 constexpr int32_t kDeathRow = 5;
+// Its two halves part the other way round from most bosses'.
+constexpr Boss::Piece kFlamingoPieces[] = {{-3.0f, -2.0f, 0, 16}, {3.0f, -2.0f, 1, 0}};
 // The ring's balls, by start angle in degrees (as negative indexes).
 constexpr int32_t kRingBalls[] = {-1, -60, -120, -180, -240, -300};
 
@@ -96,15 +95,13 @@ void FlamingFlamingo::Update(float dt) {
 }
 
 void FlamingFlamingo::ComboReaction(float dt) {
-    const GameWideState& game = GameWide();
-    if (game.comboStatus.target != this)
+    if (GameWide().comboStatus.target != this)
         return;
-    if (game.comboStatus.speedUp != 0.0f) {
-        box.y += game.comboStatus.speedUp * dt;
+    if (PulledByCombo(dt)) {
         canCombo = false;
         Play(13, 0, animation.canRepeat, 1.1f);
     }
-    if (game.comboState >= kComboFinalStage) {
+    if (ComboAtFinalStage()) {
         Play(12, 1, animation.canRepeat, kIdleFrameTime);
         flashTimer = 0.0f;
         attackId = kLanding;
@@ -542,26 +539,17 @@ void FlamingFlamingo::NotifyDamage(GameObject*, int32_t amount) {
             animation.loops = 4;
     }
     if (behaviorId == kAttack && attackId == kWhirls && animation.sprY == 10) {
-        PlaySoundAtObject(this, kImmuneSound, 100.0f, 1.0f, {});
+        RefuseBlow();
         return;
     }
-    if (game.comboState == 0)
-        flashTimer = kFlashTime;
-    health -= amount;
-    if (health > 0)
+    if (!TakeBlow(amount))
         return;
-    if (PoolManager* pools = blocks::Pools()) {
-        const float x = box.x - 6.0f;
-        const float y = box.y - 2.0f;
-        pools->Create<HalfDead>(HalfDead(x, y, {-3.0f, -2.0f}, kDeathRow, 0, true, true, 16));
-        pools->Create<HalfDead>(HalfDead(x, y, {3.0f, -2.0f}, kDeathRow, 1, true, true, 0));
-    }
+    FallApart(box.x - 6.0f, box.y - 2.0f, kDeathRow, kFlamingoPieces);
     if (game.mainBoss == this)
         return;
     // A flamingo that was not the level's boss gives the view back.
     Camera::GetInstance().limitsLocked = false;
     if (GenericPlayer* hero = GetCurrentPlayer())
         hero->offsetOnDash = true;
-    if (GameLevel* level = GameLevel::Current())
-        level->SetCameraTarget(game.currentPlayer, true, true, {0.0f, 0.0f});
+    GetLevelContext().SetCameraTarget(game.currentPlayer, true, true, {0.0f, 0.0f});
 }

@@ -11,7 +11,7 @@
 #include "engine/image/Animation.h"
 #include "engine/image/Sprite.h"
 #include "engine/math/GenericPoint.h"
-#include "game/actors/RandomBag.h"
+#include "game/world/RandomBag.h"
 #include "game/actors/bosses/Boss.h"
 
 class FlamingoHuricane;
@@ -54,16 +54,11 @@ public:
 
     void Update(float dt) override;
     void Render() override;
-    void NotifyCollision(GameObject*) override {}
     void NotifyDamage(GameObject* source, int32_t amount) override;
-    void NotifyCollisionValue(GameObject*, int32_t) override {}
-    // Bosses run off camera too.
-    bool canForceUpdate() override { return true; }
 
     int32_t behaviorId = kWaiting;
     bool ringRelease = false;  // the orbiting fireballs fly off while set
     int32_t stunHits = 0;
-    float flashTimer = 0.0f;
     int32_t attackCount = 0;  // attacks since the last sequence
     int32_t attackId = 0;
     float attackTimer = 0.0f;

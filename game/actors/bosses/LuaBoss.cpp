@@ -1,10 +1,10 @@
 #include "game/actors/bosses/LuaBoss.h"
 
 #include "engine/log/Console.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/HitFlash.h"
 #include "game/actors/blocks/BlockSupport.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "objects/ObjectSound.h"
 #include "objects/binding/GameObjectTables.h"
 #include "script/runtime/LuaCaller.h"
@@ -53,8 +53,7 @@ bool LuaBoss::ComboStep(float dt) {
         canCombo = false;
         CallFromField("OnComboUpdate", this, dt, game.comboState);
         // The script may have ended the combo on it meanwhile.
-        if (game.comboStatus.speedUp != 0.0f && game.comboStatus.target == this)
-            box.y += game.comboStatus.speedUp * dt;
+        PulledByCombo(dt);
         if (game.comboState >= kComboFinalStage)
             behaviorId = kComboed;
     }
@@ -121,7 +120,7 @@ void LuaBoss::NotifyDamage(GameObject* source, int32_t amount) {
     if (CallFromField("OnPrepareDamage", this, source, amount) == kRefused)
         return;
     if (immune) {
-        PlaySoundAtObject(this, kImmuneSound, 100.0f, 1.0f, {});
+        RefuseBlow();
         return;
     }
     if (GameWide().comboState == 0)

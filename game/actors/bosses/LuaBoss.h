@@ -21,8 +21,6 @@ public:
     static constexpr int32_t kFillHealthKeepPhase = 5;
     static constexpr int32_t kResting = 3;
     static constexpr int32_t kComboed = 66;
-    static constexpr int32_t kComboFinalStage = 7;
-    static constexpr float kFlashTime = 1.0f;
 
     // A pool slot: health 0, so dead.
     LuaBoss();
@@ -41,7 +39,6 @@ public:
     void NotifyCollision(GameObject* other) override;
     void NotifyDamage(GameObject* source, int32_t amount) override;
     void NotifyCollisionValue(GameObject* other, int32_t value) override;
-    bool canForceUpdate() override { return true; }
     int32_t hasPerspective() override { return perspective; }
     // The boss factory takes the last boss a pool took as the script's.
     void NotifyInPool(BasepoolBase* pool) override;
@@ -68,7 +65,6 @@ public:
     bool updateInCombo = false;
     Sprite sprite;  // the combo sign
     float fillTimer = 0.0f;
-    float flashTimer = 0.0f;
 
 private:
     // False when the update stops at the combo.

@@ -7,11 +7,11 @@
 #include "engine/camera/Camera.h"
 #include "engine/log/Console.h"
 #include "engine/render/ScreenManager.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/HitFlash.h"
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/projectiles/Shuriken.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "objects/ObjectSound.h"
 #include "objects/collision/Collision.h"
 #include "objects/collision/RectGeometry.h"
@@ -22,7 +22,6 @@ namespace {
 constexpr float kCellW = 16.0f;
 constexpr float kCellH = 32.0f;
 constexpr float kEffectCell = 32.0f;
-constexpr int32_t kComboFinalStage = 7;
 // At this combo stage the camera goes back to the arena.
 constexpr int32_t kComboArenaStage = 8;
 constexpr float kArcHeight = 52.0f;
@@ -33,7 +32,6 @@ constexpr float kBoomerangWait = 50.0f;
 constexpr float kMaxSpin = 12.0f;
 constexpr float kArenaCamera = 4.0f;
 constexpr int32_t kBlowDamage = 5;
-constexpr float kFlashTime = 1.0f;
 // The row of the small death sheet that holds the mole's halves.
 constexpr int32_t kDeathRow = 2;
 
@@ -47,14 +45,6 @@ GenericPoint<float> CentreOf(const GameObject& object) {
 
 float Distance(GenericPoint<float> a, GenericPoint<float> b) {
     return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-// The camera's own rectangle target, so that no boss's box is ever read
-// after its pool is gone.
-void CameraFollows(const GenericRect<float>& rect) {
-    Camera& camera = Camera::GetInstance();
-    camera.followRectangle = rect;
-    camera.FollowRect(&camera.followRectangle, true);
 }
 
 }  // namespace
@@ -121,20 +111,18 @@ void MoleNinja::Update(float dt) {
 }
 
 void MoleNinja::ComboReaction(float dt) {
-    GameWideState& game = GameWide();
-    if (game.comboStatus.target == this && game.comboStatus.speedUp != 0.0f) {
-        box.y += game.comboStatus.speedUp * dt;
+    if (PulledByCombo(dt)) {
         canCombo = false;
         landingPending = false;
         SetRow(10, 0, 1.1f);
     }
-    if (game.comboState == kComboArenaStage)
+    if (GameWide().comboState == kComboArenaStage)
         Camera::GetInstance().followRectangle = arenaRect;
-    if (game.comboState >= kComboFinalStage) {
+    if (ComboAtFinalStage()) {
         SetRow(0, 0, 1.1f);
         behaviorId = kComboed;
         timer = 6.0f;
-        CameraFollows(arenaRect);
+        LockCameraOn(arenaRect, 0.0f);
     }
 }
 
@@ -346,7 +334,7 @@ void MoleNinja::Drop(float dt) {
         GameWideState& game = GameWide();
         game.mainBoss = this;
         arenaRect = {box.x - 64.0f, box.y - 32.0f, 16.0f, 16.0f};
-        CameraFollows(arenaRect);
+        LockCameraOn(arenaRect, 0.0f);
         if (GenericPlayer* hero = GetCurrentPlayer())
             hero->offsetOnDash = false;
         game.followBackOnCombo = false;
@@ -364,8 +352,7 @@ void MoleNinja::Fill(float dt) {
             behaviorId = kChoosing;
             masterBehaviorId = kPhaseFight;
             timer = 1.0f;
-            if (GenericPlayer* hero = GetCurrentPlayer())
-                hero->SetFreezee(false);
+            FreezeHero(false);
         }
     }
     timer -= dt;
@@ -602,10 +589,7 @@ void MoleNinja::NotifyDamage(GameObject*, int32_t amount) {
         PlayUnplaced(kImmuneSound);
         return;
     }
-    if (GameWide().comboState == 0)
-        flashTimer = kFlashTime;
-    health -= amount;
-    if (health > 0)
+    if (!TakeBlow(amount))
         return;
     PoolManager* pools = blocks::Pools();
     if (!pools)

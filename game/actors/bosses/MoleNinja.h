@@ -11,7 +11,7 @@
 #include "engine/image/Sprite.h"
 #include "engine/math/GenericPoint.h"
 #include "engine/math/GenericRect.h"
-#include "game/actors/RandomBag.h"
+#include "game/world/RandomBag.h"
 #include "game/actors/bosses/Boss.h"
 
 class MoleNinja : public Boss {
@@ -65,7 +65,6 @@ public:
     // Its own boomerang, back in its hands, ends the wait for it.
     void NotifyCollision(GameObject* other) override;
     void NotifyDamage(GameObject* source, int32_t amount) override;
-    void NotifyCollisionValue(GameObject*, int32_t) override {}
     // Only on camera.
     bool canForceUpdate() override { return false; }
 
@@ -92,7 +91,6 @@ public:
     int32_t frameCount = 0;
     float frameTime = 0.0f;
     float frameTimeMax = 0.0f;
-    float flashTimer = 0.0f;
     float timer = 0.0f;
     GenericRect<float> arenaRect;
     bool effectVisible = false;

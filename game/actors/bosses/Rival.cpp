@@ -6,10 +6,10 @@
 #include "engine/camera/Camera.h"
 #include "engine/log/Console.h"
 #include "engine/util/Random.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/HitFlash.h"
 #include "game/actors/blocks/BlockSupport.h"
-#include "game/flow/level/GameLevel.h"
+#include "game/world/LevelContext.h"
 #include "objects/ObjectSound.h"
 #include "objects/collision/RectGeometry.h"
 #include "objects/effects/Particle.h"
@@ -17,7 +17,6 @@
 namespace {
 
 constexpr float kCell = 32.0f;
-constexpr float kFlashTime = 1.0f;
 constexpr float kMostFall = 15.0f;
 constexpr float kGravity = 4.0f;
 constexpr float kArenaCameraSpeed = 4.0f;
@@ -98,7 +97,7 @@ void Rival::Update(float dt) {
 bool Rival::EntryStates(float dt, GenericPlayer& hero) {
     switch (behaviorId) {
     case kWaiting:
-        if (std::hypot(hero.box.x - box.x, hero.box.y - box.y) <= kWakeDistance) {
+        if (HeroWithin(hero, kWakeDistance)) {
             arenaLeft = tarn::TruncateToInt(box.x - 80.0f);
             arenaRight = tarn::TruncateToInt(box.x + 64.0f);
             jumpFrom = {box.x, box.y};
@@ -181,10 +180,7 @@ void Rival::Fill(GenericPlayer& hero) {
 }
 
 void Rival::LockCameraOnArena(GenericPlayer& hero) {
-    Camera& camera = Camera::GetInstance();
-    camera.followRectangle = arenaRect;
-    camera.speed = kArenaCameraSpeed;
-    camera.FollowRect(&camera.followRectangle, true);
+    LockCameraOn(arenaRect, kArenaCameraSpeed);
     GameWide().followBackOnCombo = false;
     hero.offsetOnDash = false;
 }
@@ -339,12 +335,14 @@ void Rival::Special(GenericPlayer& hero) {
 
 void Rival::Move(float dt) {
     if (!noPhysics) {
+        const bool steppingSideways = speedX != 0.0f;
         if (PoolManager* pools = blocks::Pools()) {
             const int32_t group = GameWide().collisionPoolId;
             float still = 0.0f;
             Collision::MoveAndCollide(speedX, still, dt, this, *pools, group, 0.5f);
             Collision::MoveAndCollide(speedX, speedY, dt, this, *pools, group, 0.5f);
         }
+        wallStopped = steppingSideways && speedX == 0.0f;
         onGround = speedY == 0.0f && fallSpeed > 0.0f;
     }
     box.x += speedX * dt;
@@ -358,12 +356,10 @@ void Rival::NotifyDamage(GameObject*, int32_t amount) {
     if (behaviorId >= kBeaten)
         return;
     if (immune) {
-        PlaySoundAtObject(this, kImmuneSound, 100.0f, 1.0f, {});
+        RefuseBlow();
         return;
     }
-    if (GameWide().comboState == 0)
-        flashTimer = kFlashTime;
-    health -= amount;
+    TakeBlow(amount);
     if (health == 10 || health == 5)
         specialPending = true;
     GenericPlayer* hero = GetCurrentPlayer();
@@ -402,8 +398,8 @@ void Rival::Defeat(GenericPlayer* hero) {
     Loop(animation, 20, 1, 2.0f);
     health = 0;
     forcedAlive = true;
-    if (GameLevel* level = GameLevel::Current(); level && level->bossBgm)
-        level->bossBgm->FadeOut(0.2f, 0.0f);
+    if (Sound* music = GetLevelContext().BossMusic())
+        music->FadeOut(0.2f, 0.0f);
     if (hero) {
         hero->SetFreezee(true);
         flip = box.x > hero->box.x ? 1 : 0;
@@ -484,9 +480,8 @@ void Rival::Outro(float dt, GenericPlayer& hero) {
         hero.SetGravity(0.0f);
         hero.lookDir = 0;
         hero.ForceSprite(outroRow, 1, true);
-        GameLevel* level = GameLevel::Current();
-        if (level && hero.box.x >= static_cast<float>(arenaRight + 50))
-            level->CompleteLevel(true);
+        if (hero.box.x >= static_cast<float>(arenaRight + 50))
+            GetLevelContext().CompleteLevel(true);
         break;
     }
     default:

@@ -13,7 +13,7 @@
 #include "engine/image/Sprite.h"
 #include "engine/math/GenericPoint.h"
 #include "engine/math/GenericRect.h"
-#include "game/actors/RandomBag.h"
+#include "game/world/RandomBag.h"
 #include "game/actors/bosses/Boss.h"
 
 class GenericPlayer;
@@ -69,10 +69,7 @@ public:
 
     void Update(float dt) override;
     void Render() override;
-    void NotifyCollision(GameObject*) override {}
     void NotifyDamage(GameObject* source, int32_t amount) override;
-    void NotifyCollisionValue(GameObject*, int32_t) override {}
-    bool canForceUpdate() override { return true; }
     int32_t hasPerspective() override { return depthKey; }
 
     int32_t behaviorId = kWaiting;
@@ -82,7 +79,6 @@ public:
     float fallSpeed = 0.0f;
     float timer = 0.0f;
     float edgeWalkSpeed = 0.0f;
-    float flashTimer = 0.0f;
     float jumpSpeedX = 10.0f;
     RandomBag attackBag{2};  // 0 sword rush, 1 edge dash
     bool immune = true;
@@ -116,6 +112,9 @@ public:
     bool specialPending = false;
     GenericRect<float> arenaRect;  // where the camera looks during the fight
     bool noPhysics = false;
+    // The walls stopped the last frame's sideways step: a jump or a walk
+    // toward an arena edge that a wall keeps him from reaching ends there.
+    bool wallStopped = false;
     GenericRect<float> weaponBox;
     GenericPoint<float> weaponSpeed;
     float weaponTimer = 0.0f;

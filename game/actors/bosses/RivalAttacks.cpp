@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "engine/util/Random.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/bosses/Rival.h"
 #include "objects/collision/RectGeometry.h"
@@ -202,7 +202,9 @@ bool Rival::ArcJump(float k, bool guarded, bool randomDive, GenericPlayer& hero)
         noHitReaction = false;
         return false;
     }
-    if (!Reached(box.x, jumpTo.x, Facing(), 1.0f))
+    // A wall short of the goal ends the jump where it stopped him: a long
+    // frame's step may stop more than the window away from it.
+    if (!wallStopped && !Reached(box.x, jumpTo.x, Facing(), 1.0f))
         return false;
     box.y = jumpFrom.y;
     animation.SetAnimation(0, 1, -1.0f);
@@ -372,7 +374,7 @@ void Rival::JumpAcross(float dt, GenericPlayer& hero) {
     case 99:
         speedY = 0.0f;
         speedX = Facing() ? -edgeWalkSpeed : edgeWalkSpeed;
-        if (Reached(box.x, jumpTo.x, Facing(), 1.0f)) {
+        if (wallStopped || Reached(box.x, jumpTo.x, Facing(), 1.0f)) {
             box.y = jumpFrom.y;
             animation.SetAnimation(0, 1, -1.0f);
             timer = 2.0f;

@@ -9,13 +9,12 @@
 #include "engine/input/Controls.h"
 #include "engine/log/Console.h"
 #include "engine/render/ScreenManager.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/bosses/Rival.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 
 namespace {
 
-constexpr int32_t kComboFinalStage = 7;
 constexpr float kKeyWindow = 2.6f;
 constexpr float kKeyStep = 0.5f;
 constexpr int32_t kLastKeyFrame = 5;

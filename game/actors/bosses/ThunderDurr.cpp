@@ -6,15 +6,14 @@
 #include "engine/camera/Camera.h"
 #include "engine/log/Console.h"
 #include "engine/util/Random.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/HitFlash.h"
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/projectiles/DurrBullet.h"
 #include "game/actors/projectiles/DurrDummy.h"
 #include "game/actors/projectiles/DurrWave.h"
-#include "game/flow/level/GameLevel.h"
+#include "game/world/LevelContext.h"
 #include "objects/ObjectSound.h"
-#include "objects/effects/HalfDead.h"
 
 namespace {
 
@@ -26,8 +25,6 @@ constexpr float kRiseSpeed = 4.0f;
 constexpr float kFloatHeight = 32.0f;
 // The jump to the other side of the arena for the gun and the ground shock.
 constexpr float kSideJump = 128.0f;
-constexpr float kFlashTime = 1.0f;
-constexpr int32_t kComboFinalStage = 7;
 constexpr int32_t kDoneLoops = 999;
 constexpr int32_t kStunHits = 3;
 constexpr int32_t kStunLoops = 4;
@@ -61,11 +58,6 @@ enum Row : int32_t {
 
 void Play(const char* sound, int volume) {
     Sound::PlayOnce(sound, false, volume, 0, {0.0f, 0.0f, 0.0f});
-}
-
-void FreezeHero(bool on) {
-    if (GenericPlayer* hero = GetCurrentPlayer())
-        hero->SetFreezee(on);
 }
 
 }  // namespace
@@ -161,7 +153,7 @@ void ThunderDurr::ComboReaction(float dt) {
         animation.SetAnimation(kRowPulled, 0, 1.1f);
         box.y += game.comboStatus.speedUp * dt;
     }
-    if (game.comboState >= kComboFinalStage) {
+    if (ComboAtFinalStage()) {
         animation.SetAnimation(kRowHidden, 1, -1.0f);
         animation.loops = kDoneLoops;
         flashTimer = 0.0f;
@@ -173,9 +165,7 @@ void ThunderDurr::ComboReaction(float dt) {
 
 void ThunderDurr::Wake() {
     const GameObject* hero = GameWide().currentPlayer;
-    const float dx = hero->box.x - box.x;
-    const float dy = hero->box.y - box.y;
-    if (!(box.y + 16.0f > hero->box.y && std::hypot(dx, dy) <= kWakeDistance))
+    if (!(box.y + 16.0f > hero->box.y && HeroWithin(*hero, kWakeDistance)))
         return;
     FreezeHero(true);
     animation.canRepeat = false;
@@ -453,26 +443,15 @@ void ThunderDurr::NotifyDamage(GameObject*, int32_t amount) {
             animation.loops = kStunLoops;
     }
     if (immune) {
-        PlaySoundAtObject(this, kImmuneSound, 100.0f, 1.0f, {});
+        RefuseBlow();
         return;
     }
-    health -= amount;
-    if (GameWide().comboState == 0)
-        flashTimer = kFlashTime;
-    if (health > 0)
+    if (!TakeBlow(amount))
         return;
     if (GenericPlayer* hero = GetCurrentPlayer())
         hero->offsetOnDash = true;
-    if (GameLevel* level = GameLevel::Current())
-        level->SnapCameraToPlayer();
-    PoolManager* pools = blocks::Pools();
-    if (!pools)
-        return;
-    const float x = box.x - 4.0f;
-    const float y = box.y - 2.0f;
-    pools->Create<HalfDead>(HalfDead(x, y, {3.0f, -2.0f}, kDeathRow, 2, true, true, 16));
-    pools->Create<HalfDead>(HalfDead(x, y, {-0.5f, -2.0f}, kDeathRow, 1, true, true, 0));
-    pools->Create<HalfDead>(HalfDead(x, y, {-3.0f, -2.0f}, kDeathRow, 0, true, true, -190));
+    GetLevelContext().SnapCameraToPlayer();
+    FallApart(box.x - 4.0f, box.y - 2.0f, kDeathRow, kThreePieces);
 }
 
 void ThunderDurr::Render() {

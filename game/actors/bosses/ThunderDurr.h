@@ -12,7 +12,7 @@
 #include "engine/image/Sprite.h"
 #include "engine/math/GenericPoint.h"
 #include "engine/math/GenericRect.h"
-#include "game/actors/RandomBag.h"
+#include "game/world/RandomBag.h"
 #include "game/actors/bosses/Boss.h"
 
 class ThunderDurr : public Boss {
@@ -51,10 +51,7 @@ public:
 
     void Update(float dt) override;
     void Render() override;
-    void NotifyCollision(GameObject*) override {}
     void NotifyDamage(GameObject* source, int32_t amount) override;
-    void NotifyCollisionValue(GameObject*, int32_t) override {}
-    bool canForceUpdate() override { return true; }
 
     // Ends an attack: immune, away in a flash, then the next attack.
     void TeleportOut();
@@ -63,7 +60,6 @@ public:
     int32_t comboHitCount = 0;  // hits taken while stunned
     bool immune = false;
     GenericPoint<float> homePoint;  // every teleport spot is measured from it
-    float flashTimer = 0.0f;
     int32_t aimAngle = 0;  // degrees, the gun's next bullet
     bool sweepDown = false;
     int32_t attack = 0;

@@ -8,12 +8,12 @@
 #include "engine/log/Console.h"
 #include "engine/math/Angles.h"
 #include "engine/util/Random.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/bosses/TitanHand.h"
-#include "game/flow/GameWideState.h"
-#include "game/flow/level/GameLevel.h"
-#include "game/flow/map/ActorFactories.h"
+#include "game/world/GameWideState.h"
+#include "game/world/LevelContext.h"
+#include "game/world/ActorMakers.h"
 #include "objects/ObjectSound.h"
 #include "objects/collision/RectGeometry.h"
 #include "objects/effects/Particle.h"
@@ -98,11 +98,8 @@ Sound LevelSound(const char* path) {
 PoolManager* PoolsHolding(const GameObject* object) {
     if (StateObjects* objects = CurrentObjects(); objects && objects->poolManager.HoldsObject(object))
         return &objects->poolManager;
-    if (GameLevel* level = GameLevel::Current()) {
-        PoolManager& pools = ObjectsOf(*level).poolManager;
-        if (pools.HoldsObject(object))
-            return &pools;
-    }
+    if (PoolManager* pools = GetLevelContext().Pools(); pools && pools->HoldsObject(object))
+        return pools;
     return nullptr;
 }
 
@@ -444,8 +441,8 @@ void TitanBot::Damaged(GameObject* source, int32_t amount) {
     }
     if (!IsDead())
         return;
-    if (GameLevel* level = GameLevel::Current(); level && level->bgm)
-        level->bgm->FadeOut(0.04f, 0.0f);
+    if (Sound* music = GetLevelContext().Music())
+        music->FadeOut(0.04f, 0.0f);
     health = kSinkingHealth;
     solid = false;
     hero->SetFreezee(true);
@@ -460,8 +457,7 @@ void TitanBot::Die(GameObject*) {
     if (!hero)
         return;
     hero->offsetOnDash = true;
-    if (GameLevel* level = GameLevel::Current())
-        level->SetCameraTarget(hero, true, true, {0.0f, 0.0f});
+    GetLevelContext().SetCameraTarget(hero, true, true, {0.0f, 0.0f});
 }
 
 void TitanBot::Render() {

@@ -12,7 +12,7 @@
 
 #include "engine/audio/Sound.h"
 #include "engine/image/Sprite.h"
-#include "game/actors/RandomBag.h"
+#include "game/world/RandomBag.h"
 #include "game/actors/monsters/Monster.h"
 
 class BasepoolBase;

@@ -6,7 +6,7 @@
 #include "engine/render/ScreenManager.h"
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/bosses/TitanBot.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "objects/ObjectSound.h"
 #include "objects/collision/Collision.h"
 #include "objects/collision/RectGeometry.h"

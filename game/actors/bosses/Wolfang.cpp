@@ -2,17 +2,14 @@
 // reaction, hits, death and drawing. Its attacks are in WolfangAttacks.cpp.
 #include "game/actors/bosses/Wolfang.h"
 
-#include <cmath>
-
 #include "engine/camera/Camera.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/HitFlash.h"
 #include "game/actors/blocks/BlockSupport.h"
-#include "game/flow/GameWideState.h"
-#include "game/flow/level/GameLevel.h"
+#include "game/world/GameWideState.h"
+#include "game/world/LevelContext.h"
 #include "objects/ObjectSound.h"
 #include "objects/collision/Collision.h"
-#include "objects/effects/HalfDead.h"
 #include "objects/effects/Particle.h"
 
 namespace {
@@ -22,26 +19,15 @@ constexpr float kStandTime = 1.8f;
 constexpr float kMaxFall = 15.0f;
 constexpr float kGravity = 3.0f;
 constexpr float kDropStep = 0.5f;
-constexpr int32_t kComboFinalStage = 7;
 constexpr int32_t kComboedRow = 14;
 constexpr float kPulledFrameTime = 1.1f;
 constexpr float kComboedTime = 5.0f;
-constexpr float kFlashTime = 1.0f;
 constexpr float kWakeCameraSpeed = 4.0f;
 constexpr float kFightCameraSpeed = 32.0f;
 constexpr float kFirstAttackDelay = 5.0f;
 constexpr int32_t kDeathRow = 8;
 // The slash effect of the dive stays this far left of the wolf.
 constexpr float kSlashEffectShift = 35.0f;
-
-// The camera stops following anything and settles on the arena.
-void LockCamera(const GenericRect<float>& arena, float speed) {
-    Camera& camera = Camera::GetInstance();
-    camera.followRectangle = arena;
-    if (speed > 0.0f)
-        camera.speed = speed;
-    camera.FollowRect(&camera.followRectangle, true);
-}
 
 }  // namespace
 
@@ -61,10 +47,6 @@ Wolfang::Wolfang(float x, float y) {
     effectSprite = blocks::LevelSprite(kPounceTrail);
     animation.SetGridSize(kCellSize, kCellSize);
     animation.SetAnimation(0, 1, kStandTime);
-}
-
-void Wolfang::Sound(const char* name) {
-    PlaySoundAtObject(this, name, 100.0f, 1.0f, {});
 }
 
 bool Wolfang::Clip(float dt) {
@@ -112,16 +94,14 @@ void Wolfang::Update(float dt) {
 }
 
 void Wolfang::ComboReaction(float dt) {
-    const GameWideState& game = GameWide();
-    if (game.comboStatus.target != this)
+    if (GameWide().comboStatus.target != this)
         return;
-    if (game.comboStatus.speedUp != 0.0f) {
+    if (PulledByCombo(dt)) {
         canCombo = false;
         animation.SetAnimation(kComboedRow, 0, kPulledFrameTime);
-        box.y += game.comboStatus.speedUp * dt;
     }
-    if (game.comboState >= kComboFinalStage) {
-        LockCamera(arenaRect, 0.0f);
+    if (ComboAtFinalStage()) {
+        LockCameraOn(arenaRect, 0.0f);
         animation.SetAnimation(kComboedRow, 1, -1.0f);
         animation.loops = 999;
         attackState = kLeapBack;
@@ -135,17 +115,16 @@ void Wolfang::Wake() {
     const float dx = hero->box.x - box.x;
     const float dy = hero->box.y - box.y;
     // Only a hero coming up below and to the right wakes it.
-    if (!(hero->box.y <= box.y + kWakeBelow && std::hypot(dx, dy) <= kWakeDistance && dy > 0.0f && dx > 0.0f))
+    if (!(hero->box.y <= box.y + kWakeBelow && HeroWithin(*hero, kWakeDistance) && dy > 0.0f && dx > 0.0f))
         return;
-    if (GenericPlayer* player = GetCurrentPlayer())
-        player->SetFreezee(true);
+    FreezeHero(true);
     animation.SetAnimation(2, 8, 0.4f);
     animation.canRepeat = true;
     behaviorId = kDropping;
     masterBehaviorId = kPhaseAwake;
     timer = kFillStep;
     arenaRect = {box.x + 48.0f, box.y + 64.0f, 16.0f, 16.0f};
-    LockCamera(arenaRect, kWakeCameraSpeed);
+    LockCameraOn(arenaRect, kWakeCameraSpeed);
 }
 
 void Wolfang::Drop(float dt) {
@@ -176,31 +155,21 @@ void Wolfang::NotifyDamage(GameObject*, int32_t amount) {
             animation.loops = kOpenLoops + 1;
     }
     if (spinning) {
-        Sound(kImmuneSound);
+        RefuseBlow();
         return;
     }
-    GameWideState& game = GameWide();
-    if (game.comboState == 0)
-        flashTimer = kFlashTime;
-    health -= amount;
-    if (health > 0)
+    if (!TakeBlow(amount))
         return;
+    GameWideState& game = GameWide();
     if (game.mainBoss != this) {
         // Not the level's boss: nobody else gives the camera back.
         game.followBackOnCombo = true;
         if (GenericPlayer* player = GetCurrentPlayer()) {
             player->offsetOnDash = true;
-            if (GameLevel* level = GameLevel::Current())
-                level->SetCameraTarget(player, true, true, {0.0f, 0.0f});
+            GetLevelContext().SetCameraTarget(player, true, true, {0.0f, 0.0f});
         }
     }
-    PoolManager* pools = blocks::Pools();
-    if (!pools)
-        return;
-    const float x = box.x - 7.0f;
-    const float y = box.y - 4.0f;
-    pools->Create<HalfDead>(HalfDead(x, y, {-0.5f, -2.0f}, kDeathRow, 1, true, true, 0));
-    pools->Create<HalfDead>(HalfDead(x, y, {-3.0f, -2.0f}, kDeathRow, 0, true, true, -190));
+    FallApart(box.x - 7.0f, box.y - 4.0f, kDeathRow, kTwoPieces);
 }
 
 void Wolfang::Render() {

@@ -12,7 +12,7 @@
 #include "engine/image/Sprite.h"
 #include "engine/math/GenericPoint.h"
 #include "engine/math/GenericRect.h"
-#include "game/actors/RandomBag.h"
+#include "game/world/RandomBag.h"
 #include "game/actors/bosses/Boss.h"
 
 class Chakramwolf;
@@ -71,10 +71,7 @@ public:
 
     void Update(float dt) override;
     void Render() override;
-    void NotifyCollision(GameObject*) override {}
     void NotifyDamage(GameObject* source, int32_t amount) override;
-    void NotifyCollisionValue(GameObject*, int32_t) override {}
-    bool canForceUpdate() override { return true; }
 
     int32_t behaviorId = kWaiting;
     Particle* slashEffect = nullptr;  // not owned; dropped once it dies
@@ -86,7 +83,6 @@ public:
     float attackDelay = 0.0f;
     // A leap's horizontal speed; during the storm, the volleys thrown.
     float arcSpeed = 0.0f;
-    float flashTimer = 0.0f;
     RandomBag attackBag{4};  // 0 pounce, 1 leaps, 2 and 3 wall attack
     RandomBag wallBag{2};    // 0 throw a blade, 1 dive
     bool spinning = false;   // a spinning wolf refuses every hit
@@ -135,5 +131,4 @@ private:
     bool Clip(float dt);
     void Square() { box.w = box.h; }
     void Strike();
-    void Sound(const char* name);
 };

@@ -8,7 +8,7 @@
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/bosses/Wolfang.h"
 #include "game/actors/projectiles/Chakramwolf.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "objects/collision/RectGeometry.h"
 #include "objects/effects/Particle.h"
 
@@ -132,7 +132,7 @@ void Wolfang::Pounce(float dt) {
         } else if (animation.sprX == 1 || animation.sprX == 2) {
             hitBox = {flip == 1 ? box.x - 30.0f : box.x + 4.0f, box.y - 4.0f, 42.0f, 26.0f};
             if (animation.IsFrameEnd() && animation.sprX == 2)
-                Sound(kSlashSound);
+                PlaySound(kSlashSound);
             Strike();
         }
     }
@@ -283,7 +283,7 @@ void Wolfang::WallDive(float dt) {
             // while the frame shows.
             blade = MakeBlade(Chakramwolf(tarn::TruncateToInt(box.x), tarn::TruncateToInt(box.y), flip, this));
             if (blade)
-                Sound(kThrowSound);
+                PlaySound(kThrowSound);
         }
         // Without a blade out (none could be thrown) it leaves the wall as
         // after a blade that has died.
@@ -323,7 +323,7 @@ void Wolfang::WallDive(float dt) {
         if (std::fabs(speedY) <= still && animation.sprY == 9) {
             box.w = 16.0f;
             hitBox = {box.x - 43.0f + box.w / 2.0f, box.y - 8.0f, 86.0f, 32.0f};
-            Sound(kSlashSound);
+            PlaySound(kSlashSound);
             Strike();
             slashEffect = SpawnAnimatedParticle(tarn::TruncateToInt(hitBox.x), tarn::TruncateToInt(hitBox.y), 0.0f,
                                                 0.0f, 2, 1.0f, 0, kDiveSlash);
@@ -465,7 +465,7 @@ void Wolfang::StormVolley() {
     const bool turn = Random::Int(0, 1000) <= 500;
     arcSpeed += 1.0f;
     if (arcSpeed <= static_cast<float>(kStormVolleys)) {
-        Sound(kThrowSound);
+        PlaySound(kThrowSound);
         const int32_t x = tarn::TruncateToInt(box.x + 8.0f);
         const int32_t y = tarn::TruncateToInt(box.y + 8.0f);
         for (int32_t i = 0; i < kStormBlades; ++i) {
@@ -496,7 +496,7 @@ void Wolfang::StormFall(float dt) {
         }
     } else if (row == 12) {
         if (animation.loops >= kDizzyLoops) {
-            Sound(kDizzySound);
+            PlaySound(kDizzySound);
             canCombo = true;
             comboHitCount = 0;
             animation.SetAnimation(13, 2, 2.5f);

@@ -5,7 +5,7 @@
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/monsters/EnemyKit.h"
 #include "game/actors/projectiles/Shuriken.h"
-#include "game/flow/map/ActorFactories.h"
+#include "game/world/ActorMakers.h"
 #include "objects/effects/Particle.h"
 
 Caterpilar::Caterpilar() {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/actors/blocks/BlockSupport.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "objects/binding/GameObjectTables.h"
 #include "objects/effects/HalfDead.h"
 #include "objects/effects/Particle.h"

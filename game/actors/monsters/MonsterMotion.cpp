@@ -3,11 +3,11 @@
 // standing on one-way platforms.
 #include <cmath>
 
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/blocks/PlataformBlock.h"
 #include "game/actors/monsters/Monster.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "objects/collision/RectGeometry.h"
 
 namespace {

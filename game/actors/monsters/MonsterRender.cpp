@@ -5,10 +5,10 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/render/Primitives.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/HitFlash.h"
 #include "game/actors/monsters/Monster.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 
 namespace {
 

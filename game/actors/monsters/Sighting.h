@@ -6,7 +6,7 @@
 
 #include "engine/math/GenericPoint.h"
 #include "engine/math/GenericRect.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "objects/GameObject.h"
 #include "objects/collision/RectGeometry.h"
 

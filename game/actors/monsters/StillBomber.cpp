@@ -5,7 +5,7 @@
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/monsters/Sighting.h"
 #include "game/actors/projectiles/Bomb.h"
-#include "game/flow/map/ActorFactories.h"
+#include "game/world/ActorMakers.h"
 #include "objects/effects/HalfDead.h"
 #include "objects/effects/Particle.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/monsters/EnemyKit.h"
 

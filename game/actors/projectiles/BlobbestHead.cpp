@@ -7,7 +7,7 @@
 #include "game/actors/monsters/Sighting.h"
 #include "game/actors/monsters/blobs/Blobbest.h"
 #include "game/actors/monsters/blobs/BlobbestBlob.h"
-#include "game/flow/map/ActorFactories.h"
+#include "game/world/ActorMakers.h"
 #include "objects/effects/Particle.h"
 
 namespace {

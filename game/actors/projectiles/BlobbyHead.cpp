@@ -3,7 +3,7 @@
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/monsters/Sighting.h"
 #include "game/actors/monsters/blobs/Blobby.h"
-#include "game/flow/map/ActorFactories.h"
+#include "game/world/ActorMakers.h"
 #include "objects/effects/Particle.h"
 
 BlobbyHead::BlobbyHead() {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "game/actors/bosses/Boss.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/monsters/Monster.h"
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/blocks/PlataformBlock.h"

@@ -4,13 +4,15 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/ConfigManager.h"
+#include "engine/core/Game.h"
 #include "engine/log/Format.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/flow/GameSettings.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/RichPresence.h"
 #include "game/flow/map/GameMap.h"
 #include "game/flow/map/Tileset.h"
+#include "game/flow/menus/TitleMusic.h"
 #include "objects/effects/Particle.h"
 #include "objects/pool/Basepool.h"
 #include "objects/pool/StateObjects.h"
@@ -27,6 +29,7 @@ GameLevel::GameLevel(const std::string& file, bool restartAfterDeath, int32_t sl
     GameWideState& wide = GameWide();
     wide.StartLevel(this, slot, file);
     ObjectsOf(*this).particlePool = MakeParticlePool();
+    ObjectsOf(*this).poolManager.SetOwnerName("level " + file);
 
     Camera& camera = Camera::GetInstance();
     camera.speed = 64.0f;
@@ -64,6 +67,9 @@ GameLevel::~GameLevel() {
         bossBgm->Stop();
     bgm.reset();
     bossBgm.reset();
+    // Back on the menus, the title's tune goes on where it was.
+    if (Sound* title = TitleMusic(); title && holdsTitleMusic && !Game::Engine().IsClosed())
+        title->Resume();
     menuFont.reset();
     // The engine camera may follow this level's rectangle.
     Camera::GetInstance().FollowNothing(Camera::GetInstance().smoothing);

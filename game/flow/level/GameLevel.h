@@ -145,6 +145,8 @@ public:
     float cylinderHeight = 1.0f;
     float parallaxMulX = 0.01f;
     float wipe = 0.0f;
+    // The title's tune waits while the level plays its own music.
+    bool holdsTitleMusic = false;
 
 private:
     // The parts of a frame.
@@ -152,6 +154,7 @@ private:
     void UpdateDeadHero(float dt);
     void UpdateStartPhase(float dt);
     void UpdatePlay(float dt);
+    void AnswerCloseRequest();
     // The depth map refilled with the pools' visible objects, and the
     // particles when asked.
     void CollectDrawn(bool withParticles);
@@ -176,4 +179,7 @@ private:
     void LoadLookElements(const level::LevelDescription& description);
     void LoadHudPictures();
     void RefuseDescription(const char* why);
+    // A picture the description names; one log line when it cannot be had.
+    Sprite DescribedPicture(const std::string& name);
+    void ReportMissingFile(const char* what, const std::string& name);
 };

@@ -1,13 +1,11 @@
 // The end of a level's boss fight: the fight's timer, the level music fading
 // out as the main boss wakes and the boss music as it fights, and once it is
 // dead the script's word, the fanfare, the wait and the completion wipe.
-#include <cstdio>
-
 #include "engine/audio/Sound.h"
 #include "engine/input/ControlBinding.h"
 #include "engine/input/Controls.h"
 #include "game/actors/bosses/Boss.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
 #include "script/runtime/LuaCaller.h"
 
@@ -37,8 +35,6 @@ void GameLevel::UpdateBossFight(float dt) {
                 bgm->SetVolume(static_cast<int>(musicVolume));
         } else {
             bgmFaded = true;
-            std::printf("fade\n");
-            std::fflush(stdout);
             if (bgm)
                 bgm->Stop();
         }

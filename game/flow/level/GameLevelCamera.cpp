@@ -6,8 +6,8 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/math/SafeInt.h"
-#include "game/actors/GenericPlayer.h"
-#include "game/flow/GameWideState.h"
+#include "game/actors/heroes/GenericPlayer.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "engine/log/Console.h"
 #include "engine/util/XmlNode.h"
-#include "game/flow/GameWideState.h"
-#include "game/flow/Palette.h"
+#include "game/world/GameWideState.h"
+#include "game/world/Palette.h"
 #include "game/flow/RichPresence.h"
 #include "game/flow/level/GameLevel.h"
 #include "game/flow/level/LevelDescription.h"
@@ -47,6 +47,20 @@ void GameLevel::RefuseDescription(const char* why) {
     PrintTaggedF("GameLevel::LoadLevelFile", "%s: %s", fileName, why);
     GameWide().closedStatus = kClosedUnreadable;
     finished = true;
+}
+
+// The asset manager is silent about a picture a package does not hold:
+// the level says which of its own is missing.
+Sprite GameLevel::DescribedPicture(const std::string& name) {
+    Sprite sprite = assetManager.MakeSprite(name);
+    if (!sprite.IsLoaded())
+        ReportMissingFile("picture", name);
+    return sprite;
+}
+
+void GameLevel::ReportMissingFile(const char* what, const std::string& name) {
+    PrintTaggedF("GameLevel::LoadLevelFile", "Level %s: the %s %s is missing or cannot be read", fileName, what,
+                 name);
 }
 
 void GameLevel::RunLevelScript(const std::string& file) {
@@ -106,7 +120,7 @@ void GameLevel::FormPoolGroups() {
 void GameLevel::PreloadSpriteList(const std::string& file) {
     if (const std::unique_ptr<XmlNode> list = XmlNode::LoadFile(file))
         for (const std::string& name : level::ReadNameList(*list))
-            assetManager.MakeSprite(name);
+            DescribedPicture(name);
 }
 
 void GameLevel::PreloadSoundList(const std::string& file) {
@@ -127,11 +141,11 @@ void GameLevel::LoadLookElements(const level::LevelDescription& description) {
         LoadPalette(palette.levelPalette, *description.palletScenario);
     if (description.presenceText)
         SetPresenceDetails(*description.presenceText);
-    background = assetManager.MakeSprite(description.background);
+    background = DescribedPicture(description.background);
     parallax = static_cast<float>(description.parallax);
     if (description.cylinder) {
         hasCylinder = true;
-        cylinder = assetManager.MakeSprite(*description.cylinder);
+        cylinder = DescribedPicture(*description.cylinder);
     }
     if (description.pallet) {
         LoadPalette(palette.levelPalette, *description.pallet);
@@ -172,7 +186,7 @@ void GameLevel::LoadLevelFile() {
             return;
         }
         RunLevelScript(description.script);
-        tileSheet = assetManager.MakeSprite(description.tileset);
+        tileSheet = DescribedPicture(description.tileset);
         LoadLookElements(description);
         AddPool("LuaBoss", kLuaBossPool, &creatureList);
         if (description.bossType)
@@ -195,7 +209,7 @@ void GameLevel::LoadLevelFile() {
         PreloadSpriteList(*description.sprites);
     PreloadFixedPictures();
     if (description.fancyEffect) {
-        fancyEffect = assetManager.MakeSprite(*description.fancyEffect);
+        fancyEffect = DescribedPicture(*description.fancyEffect);
         fancyEffectCounter = 0;
     }
     if (description.saveLocation) {
@@ -211,6 +225,9 @@ void GameLevel::LoadLevelFile() {
     bossBgm = std::make_unique<Sound>(description.bossMusic, 1);
     LoadHudPictures();
     map = std::make_unique<GameMap>(description.map, description.animation);
+    // Without its map the level has no ground, no hero and no end.
+    if (map->size.x == 0 || map->size.y == 0)
+        ReportMissingFile("map", description.map);
     mapCameraBlocks = map->cameraBlocks;
     CallLuaGlobal("onLoad");
     ConsoleOut << "Done\n";

@@ -1,7 +1,6 @@
 // The level on the stack: its first frame, its frame with the ready phase,
 // the pause menu, the hero's death and the restart at the checkpoint, and
 // its end.
-#include <cstdio>
 #include <ctime>
 
 #include "engine/audio/Sound.h"
@@ -15,14 +14,15 @@
 #include "engine/log/Console.h"
 #include "engine/render/Primitives.h"
 #include "engine/util/Random.h"
-#include "game/actors/GenericPlayer.h"
-#include "game/flow/GameWideState.h"
+#include "game/actors/heroes/GenericPlayer.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/SaveSlot.h"
 #include "game/flow/level/GameLevel.h"
 #include "game/flow/map/GameMap.h"
 #include "game/flow/menus/KBSelection.h"
 #include "game/flow/menus/MenuCommon.h"
 #include "game/flow/menus/ScreenOptions.h"
+#include "game/flow/menus/TitleMusic.h"
 #include "game/flow/menus/VolumeSelection.h"
 #include "objects/effects/Particle.h"
 #include "objects/pool/Basepool.h"
@@ -89,6 +89,12 @@ void GameLevel::Begin() {
     wide.comboStatus.comboHits = 0;
     wide.comboStatus.timer = 0.0f;
     wide.BeginLevelFrame();
+
+    // Only the level's own music plays under it.
+    if (Sound* title = TitleMusic(); title && !holdsTitleMusic && title->IsPlaying()) {
+        title->Pause();
+        holdsTitleMusic = true;
+    }
 
     Camera& camera = Camera::GetInstance();
     cameraRect = {0.0f, 0.0f, 16.0f, 16.0f};
@@ -161,8 +167,6 @@ void GameLevel::Update(float dt) {
     if (completing) {
         wipe -= dt * kWipeSpeed;
         if (wipe <= 0.0f) {
-            std::printf("aaa: %s\n", fileName.c_str());
-            std::fflush(stdout);
             finished = true;
             wide.closedStatus = kClosedCompleted;
             wide.levelTimer = 0.0f;
@@ -171,11 +175,17 @@ void GameLevel::Update(float dt) {
             return;
         }
     }
+    InputManager& input = InputManager::GetInstance();
+    // The pause menu and the frames after it read no other input; the close
+    // request is answered all the same.
+    if (input.quitRequested && (inputCooldown > 0 || paused)) {
+        AnswerCloseRequest();
+        return;
+    }
     if (inputCooldown > 0) {
         --inputCooldown;
         return;
     }
-    InputManager& input = InputManager::GetInstance();
     GenericPlayer* hero = GetCurrentPlayer();
     // The ready phase is over once its delay has run out; a delay that
     // lands on 0 exactly has run out too.
@@ -210,10 +220,8 @@ void GameLevel::Update(float dt) {
         finished = true;
         wide.closedStatus = kClosedNoLives;
     }
-    if (input.quitRequested) {
-        closeRequest = true;
-        wide.closedStatus = kClosedQuitRequest;
-    }
+    if (input.quitRequested)
+        AnswerCloseRequest();
     if (!wide.currentPlayer) {
         ConsoleWriteText("No player found. Deleting instance\n");
         finished = true;
@@ -229,6 +237,13 @@ void GameLevel::Update(float dt) {
         return;
     }
     UpdatePlay(dt);
+}
+
+// The program ends through the level: its progress is saved when the
+// engine finishes it on the way out.
+void GameLevel::AnswerCloseRequest() {
+    closeRequest = true;
+    GameWide().closedStatus = kClosedQuitRequest;
 }
 
 void GameLevel::UpdateDeadHero(float dt) {
@@ -337,6 +352,13 @@ void GameLevel::ResetAfterDeath() {
                 object->Kill();
     objects.poolManager.RebuildObjectList();
     objects.depthMap.clear();
+    // The bosses died with the pools: the spawn below makes the level's
+    // boss again (a placeholder included), so the hero can be hurt and the
+    // fight can end as on a fresh start.
+    GameWideState& wide = GameWide();
+    wide.mainBoss = nullptr;
+    wide.activeBoss = nullptr;
+    wide.lastScriptBoss = nullptr;
 
     liveCameraBlocks.clear();
     paused = false;

@@ -14,12 +14,13 @@
 #include "engine/math/SafeInt.h"
 #include "engine/core/ConfigManager.h"
 #include "engine/image/TarnTexture.h"
+#include "engine/render/DrawBatch.h"
 #include "engine/render/Primitives.h"
 #include "game/actors/bosses/Boss.h"
-#include "game/actors/GenericPlayer.h"
-#include "game/flow/GameWideState.h"
+#include "game/actors/heroes/GenericPlayer.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/Locale.h"
-#include "game/flow/Palette.h"
+#include "game/world/Palette.h"
 #include "game/flow/level/GameLevel.h"
 #include "game/flow/map/GameMap.h"
 #include "game/flow/map/Tileset.h"
@@ -82,9 +83,12 @@ void GameLevel::Render() {
     frameChart.SetValue(0, MillisecondsSince(start));
     if (hasCylinder && showCylinder)
         levelTarget.Render(cylinderOffset);
+    // The map draws the layers it has: the map maker writes one per grid,
+    // and a map of one or two layers is whole.
     if (map && tileset) {
-        map->RenderLayer(*tileset, 0);
-        map->RenderLayer(*tileset, 1);
+        for (int layer : {0, 1})
+            if (layer < map->tiles.depth)
+                map->RenderLayer(*tileset, layer);
     }
     frameChart.SetValue(1, MillisecondsSince(start));
     for (auto& [key, objects] : drawn) {
@@ -94,7 +98,7 @@ void GameLevel::Render() {
             object->Render();
     }
     frameChart.SetValue(2, MillisecondsSince(start));
-    if (map && tileset)
+    if (map && tileset && map->tiles.depth > 2)
         map->RenderLayer(*tileset, 2);
     for (int32_t key : kFrontKeys)
         RenderKey(drawn, key);
@@ -221,6 +225,9 @@ void GameLevel::RenderCylinder() {
     const TarnTexture* texture = cylinder.GetTexture();
     const Camera& camera = Camera::GetInstance();
     levelTarget.Bind();
+    // Drawn straight through GL, in a perspective the batch does not cull
+    // for.
+    tarn::DrawBatch::Get().ForgetView();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluPerspective(40.0, 1.0, 0.5, 20.0);

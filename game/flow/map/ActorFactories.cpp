@@ -2,8 +2,8 @@
 
 #include "engine/log/Console.h"
 #include "engine/math/SafeInt.h"
-#include "game/actors/Player.h"
-#include "game/actors/PlayerRider.h"
+#include "game/actors/heroes/Player.h"
+#include "game/actors/heroes/PlayerRider.h"
 #include "game/actors/blocks/QuickTimeEventBlock.h"
 #include "game/actors/bosses/BlastVezi.h"
 #include "game/actors/bosses/EmptyBoss.h"
@@ -21,7 +21,7 @@
 #include "game/actors/monsters/blobs/BlobbyTube.h"
 #include "game/actors/projectiles/BulletBig.h"
 #include "game/actors/projectiles/Missile.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
 #include "game/flow/map/EnemyMakers.h"
 #include "script/runtime/LuaCaller.h"
@@ -83,9 +83,12 @@ ActorMakers DefaultActorMakers() {
     return makers;
 }
 
-ActorMakers& GetActorMakers() {
-    static ActorMakers makers = DefaultActorMakers();
-    return makers;
+void InstallActorMakers() {
+    static const bool installed = [] {
+        GetActorMakers() = DefaultActorMakers();
+        return true;
+    }();
+    (void)installed;
 }
 
 GameObject* CreateCreature(int32_t x, int32_t y, const std::string& name, int32_t s0, int32_t s1) {

@@ -1,12 +1,12 @@
-// Drawing a tile layer: only the cells around the camera view, one batch
-// of textured quads on the tileset's texture.
-#include <GL/glew.h>
-
+// Drawing a tile layer: only the cells in the camera view, as quads on the
+// tileset's texture in the draw batch.
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "engine/camera/Camera.h"
 #include "engine/image/TarnTexture.h"
+#include "engine/render/DrawBatch.h"
 #include "game/flow/map/GameMap.h"
 #include "game/flow/map/Tileset.h"
 
@@ -58,13 +58,20 @@ void GameMap::RenderLayer(const Tileset& tileset, int layer) {
     const GenericRect<int>& camera = Camera::GetInstance().rect;
     const CellRange range = VisibleCellRange(camera, {tiles.width, tiles.height});
 
-    glLoadIdentity();
-    glEnable(GL_TEXTURE_2D);
-    // Tiles show as they are, whatever tint the last drawing left behind.
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    glTranslatef(8.0f, 8.0f, 0.0f);
-    glBindTexture(GL_TEXTURE_2D, texture->textureId);
-    glBegin(GL_QUADS);
+    // Cells never overlap, so the order among them does not show: the
+    // opaque ones go first, drawn without blending, then the rest; clear
+    // ones and those outside the view are left out by the batch.
+    struct Quad {
+        tarn::BatchVertex corners[4];
+        tarn::Cover cover = tarn::Cover::kBlended;
+    };
+    static std::vector<Quad> opaque;
+    static std::vector<Quad> blended;
+    opaque.clear();
+    blended.clear();
+    tarn::DrawBatch& batch = tarn::DrawBatch::Get();
+    tarn::Transform2D transform;
+    transform.Translate(8.0f, 8.0f);
     const size_t plane = static_cast<size_t>(tiles.width) * static_cast<size_t>(tiles.height);
     const TileCell* layerCells = tiles.cells.data() + static_cast<size_t>(layer) * plane;
     TileCorners corners;
@@ -76,16 +83,22 @@ void GameMap::RenderLayer(const Tileset& tileset, int layer) {
             if (!tileset.Corners(cell.tile, cell.transform, corners))
                 continue;
             const float px = static_cast<float>(16.0 * x - camera.x);
-            glTexCoord2f(corners.s[0], corners.t[0]);
-            glVertex2f(px - 8.0f, py - 8.0f);
-            glTexCoord2f(corners.s[1], corners.t[1]);
-            glVertex2f(px + 8.0f, py - 8.0f);
-            glTexCoord2f(corners.s[2], corners.t[2]);
-            glVertex2f(px + 8.0f, py + 8.0f);
-            glTexCoord2f(corners.s[3], corners.t[3]);
-            glVertex2f(px - 8.0f, py + 8.0f);
+            const float xs[4] = {px - 8.0f, px + 8.0f, px + 8.0f, px - 8.0f};
+            const float ys[4] = {py - 8.0f, py - 8.0f, py + 8.0f, py + 8.0f};
+            Quad quad;
+            for (int corner = 0; corner < 4; ++corner) {
+                transform.Apply(xs[corner], ys[corner], quad.corners[corner]);
+                quad.corners[corner].s = corners.s[corner];
+                quad.corners[corner].t = corners.t[corner];
+            }
+            const tarn::Cover cover = batch.CoverOf(texture->textureId, &texture->alpha, quad.corners);
+            if (cover == tarn::Cover::kNone)
+                continue;
+            quad.cover = cover;
+            (cover == tarn::Cover::kOpaque ? opaque : blended).push_back(quad);
         }
     }
-    glEnd();
-    glDisable(GL_TEXTURE_2D);
+    for (const auto* list : {&opaque, &blended})
+        for (const Quad& quad : *list)
+            batch.AddQuad(texture->textureId, quad.corners, quad.cover);
 }

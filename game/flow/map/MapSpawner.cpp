@@ -13,9 +13,9 @@
 #include "game/actors/blocks/PistonBlock.h"
 #include "game/actors/blocks/PlataformBlock.h"
 #include "game/actors/blocks/SlipperyBlock.h"
-#include "game/flow/GameWideState.h"
 #include "game/flow/map/ActorFactories.h"
 #include "game/flow/map/GameMap.h"
+#include "game/world/GameWideState.h"
 #include "objects/pickups/HealthItem.h"
 #include "script/runtime/LuaCaller.h"
 

@@ -105,6 +105,14 @@ void KBSelection::RestoreDefaults() {
 }
 
 void KBSelection::Update(float dt) {
+    if (menu::CloseRequested()) {
+        // A pass not yet accepted ends as its cancel does, so that the
+        // settings saved on the way out hold no half of one.
+        if (waiting || complete)
+            EndPass();
+        finished = true;
+        return;
+    }
     joystick = InputManager::GetInstance().GetJoystick(0);
     if (choosing) {
         UpdateDeviceChoice(dt);

@@ -24,6 +24,10 @@ bool BackPressed() {
     return Controls::IsPressed(kActionX) || Controls::IsPressed(kActionSelect) || KeyPressed(SDLK_ESCAPE);
 }
 
+bool CloseRequested() {
+    return InputManager::GetInstance().quitRequested;
+}
+
 void PlaySound(const char* name) {
     Sound::PlayOnce(name, true, Sound::kMaxVolume, 0, {0.0f, 0.0f, 0.0f});
 }

@@ -32,6 +32,9 @@ bool KeyPressed(SDL_Keycode key);
 bool ConfirmPressed();
 // Attack, select or Escape, pressed in this frame.
 bool BackPressed();
+// The window is to close: a menu over the title or a level then leaves as
+// by its back entry, and the state below answers the request in turn.
+bool CloseRequested();
 
 // Once, at full volume, on the effects channel. The buffer stays with the
 // global asset manager, so the click that closes a menu plays out after

@@ -71,6 +71,10 @@ void ScreenOptions::ToggleVsync() {
 }
 
 void ScreenOptions::Update(float dt) {
+    if (menu::CloseRequested()) {
+        finished = true;
+        return;
+    }
     heroAnimation.Update(dt);
     vsync = GameSettings::GetInt("vsync", 0);
     if (appliedScale != chosenScale) {

@@ -6,9 +6,9 @@
 #include "engine/input/Controls.h"
 #include "engine/io/ResourceManager.h"
 #include "game/flow/GameSettings.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/Locale.h"
-#include "game/flow/Palette.h"
+#include "game/world/Palette.h"
 #include "game/flow/menus/MenuCommon.h"
 #include "game/flow/menus/TitleMusic.h"
 
@@ -61,7 +61,7 @@ VolumeSelection::~VolumeSelection() {
     GameSettings::SetInt("master1", ChannelLevel(kMusicChannel));
     GameSettings::Save();
     if (unlocked) {
-        if (Sound* title = TitleMusic())
+        if (Sound* title = TitleMusic(); title && pausedTitleMusic)
             title->Resume();
         music.sound.Stop();
         effects.sound.Stop();
@@ -78,8 +78,10 @@ void VolumeSelection::ResetUnlockSequence() {
 
 bool VolumeSelection::CheckUnlockSequence() {
     if (unlockQueue.size() == 1 && (Controls::IsPressed(kActionPause) || menu::KeyPressed(SDLK_RETURN))) {
-        if (Sound* title = TitleMusic())
+        if (Sound* title = TitleMusic(); title && title->IsPlaying()) {
             title->Pause();
+            pausedTitleMusic = true;
+        }
         menu::PlaySound(kUnlockSound);
         ResetUnlockSequence();
         unlocked = true;
@@ -151,6 +153,10 @@ void VolumeSelection::StepLeftRight(int step) {
 }
 
 void VolumeSelection::Update(float) {
+    if (menu::CloseRequested()) {
+        finished = true;
+        return;
+    }
     if (!unlocked && !CheckUnlockSequence())
         return;
     musicChanged = false;

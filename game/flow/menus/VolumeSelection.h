@@ -81,6 +81,9 @@ private:
     bool firstUpdate = true;
     int32_t cursor = 0;
     bool unlocked = false;
+    // The sound test paused the title's tune (it may have been waiting for
+    // a level already): only then does leaving let it go on.
+    bool pausedTitleMusic = false;
     std::deque<int32_t> unlockQueue;
     std::array<std::string, kLines> lines;
     bool musicChanged = false;

@@ -4,7 +4,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/render/ScreenManager.h"
 #include "objects/binding/GameObjectTables.h"
-#include "tests/api/game/PoolState.h"
+#include "tests/api/engine/PoolState.h"
 #include "tests/objects/PoolRunState.h"
 #include "tests/objects/ProbeObject.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "objects/binding/GameObjectTables.h"
-#include "tests/api/game/PoolState.h"
+#include "tests/api/engine/PoolState.h"
 #include "tests/objects/PoolRunState.h"
 #include "tests/objects/ProbeObject.h"
 

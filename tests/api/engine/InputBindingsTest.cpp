@@ -89,9 +89,11 @@ TEST(InputBindings, KeysThroughTheirFrames) {
     Frame();
     EXPECT_EQ(KeyQueries(lua, "g_input.SDLK_LEFT"), "false,false,false,true,0");
 
-    // Down and up within one frame shows as released only.
+    // Down and up within one frame: pressed in that frame, released in the next.
     Key(SDLK_TAB, true);
     Key(SDLK_TAB, false);
+    Frame();
+    EXPECT_EQ(KeyQueries(lua, "g_input.SDLK_TAB"), "true,true,false,false,3");
     Frame();
     EXPECT_EQ(KeyQueries(lua, "g_input.SDLK_TAB"), "false,false,true,true,1");
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "objects/effects/Particle.h"
-#include "tests/api/game/PoolState.h"
+#include "tests/api/engine/PoolState.h"
 #include "tests/objects/PoolRunState.h"
 
 using namespace tarn::test;

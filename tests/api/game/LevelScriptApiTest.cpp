@@ -13,11 +13,11 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Game.h"
 #include "game/actors/bosses/EmptyBoss.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/monsters/Monster.h"
 #include "game/actors/projectiles/Projectile.h"
 #include "game/flow/GameSettings.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
 #include "objects/binding/GameObjectTables.h"
 #include "script/binding/Registration.h"
@@ -51,7 +51,7 @@ struct Carrier : Probe {
 // The objects scripts get from o.get(i), as native code hands them over.
 std::vector<GameObject*> handed;
 
-void RegisterHandOut() {
+void RegisterLevelHandOut() {
     CreateGlobalTable("o");
     RegisterTableFunction("o", "get", [](int32_t i) { return handed.at(static_cast<size_t>(i)); });
 }
@@ -61,7 +61,7 @@ void RegisterHandOut() {
 TEST(ObjectTests, EnemiesBossesShotsAndHeroesAnswerByTheirClasses) {
     ScriptHarness lua;
     RegisterGameScriptApi();
-    RegisterHandOut();
+    RegisterLevelHandOut();
     GameWide() = GameWideState();
     TestMonster enemy, immune;
     enemy.deadMobRow = 3;
@@ -117,7 +117,7 @@ TEST(ObjectTests, EnemiesBossesShotsAndHeroesAnswerByTheirClasses) {
 TEST(PlainGlobals, UpdateMovingCollisionStopsAtSolidBlocksOfTheBlockGroup) {
     ScriptHarness lua;
     RegisterGameScriptApi();
-    RegisterHandOut();
+    RegisterLevelHandOut();
     auto* state = new PoolRunState();
     const int16_t walls = static_cast<int16_t>(state->poolManager.AddPool<Probe>(8));
     const int16_t others = static_cast<int16_t>(state->poolManager.AddPool<Carrier>(4));
@@ -305,7 +305,7 @@ TEST(LevelValues, MapAndLookSettersReachTheRunningLevel) {
 TEST(PlacedSounds, TheOptionalArgumentsTakeTheirDefaults) {
     ScriptHarness lua("", kStartAudio);
     RegisterGameScriptApi();
-    RegisterHandOut();
+    RegisterLevelHandOut();
     WriteLongWav("boom.wav", 5);
     Camera& camera = Camera::GetInstance();
     camera.rect = {0, 0, 160, 144};  // centre (80, 72)

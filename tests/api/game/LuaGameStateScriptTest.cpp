@@ -8,7 +8,7 @@
 #include "engine/core/Game.h"
 #include "game/flow/LuaGameState.h"
 #include "objects/LuaObject.h"
-#include "tests/api/game/PoolState.h"
+#include "tests/api/engine/PoolState.h"
 #include "tests/script/binding/BindingFixtures.h"
 
 using namespace tarn::test;

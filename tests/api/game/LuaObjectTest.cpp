@@ -5,7 +5,7 @@
 #include "api/game/GameObjectMethods.h"
 #include "objects/binding/GameObjectTables.h"
 #include "script/runtime/LuaCaller.h"
-#include "tests/api/game/PoolState.h"
+#include "tests/api/engine/PoolState.h"
 #include "tests/objects/ProbeObject.h"
 #include "tests/script/binding/BindingFixtures.h"
 

@@ -4,16 +4,16 @@
 
 #include "api/game/GameRegistrars.h"
 #include "game/actors/bosses/Boss.h"
-#include "game/actors/LuaPlayer.h"
+#include "game/actors/heroes/LuaPlayer.h"
 #include "game/actors/monsters/Monster.h"
 #include "game/actors/blocks/CollisionBlock.h"
 #include "game/actors/blocks/PistonBlock.h"
 #include "game/actors/blocks/SlipperyBlock.h"
 #include "game/flow/GameHooks.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
 #include "script/runtime/LuaCaller.h"
-#include "tests/api/game/PoolState.h"
+#include "tests/api/engine/PoolState.h"
 #include "tests/script/binding/BindingFixtures.h"
 
 using namespace tarn::test;
@@ -303,7 +303,8 @@ TEST_F(LuaPlayerTest, PistonsAndWallsCrush) {
     {
         LogCapture log;
         player->Update(0.1f);
-        EXPECT_NE(log.Take().find("Piston death.60.000000:16.000000(76.000000) = 100.000000"), std::string::npos);
+        // A crush is play, not news for the log.
+        EXPECT_EQ(log.Take(), "");
     }
     EXPECT_EQ(Count("OnUpdate"), 0);
     EXPECT_EQ(Last("OnNotifyDamage", 2), "1999");
@@ -321,7 +322,7 @@ TEST_F(LuaPlayerTest, PistonsAndWallsCrush) {
     EXPECT_EQ(lua.Text("tostring(p:ProcessCrushing())"), "false");
     EXPECT_EQ(Count("OnNotifyDamage"), 2);
 
-    // Three pixels into a block: "Wall death", and the update still runs.
+    // Three pixels into a block: crushed, and the update still runs.
     CollisionBlock* wall = level->Add(CollisionBlock(129.0f, 100.0f));
     player->NotifyCollision(wall);
     player->Update(0.1f);

@@ -12,7 +12,6 @@
 using namespace tarn::test;
 
 namespace {
-constexpr uint32_t kWindowOnly = kStartSDL | kStartScreen;
 constexpr uint32_t kRed = Rgba(255, 0, 0);
 constexpr uint32_t kGreen = Rgba(0, 255, 0);
 

@@ -12,7 +12,7 @@
 using namespace tarn::test;
 
 namespace {
-constexpr float kTolerance = 1e-4f;
+constexpr float kFadeTolerance = 1e-4f;
 }  // namespace
 
 TEST(SoundFade, FadeInEndsOnTheFrameThatReachesTheTargetWithTheGainItReached) {
@@ -32,11 +32,11 @@ TEST(SoundFade, FadeInEndsOnTheFrameThatReachesTheTargetWithTheGainItReached) {
     // 0.06 per step: eight steps stay below 0.5, the ninth passes it.
     for (int step = 1; step <= 8; ++step) {
         Sound::UpdateFades(0.2f);
-        EXPECT_NEAR(SourceFloat(source, AL_GAIN), 0.06f * static_cast<float>(step), kTolerance) << step;
+        EXPECT_NEAR(SourceFloat(source, AL_GAIN), 0.06f * static_cast<float>(step), kFadeTolerance) << step;
         ASSERT_EQ(Sound::GetFades().size(), 1u) << step;
     }
     Sound::UpdateFades(0.2f);
-    EXPECT_NEAR(SourceFloat(source, AL_GAIN), 0.54f, kTolerance);
+    EXPECT_NEAR(SourceFloat(source, AL_GAIN), 0.54f, kFadeTolerance);
     EXPECT_TRUE(Sound::GetFades().empty());
     EXPECT_EQ(SourceState(source), AL_PLAYING);
     EXPECT_EQ(tune.GetVolume(), 0);  // the fade never changes the stored volume
@@ -44,6 +44,19 @@ TEST(SoundFade, FadeInEndsOnTheFrameThatReachesTheTargetWithTheGainItReached) {
     // Already playing: no second fade-in.
     EXPECT_FALSE(tune.FadeIn(0.3f, 128.0f, true));
     EXPECT_TRUE(Sound::GetFades().empty());
+}
+
+TEST(SoundFade, AFadeInLivesThroughAFrameThatTookNoTime) {
+    EngineHarness engine(kStartAudio);
+    WriteLongWav("tune.wav");
+    Sound tune("tune.wav", 1);
+    ASSERT_TRUE(tune.FadeIn(0.3f, 64.0f, true));
+    const ALuint source = tune.GetSource();
+    Sound::UpdateFades(0.0f);
+    ASSERT_EQ(Sound::GetFades().size(), 1u);
+    EXPECT_EQ(SourceState(source), AL_PLAYING);
+    Sound::UpdateFades(0.2f);
+    EXPECT_NEAR(SourceFloat(source, AL_GAIN), 0.06f, kFadeTolerance);
 }
 
 TEST(SoundFade, FadeOutStepsDownAndStopsTheSourceAtZero) {
@@ -62,7 +75,7 @@ TEST(SoundFade, FadeOutStepsDownAndStopsTheSourceAtZero) {
         Sound::UpdateFades(0.2f);
         ++frames;
         expected = std::max(expected - 0.1f, 0.0f);
-        EXPECT_NEAR(SourceFloat(source, AL_GAIN), expected, kTolerance) << frames;
+        EXPECT_NEAR(SourceFloat(source, AL_GAIN), expected, kFadeTolerance) << frames;
     }
     EXPECT_TRUE(Sound::GetFades().empty());
     EXPECT_LE(frames, 11);
@@ -82,7 +95,7 @@ TEST(SoundFade, FadeOutToAPartVolumeKeepsPlayingAndANegativeRateCountsAsItsSize)
         Sound::UpdateFades(0.2f);
     // 0.8 and 0.6 stay above 0.5; the third step ends at 0.4, not at 0.5.
     EXPECT_TRUE(Sound::GetFades().empty());
-    EXPECT_NEAR(SourceFloat(source, AL_GAIN), 0.4f, kTolerance);
+    EXPECT_NEAR(SourceFloat(source, AL_GAIN), 0.4f, kFadeTolerance);
     EXPECT_EQ(SourceState(source), AL_PLAYING);
     EXPECT_EQ(tune.GetVolume(), 128);
 }

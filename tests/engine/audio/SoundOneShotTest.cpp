@@ -16,11 +16,8 @@
 using namespace tarn::test;
 
 namespace {
-constexpr float kTolerance = 1e-4f;
+constexpr float kOneShotTolerance = 1e-4f;
 
-ALuint PoolSource(int index) {
-    return SoundSourcePool::GetInstance().GetSources()[static_cast<size_t>(index)];
-}
 }  // namespace
 
 TEST(SoundOneShot, PlayOnceSetsTheWholeSourceUp) {

@@ -10,7 +10,7 @@
 #include "tests/support/TestFiles.h"
 
 namespace {
-ALint SourceState(ALuint source) {
+ALint PooledSourceState(ALuint source) {
     ALint state = 0;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
     return state;
@@ -33,7 +33,7 @@ TEST(SoundSourcePool, HandsOutFreeSourcesLowestFirstAndNeverPausedOnes) {
         EXPECT_EQ(source, pool.GetSources()[static_cast<size_t>(i)]);  // lowest free first
         alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer->buffer));
         alSourcePlay(source);
-        ASSERT_EQ(SourceState(source), AL_PLAYING);
+        ASSERT_EQ(PooledSourceState(source), AL_PLAYING);
         taken.push_back(source);
     }
     EXPECT_EQ(std::set<ALuint>(taken.begin(), taken.end()).size(), 32u);

@@ -13,9 +13,6 @@
 using namespace tarn::test;
 
 namespace {
-ALuint PoolSource(int index) {
-    return SoundSourcePool::GetInstance().GetSources()[static_cast<size_t>(index)];
-}
 int PoolOwner(ALuint source) {
     const SoundSourcePool& pool = SoundSourcePool::GetInstance();
     for (int i = 0; i < SoundSourcePool::kCount; ++i)

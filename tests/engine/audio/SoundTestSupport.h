@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/audio/Sound.h"
+#include "engine/audio/SoundSourcePool.h"
 #include "engine/core/StartFlags.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/SoundFixtures.h"
@@ -20,6 +21,10 @@ inline ALint SourceInt(ALuint source, ALenum what) {
 }
 inline ALint SourceState(ALuint source) {
     return SourceInt(source, AL_SOURCE_STATE);
+}
+// The pool's source in the given slot.
+inline ALuint PoolSource(int index) {
+    return SoundSourcePool::GetInstance().GetSources()[static_cast<size_t>(index)];
 }
 inline float SourceFloat(ALuint source, ALenum what) {
     ALfloat value = -1.0f;

@@ -18,7 +18,7 @@ namespace {
 using Engine = tarn::test::EngineHarness;
 
 // Window on (rendering needs it), nothing else that needs hardware.
-constexpr uint32_t kWindowOnly = kStartSDL | kStartScreen;
+using tarn::test::kWindowOnly;
 }  // namespace
 
 TEST(GameLoop, PushDuringAFrameReachesTheStackNextStep) {

@@ -11,7 +11,7 @@ namespace {
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr uint32_t kOpaqueRed = 0xFF0000FFu;  // r is the low byte
 constexpr uint32_t kGreen = Rgba(0, 255, 0);
-constexpr uint32_t kBlue = Rgba(0, 0, 255);
+constexpr uint32_t kReplacerBlue = Rgba(0, 0, 255);
 
 // The texture's pixels as GL holds them, top row first.
 std::vector<uint32_t> TexturePixels(const TarnTexture* texture) {
@@ -24,7 +24,7 @@ std::vector<uint32_t> TexturePixels(const TarnTexture* texture) {
 
 // Four pixels across: opaque black, transparent black, green, blue.
 uint32_t Strip(int x, int) {
-    const uint32_t colors[] = {kOpaqueBlack, 0u, kGreen, kBlue};
+    const uint32_t colors[] = {kOpaqueBlack, 0u, kGreen, kReplacerBlue};
     return colors[x];
 }
 }  // namespace
@@ -55,10 +55,10 @@ TEST(ColorReplacer, RecoloursImagesAsTheyLoad) {
     MountImages("pics", {{"strip.png", MakePng(4, 1, Strip)}});
     ColorReplacer replacer;
     replacer.AddReplacer(kOpaqueBlack, kOpaqueRed);
-    replacer.AddReplacer(kGreen, kBlue);
-    replacer.AddReplacer(kBlue, kGreen);  // swapped, not chained
+    replacer.AddReplacer(kGreen, kReplacerBlue);
+    replacer.AddReplacer(kReplacerBlue, kGreen);  // swapped, not chained
 
-    const std::vector<uint32_t> expected = {kOpaqueRed, 0u, kBlue, kGreen};
+    const std::vector<uint32_t> expected = {kOpaqueRed, 0u, kReplacerBlue, kGreen};
     for (const std::string path : {"strip.png", "pics:strip.png"}) {
         TarnTexture* texture = Sprite::Preload(path, replacer, kTextureDefault);
         ASSERT_NE(texture, nullptr) << path;
@@ -79,7 +79,7 @@ TEST(ColorReplacer, RecoloursImagesAsTheyLoad) {
     const tarn::Picture picture = DrawFrame([&] { sprite.Render({20, 20}, 0.0); });
     EXPECT_EQ(PixelAt(picture, 21, 21), kOpaqueRed);
     EXPECT_EQ(PixelAt(picture, 25, 21), kBackground);  // transparent black stays transparent
-    EXPECT_EQ(PixelAt(picture, 29, 21), kBlue);
+    EXPECT_EQ(PixelAt(picture, 29, 21), kReplacerBlue);
     EXPECT_EQ(PixelAt(picture, 33, 21), kGreen);
 }
 

@@ -10,7 +10,6 @@
 using namespace tarn::test;
 
 namespace {
-constexpr uint32_t kWindowOnly = kStartSDL | kStartScreen;
 constexpr uint32_t kWhite = Rgba(255, 255, 255);
 
 struct Probe {

@@ -149,13 +149,16 @@ TEST_F(InputTest, ControllerButtonsAgeLikeKeys) {
     SetButton(pad, 6, false);
     Frame();
     EXPECT_EQ(record.ButtonStateOf(6), kButtonReleased);
-    // Down and up within one frame.
+    // Down and up within one frame: pressed in this frame, released in the next.
     PushButton(pad, 2, true);
     PushButton(pad, 2, false);
     Frame();
     EXPECT_EQ(record.ButtonStateOf(6), kButtonUp);
-    EXPECT_EQ(record.ButtonStateOf(2), kButtonReleased);
+    EXPECT_EQ(record.ButtonStateOf(2), kButtonPressed);
     EXPECT_EQ(record.lastPressedCode, 2);
+    Frame();
+    EXPECT_EQ(record.ButtonStateOf(2), kButtonReleased);
+    EXPECT_EQ(record.lastPressedCode, -1);
 }
 
 TEST_F(InputTest, PressedKeyPrefersTheKeyboard) {

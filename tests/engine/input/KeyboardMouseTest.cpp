@@ -26,7 +26,10 @@ TEST_F(InputTest, KeyTransitionsAcrossFrames) {
     };
     const Case cases[] = {
         {"press, hold, release", {{"down"}, {}, {}, {"up"}, {}}, {3, 2, 2, 1, 0}},
-        {"down and up in one frame", {{"down", "up"}, {}}, {1, 0}},
+        // A tap shorter than a frame still shows as a press, then as a release.
+        {"down and up in one frame", {{"down", "up"}, {}, {}}, {3, 1, 0}},
+        {"down, up and down again in one frame", {{"down", "up", "down"}, {}}, {3, 2}},
+        {"tapped twice in two frames", {{"down", "up"}, {"down", "up"}, {}}, {3, 3, 1}},
         {"key repeat keeps it held", {{"down"}, {"repeat"}, {"repeat", "repeat"}}, {3, 2, 2}},
         {"pressed again after a release in the frame", {{"down"}, {"up", "down"}, {}}, {3, 3, 2}},
         {"release of a key never pressed", {{"up"}, {}}, {0, 0}},
@@ -51,12 +54,13 @@ TEST_F(InputTest, LastKeyPressedNamesTheKeyOfThisFrameOnly) {
     Key(SDLK_q, true);
     Key(SDLK_q, false);
     Frame();
-    // Pressed and released at once: it reads Released, yet was the press.
-    EXPECT_EQ(input.GetKeyState(SDLK_q), kButtonReleased);
+    // Pressed and released at once: the press shows in this frame.
+    EXPECT_EQ(input.GetKeyState(SDLK_q), kButtonPressed);
     EXPECT_EQ(input.GetPressedKey(), SDLK_q);
     Key(SDLK_w, true);
     Key(SDLK_e, true);
     Frame();
+    EXPECT_EQ(input.GetKeyState(SDLK_q), kButtonReleased);
     EXPECT_EQ(input.GetPressedKey(), SDLK_e);
     Key(SDLK_e, true, true);  // repeat of a held key is no new press
     Frame();
@@ -79,11 +83,17 @@ TEST_F(InputTest, MouseButtonsAgeAndRememberThisFramesChanges) {
     MouseButton(SDL_BUTTON_RIGHT, false);
     Frame();
     EXPECT_EQ(input.GetMouseButtonState(1), kButtonReleased);
-    EXPECT_EQ(input.GetMouseButtonState(3), kButtonReleased);
+    // A click within one frame is a press in this frame, a release in the next.
+    EXPECT_EQ(input.GetMouseButtonState(3), kButtonPressed);
     EXPECT_EQ(input.GetLastMousePressed(), 3);
-    EXPECT_EQ(input.GetLastMouseReleased(), 3);
+    EXPECT_EQ(input.GetLastMouseReleased(), 1);
     Frame();
     EXPECT_EQ(input.GetMouseButtonState(1), kButtonUp);
+    EXPECT_EQ(input.GetMouseButtonState(3), kButtonReleased);
+    EXPECT_EQ(input.GetLastMousePressed(), 0);
+    EXPECT_EQ(input.GetLastMouseReleased(), 3);
+    Frame();
+    EXPECT_EQ(input.GetMouseButtonState(3), kButtonUp);
     EXPECT_EQ(input.GetLastMouseReleased(), 0);
 }
 

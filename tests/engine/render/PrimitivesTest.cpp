@@ -11,7 +11,7 @@ using tarn::test::DrawIntoTarget;
 using tarn::test::EngineHarness;
 
 namespace {
-constexpr uint32_t kWindowOnly = kStartSDL | kStartScreen;
+using tarn::test::kWindowOnly;
 
 bool Painted(const tarn::Picture& picture, int x, int y) {
     return picture.At(x, y)[3] != 0;

@@ -22,7 +22,7 @@ using tarn::test::DrawingState;
 using tarn::test::EngineHarness;
 
 namespace {
-constexpr uint32_t kWindowOnly = kStartSDL | kStartScreen;
+using tarn::test::kWindowOnly;
 constexpr uint8_t kGreys[4] = {0, 85, 170, 255};
 
 // Four vertical bands, darkest on the left, 40 logical pixels each.

@@ -16,7 +16,7 @@ using tarn::test::DrawingState;
 using tarn::test::EngineHarness;
 
 namespace {
-constexpr uint32_t kWindowOnly = kStartSDL | kStartScreen;
+using tarn::test::kWindowOnly;
 
 struct LetterboxCase {
     int width;

@@ -16,7 +16,7 @@ using tarn::test::EngineHarness;
 using tarn::test::WriteText;
 
 namespace {
-constexpr uint32_t kWindowOnly = kStartSDL | kStartScreen;
+using tarn::test::kWindowOnly;
 
 const char* const kVertex =
     "#version 120\n"

@@ -17,7 +17,7 @@ using tarn::test::DrawingState;
 using tarn::test::EngineHarness;
 
 namespace {
-constexpr uint32_t kWindowOnly = kStartSDL | kStartScreen;
+using tarn::test::kWindowOnly;
 
 bool IsColor(const uint8_t* p, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     return p[0] == r && p[1] == g && p[2] == b && p[3] == a;

@@ -12,7 +12,7 @@ using namespace tarn::test;
 namespace {
 constexpr uint32_t kRed = Rgba(255, 0, 0);
 constexpr uint32_t kGreen = Rgba(0, 255, 0);
-constexpr uint32_t kBlue = Rgba(0, 0, 255);
+constexpr uint32_t kFontTestBlue = Rgba(0, 0, 255);
 
 // 'A' is 5 × 7 red, 'B' 5 × 7 green, '^' a 3 × 2 blue overlay lifted over
 // the glyph before it, '|' a line break 8 pixels down, 'v' a glyph drawn
@@ -31,7 +31,7 @@ uint32_t SheetPixel(int x, int) {
         return kRed;
     if (x < 10)
         return kGreen;
-    return kBlue;
+    return kFontTestBlue;
 }
 
 class BitmapFont : public testing::Test {
@@ -154,11 +154,11 @@ TEST_F(BitmapFont, LineBreaksOverlaysAndOffsets) {
     EXPECT_EQ(PixelAt(picture, 10, 20), kRed);
     EXPECT_EQ(PixelAt(picture, 10, 28), kGreen);
     EXPECT_EQ(PixelAt(picture, 16, 28), kBackground);
-    EXPECT_EQ(PixelAt(picture, 62, 33), kBlue);
-    EXPECT_EQ(PixelAt(picture, 64, 34), kBlue);
+    EXPECT_EQ(PixelAt(picture, 62, 33), kFontTestBlue);
+    EXPECT_EQ(PixelAt(picture, 64, 34), kFontTestBlue);
     EXPECT_EQ(PixelAt(picture, 62, 35), kBackground);
     EXPECT_EQ(PixelAt(picture, 66, 40), kGreen);
-    EXPECT_EQ(PixelAt(picture, 101, 22), kBlue);
+    EXPECT_EQ(PixelAt(picture, 101, 22), kFontTestBlue);
     EXPECT_EQ(PixelAt(picture, 100, 20), kBackground);
 }
 

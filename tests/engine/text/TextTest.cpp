@@ -16,15 +16,15 @@
 using namespace tarn::test;
 
 namespace {
-constexpr SDL_Color kWhiteText{255, 255, 255, 255};
+constexpr SDL_Color kTextTestWhite{255, 255, 255, 255};
 constexpr SDL_Color kBlueBox{0, 0, 255, 255};
-constexpr uint32_t kBlue = Rgba(0, 0, 255);
+constexpr uint32_t kTextTestBlue = Rgba(0, 0, 255);
 
 class TextDraw : public TextEngine {
 protected:
     // A text drawn on an opaque blue box: everything it covers is painted.
     static Text BoxText(const std::string& text, int size = 12) {
-        Text made(kDefaultFont, size, kTextSolid, text, kWhiteText);
+        Text made(kDefaultFont, size, kTextSolid, text, kTextTestWhite);
         made.background = kBlueBox;
         made.SetStyle(kTextShaded);
         made.RemakeTexture();
@@ -71,8 +71,8 @@ TEST_F(TextDraw, ShadedTextCoversItsWholeSize) {
     const int h = static_cast<int>(text.height);
     const tarn::Picture picture = DrawFrame([&] { text.Render(10, 12); });
     EXPECT_EQ(PaintedBox(picture), (Box{10, 12, w, h}));
-    EXPECT_EQ(PixelAt(picture, 10, 12), kBlue);
-    EXPECT_EQ(PixelAt(picture, 10 + w - 1, 12 + h - 1), kBlue);
+    EXPECT_EQ(PixelAt(picture, 10, 12), kTextTestBlue);
+    EXPECT_EQ(PixelAt(picture, 10 + w - 1, 12 + h - 1), kTextTestBlue);
 }
 
 TEST_F(TextDraw, FlagsAlignTheText) {
@@ -148,21 +148,21 @@ TEST_F(TextDraw, EmptyTextDrawsNothingUntilGivenText) {
 }
 
 TEST_F(TextDraw, StyleTakesEffectAtTheNextRemake) {
-    Text text(kDefaultFont, 12, kTextSolid, "Style", kWhiteText);
+    Text text(kDefaultFont, 12, kTextSolid, "Style", kTextTestWhite);
     text.background = kBlueBox;
     const TarnTexture* solid = text.texture.get();
     text.SetStyle(kTextShaded);
     EXPECT_EQ(text.texture.get(), solid);
     const tarn::Picture before = DrawFrame([&] { text.Render(5, 5); });
-    EXPECT_NE(PixelAt(before, 5, 5), kBlue);
+    EXPECT_NE(PixelAt(before, 5, 5), kTextTestBlue);
     text.SetText("Style");
     EXPECT_NE(text.texture.get(), solid);
     const tarn::Picture after = DrawFrame([&] { text.Render(5, 5); });
-    EXPECT_EQ(PixelAt(after, 5, 5), kBlue);
+    EXPECT_EQ(PixelAt(after, 5, 5), kTextTestBlue);
 }
 
 TEST_F(TextDraw, BlendedTextHasSmoothEdges) {
-    Text text(kDefaultFont, 14, kTextBlended, "Soft", kWhiteText);
+    Text text(kDefaultFont, 14, kTextBlended, "Soft", kTextTestWhite);
     ASSERT_TRUE(text.texture);
     const std::vector<uint32_t> colors = PaintedColors(DrawFrame([&] { text.Render(10, 10); }));
     EXPECT_GT(colors.size(), 2u);
@@ -199,7 +199,7 @@ TEST_F(TextDraw, ColourChangeRendersAgain) {
 }
 
 TEST_F(TextDraw, LoadMethodPicksTheFilter) {
-    Text text("Filter", 12, kWhiteText);
+    Text text("Filter", 12, kTextTestWhite);
     EXPECT_EQ(TextureFilter(text.texture), GL_NEAREST);
     text.SetAliasign(kTextureLinear);
     EXPECT_EQ(TextureFilter(text.texture), GL_LINEAR);
@@ -231,7 +231,7 @@ TEST_F(TextDraw, CloseStopsDrawingButKeepsTheTexture) {
 TEST_F(TextDraw, CopiesShareTheTextureAndTheLastOneDeletesIt) {
     GLuint id = 0;
     {
-        auto original = std::make_unique<Text>("Shared", 12, kWhiteText);
+        auto original = std::make_unique<Text>("Shared", 12, kTextTestWhite);
         id = original->texture->textureId;
         Text copy(*original);
         EXPECT_EQ(copy.texture, original->texture);
@@ -265,7 +265,7 @@ TEST_F(TextDraw, AssignmentRendersATextureOfItsOwn) {
 }
 
 TEST_F(TextDraw, MissingFontIsLoggedAndNothingWorks) {
-    Text text("missing.ttf", 12, kTextSolid, "Nope", kWhiteText);
+    Text text("missing.ttf", 12, kTextSolid, "Nope", kTextTestWhite);
     EXPECT_FALSE(text.IsWorking());
     EXPECT_FALSE(text.texture);
     text.SetColor(SDL_Color{1, 2, 3, 255});
@@ -278,7 +278,7 @@ TEST_F(TextDraw, MissingFontIsLoggedAndNothingWorks) {
 }
 
 TEST_F(TextDraw, AnUnknownStyleKeepsThePreviousTexture) {
-    Text text("Style", 12, kWhiteText);
+    Text text("Style", 12, kTextTestWhite);
     const TarnTexture* before = text.texture.get();
     text.SetStyle(static_cast<TextStyle>(7));
     text.SetText("Seven");
@@ -297,7 +297,7 @@ TEST_F(TextDraw, ARemakeWithoutFontIsLogged) {
 }
 
 TEST_F(TextDraw, NothingIsRenderedWhileShuttingDown) {
-    Text text("Before", 12, kWhiteText);
+    Text text("Before", 12, kTextTestWhite);
     const TarnTexture* before = text.texture.get();
     Game::Engine().RequestQuit();
     text.SetText("After");

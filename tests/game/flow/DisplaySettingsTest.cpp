@@ -13,8 +13,8 @@
 #include "engine/render/ScreenManager.h"
 #include "game/flow/DisplaySettings.h"
 #include "game/flow/GameSettings.h"
-#include "game/flow/GameWideState.h"
-#include "game/flow/Palette.h"
+#include "game/world/GameWideState.h"
+#include "game/world/Palette.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/TestFiles.h"
 
@@ -109,9 +109,22 @@ TEST(DisplaySettings, WindowScaleAndFullScreen) {
         SDL_GetWindowSize(window, &w, &h);
         return std::pair{w, h};
     };
+    // Every windowed scale leaves the window in the middle of its display.
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display), 0) << SDL_GetError();
+    const auto centred = [&](int w, int h) {
+        int x = -1;
+        int y = -1;
+        SDL_GetWindowPosition(window, &x, &y);
+        EXPECT_EQ(x, display.x + (display.w - w) / 2) << w << " x " << h;
+        EXPECT_EQ(y, display.y + (display.h - h) / 2) << w << " x " << h;
+    };
 
     ApplyResolution(3);
     EXPECT_EQ(size(), std::pair(480, 432));
+    centred(480, 432);
+    ApplyResolution(1);
+    centred(160, 144);
     EXPECT_FALSE(screen.IsFullscreen());
     // A scale the caller gives is not stored.
     EXPECT_FALSE(GameSettings::Exists("resolution"));
@@ -125,6 +138,7 @@ TEST(DisplaySettings, WindowScaleAndFullScreen) {
         EXPECT_NE(log.find("Wrong scaler set? 4x"), std::string::npos) << log;
         EXPECT_EQ(GameSettings::GetInt("resolution", -1), 4);
         EXPECT_EQ(size(), std::pair(640, 576));
+        centred(640, 576);
         GameSettings::Clear();
         ASSERT_TRUE(GameSettings::Load());
         EXPECT_EQ(GameSettings::GetInt("resolution", -1), 4);
@@ -137,6 +151,7 @@ TEST(DisplaySettings, WindowScaleAndFullScreen) {
     EXPECT_FALSE(screen.IsFullscreen());
     EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN, 0u);
     EXPECT_EQ(size(), std::pair(320, 288));
+    centred(320, 288);
 }
 
 TEST(DisplaySettings, PaletteMode) {

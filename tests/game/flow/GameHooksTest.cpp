@@ -8,7 +8,7 @@
 #include "engine/input/SettingsStore.h"
 #include "game/flow/DisplaySettings.h"
 #include "game/flow/GameSettings.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "objects/GameObject.h"
 #include "objects/PlayContext.h"
 #include "tests/support/EngineHarness.h"

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "engine/io/BasePath.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/ReplacingFileWriter.h"
 #include "game/flow/SaveSlot.h"
 #include "tests/support/TestFiles.h"
@@ -112,8 +112,8 @@ TEST(SaveSlot, FilesThatAreNoSaveDoNotLoad) {
         state = GameWideState();
         EXPECT_FALSE(SaveSlot::IsValid(1));
         std::string log = tarn::test::CapturedStdout([] { EXPECT_FALSE(SaveSlot::Load(1)); });
-        EXPECT_TRUE(log.find("Invalid save") != std::string::npos || log.find("cannot be loaded") != std::string::npos)
-            << log;
+        // The line names the file, so that a player can find what to mend.
+        EXPECT_NE(log.find("Invalid save: saves/1.sv\n"), std::string::npos) << log;
         EXPECT_EQ(state.lives, 6);
         EXPECT_EQ(state.playerId, 1);
         EXPECT_EQ(state.difficulty, 1);

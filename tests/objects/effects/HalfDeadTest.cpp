@@ -13,7 +13,6 @@
 using namespace tarn::test;
 
 namespace {
-constexpr uint32_t kWindowOnly = kStartSDL | kStartScreen;
 
 class HalfDeadTest : public testing::Test {
 protected:

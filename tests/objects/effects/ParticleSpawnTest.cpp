@@ -4,16 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/StartFlags.h"
-#include "game/actors/ComboStatus.h"
 #include "tests/objects/FakePlayContext.h"
+#include "tests/objects/PoolRunState.h"
 #include "tests/objects/effects/EffectFixtures.h"
 #include "tests/support/EngineHarness.h"
-#include "tests/objects/PoolRunState.h"
 
 using namespace tarn::test;
 
 namespace {
-constexpr uint32_t kWindowOnly = kStartSDL | kStartScreen;
 constexpr uint32_t kWhite = Rgba(255, 255, 255);
 constexpr const char* kExplosion = "kestrun:fx explosao peq.png";
 

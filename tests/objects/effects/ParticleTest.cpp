@@ -4,9 +4,8 @@
 
 #include <cmath>
 
-#include "game/actors/ComboStatus.h"
-#include "tests/objects/FakePlayContext.h"
 #include "objects/effects/Particle.h"
+#include "tests/objects/FakePlayContext.h"
 
 namespace {
 

@@ -54,7 +54,19 @@ TEST(PoolManager, CreateRoutesByStampedTypeAndFillsTheFirstPool) {
     EXPECT_EQ(manager.Create(Impostor(4, 4)), nullptr);
     EXPECT_NE(testing::internal::GetCapturedStdout().find("Refusing to copy"), std::string::npos);
 
+    // A class without a pool makes nothing and is named once, with the
+    // owner's name.
+    manager.SetOwnerName("level probes.xml");
+    testing::internal::CaptureStdout();
     EXPECT_EQ(manager.Create(Unpooled()), nullptr);
+    EXPECT_EQ(manager.Create(Unpooled()), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "[PoolManager::Create] No pool for Unpooled in level probes.xml: nothing made\n");
+    PoolManager unnamed;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(unnamed.Create(Probe(1, 1)), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "[PoolManager::Create] No pool for Probe in this state: nothing made\n");
 }
 
 TEST(PoolManager, FlatListIsASnapshotUntilTheNextSpawn) {
@@ -167,4 +179,22 @@ TEST(PoolManager, APoolPastTheLimitIsRefusedAndDeleted) {
     const int32_t group = manager.MakeGroup({254, 255});
     EXPECT_EQ(Listed(manager, group), std::vector<GameObject*>{made});
     EXPECT_EQ(Listed(manager, -1), std::vector<GameObject*>{made});
+}
+
+TEST(PoolManager, ListsReadAfterObjectsWereMadeHoldTheLiveOnesInPoolOrder) {
+    PoolManager manager;
+    manager.AddPool<Probe>(8);
+    manager.MakeGroup({0});
+    std::vector<GameObject*> made;
+    for (int i = 0; i < 5; ++i)
+        made.push_back(manager.Create(Probe(static_cast<float>(i), 0)));
+    // One ends before the lists are read: it is not listed.
+    made[1]->Kill();
+    const std::vector<GameObject*> live = {made[0], made[2], made[3], made[4]};
+    EXPECT_EQ(Listed(manager, -1), live);
+    EXPECT_EQ(Listed(manager, 0), live);
+    // Its slot is the first free one: the next object made takes it.
+    GameObject* again = manager.Create(Probe(9, 9));
+    EXPECT_EQ(again, made[1]);
+    EXPECT_EQ(Listed(manager, -1), (std::vector<GameObject*>{made[0], again, made[2], made[3], made[4]}));
 }

@@ -2,30 +2,30 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/GameProcess.h"
+#include "tests/support/LogNoise.h"
 
 using tarn::test::GameRunOptions;
 using tarn::test::RunGame;
 
-TEST(MainScriptProgram, DemoScriptWritesItsLinesAndTimedEventsRun) {
+// A first start, as a newcomer's "make run" makes it: no settings yet, the
+// logo, the title. The log says what started and nothing more.
+TEST(MainScriptProgram, AFirstStartLogsNoWarningErrorOrDebugLine) {
     GameRunOptions options;
-    options.frames = 450;  // at least 1.5 s at the frame cap
+    options.frames = 450;  // past the logo, at the frame cap
     const auto run = RunGame(options);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string& log = run.console;
-    const std::vector<std::string> order = {"[LuaInterface::Startup] Lua started.", "Kestrun demo: main.lua loaded",
-                                            "a[lua] Lua started!", "[Game::init] Tarn started in "};
+    const std::vector<std::string> order = {"[LuaInterface::Startup] Lua started.", "a[lua] Lua started!",
+                                            "[Game::init] Tarn started in ", "Cannot find settings.",
+                                            "[Game::Close] Closing lua", "[Close] Lua is closed."};
     size_t last = 0;
     for (const std::string& line : order) {
         last = log.find(line, last);
         ASSERT_NE(last, std::string::npos) << line << "\n" << log;
     }
-    for (const char* line : {"Timed event: hello after 5 units", "Loop event tick 1", "Render event call 1",
-                             "Render event call 2", "Called lua close.", "[Close] Lua is closed."})
-        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
-    // The demo script itself runs clean.
-    EXPECT_EQ(log.find("Lua error"), std::string::npos) << log;
-    // The render event stopped itself after its second call.
-    EXPECT_EQ(log.find("Render event call 3"), std::string::npos) << log;
+    EXPECT_EQ(tarn::test::NoisyText(log), "") << log;
+    // Standard output carries the same lines and nothing of its own.
+    EXPECT_EQ(tarn::test::NoisyText(run.output), "") << run.output;
     EXPECT_NE(run.output.find(" bytes where released."), std::string::npos) << run.output;
 }
 

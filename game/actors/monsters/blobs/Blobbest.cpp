@@ -4,14 +4,14 @@
 #include <cstdlib>
 
 #include "engine/camera/Camera.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/blocks/CollisionBlock.h"
 #include "game/actors/monsters/Sighting.h"
 #include "game/actors/monsters/blobs/BlobbestBlob.h"
 #include "game/actors/projectiles/BlobbestHead.h"
-#include "game/flow/level/GameLevel.h"
-#include "game/flow/map/ActorFactories.h"
+#include "game/world/ActorMakers.h"
+#include "game/world/LevelContext.h"
 
 namespace {
 
@@ -115,8 +115,7 @@ void Blobbest::EndRoar() {
     todo = kWait;
     stateTimer = kWaitTime;
     FreezeHero(false);
-    if (GameLevel* level = GameLevel::Current())
-        level->SetCameraTarget(sighting::Hero(), false, false, {0.0f, 0.0f});
+    GetLevelContext().SetCameraTarget(sighting::Hero(), false, false, {0.0f, 0.0f});
     Camera::GetInstance().speed = savedCameraSpeed;
 }
 

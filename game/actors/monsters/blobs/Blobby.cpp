@@ -3,7 +3,7 @@
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/monsters/Sighting.h"
 #include "game/actors/projectiles/BlobbyHead.h"
-#include "game/flow/map/ActorFactories.h"
+#include "game/world/ActorMakers.h"
 
 namespace {
 

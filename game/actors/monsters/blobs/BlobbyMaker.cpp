@@ -6,8 +6,8 @@
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/actors/monsters/blobs/Blobby.h"
 #include "game/actors/projectiles/BlobbyHead.h"
-#include "game/flow/Palette.h"
-#include "game/flow/map/ActorFactories.h"
+#include "game/world/Palette.h"
+#include "game/world/ActorMakers.h"
 
 namespace {
 

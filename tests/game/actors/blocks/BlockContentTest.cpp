@@ -9,8 +9,8 @@
 
 #include "engine/io/BasePath.h"
 #include "engine/io/ResourceManager.h"
-#include "game/actors/BikePlayer.h"
-#include "game/actors/DogRobot.h"
+#include "game/actors/heroes/BikePlayer.h"
+#include "game/actors/heroes/DogRobot.h"
 #include "game/actors/blocks/QuickTimeEventBlock.h"
 #include "tests/game/actors/blocks/BlockWorld.h"
 

@@ -16,7 +16,7 @@
 #include "game/actors/blocks/PistonBlock.h"
 #include "game/actors/blocks/PlataformBlock.h"
 #include "game/actors/blocks/SlipperyBlock.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "objects/LuaObject.h"
 #include "objects/pickups/HealthItem.h"
 #include "tests/objects/effects/EffectFixtures.h"

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "engine/camera/Camera.h"
-#include "game/flow/map/ActorFactories.h"
-#include "tests/game/actors/HeroFixture.h"
+#include "game/world/ActorMakers.h"
+#include "tests/game/actors/heroes/HeroFixture.h"
 
 using namespace tarn::test;
 
 namespace {
-constexpr float kFloorY = 100.0f;
+constexpr float kQteBlockFloorY = 100.0f;
 
 class Trigger : public HeroTest {
 protected:
@@ -27,8 +27,8 @@ protected:
     }
     // The hero on foot standing on a floor that runs far to both sides.
     Player* HeroAt(float x) {
-        Block(-1000.0f, kFloorY, 8000.0f, 16.0f);
-        return Hero(x, kFloorY - 16.0f - 0.05f);
+        Block(-1000.0f, kQteBlockFloorY, 8000.0f, 16.0f);
+        return Hero(x, kQteBlockFloorY - 16.0f - 0.05f);
     }
     BikePlayer* BikeAt(float x) { return FormOnFloor<BikePlayer>(x); }
 };
@@ -73,7 +73,7 @@ TEST_F(Trigger, ANameGivesTheHandlersAndTheShape) {
 TEST_F(Trigger, TheRampLaunchesOnlyTheBikeAndEndsAtOnce) {
     BikePlayer* bike = BikeAt(100.0f);
     Frames(5);
-    QuickTimeEventBlock* ramp = Trig(bike->box.x + 4.0f, kFloorY - 16.0f, "ramp");
+    QuickTimeEventBlock* ramp = Trig(bike->box.x + 4.0f, kQteBlockFloorY - 16.0f, "ramp");
     Frames(1);
     EXPECT_TRUE(ramp->IsDead());
     EXPECT_TRUE(bike->dismounting);
@@ -84,7 +84,7 @@ TEST_F(Trigger, TheRampLaunchesOnlyTheBikeAndEndsAtOnce) {
     // The hero on foot has no leap: the ramp waits for a bike.
     bike->Kill();
     HeroAt(400.0f);
-    QuickTimeEventBlock* second = Trig(hero->box.x, kFloorY - 16.0f, "ramp");
+    QuickTimeEventBlock* second = Trig(hero->box.x, kQteBlockFloorY - 16.0f, "ramp");
     Frames(3);
     EXPECT_FALSE(second->IsDead());
 }
@@ -114,14 +114,14 @@ TEST_F(Trigger, TheBikeEventPansOverAndStartsTheRide) {
     Camera& camera = Camera::GetInstance();
     camera.rect.x = 3230;
     camera.rect.y = 170;
-    QuickTimeEventBlock* trigger = Trig(3200.0f, kFloorY - 16.0f, "bike");
+    QuickTimeEventBlock* trigger = Trig(3200.0f, kQteBlockFloorY - 16.0f, "bike");
     Frames(1);
     auto* bike = dynamic_cast<BikePlayer*>(GetCurrentPlayer());
     ASSERT_NE(bike, nullptr);
     EXPECT_TRUE(hero->IsDead());
     EXPECT_EQ(bike->health, 9);
     EXPECT_TRUE(bike->freezee);
-    EXPECT_TRUE(SameRect(bike->box, {3200.0f, kFloorY - 28.0f, 16.0f, 24.0f}));
+    EXPECT_TRUE(SameRect(bike->box, {3200.0f, kQteBlockFloorY - 28.0f, 16.0f, 24.0f}));
     EXPECT_EQ(trigger->stateId, 1);
     EXPECT_TRUE(trigger->canForceUpdate());
     EXPECT_EQ(camera.GetFollowObject(), nullptr);
@@ -157,7 +157,7 @@ TEST_F(Trigger, WithoutRoomForTheBikeTheHeroStays) {
     Add(BikePlayer(-500.0f, 0.0f));
     HeroAt(100.0f);
     hero->health = 9;
-    QuickTimeEventBlock* trigger = Trig(100.0f, kFloorY - 16.0f, "bike");
+    QuickTimeEventBlock* trigger = Trig(100.0f, kQteBlockFloorY - 16.0f, "bike");
     Frames(3);
     EXPECT_EQ(GetCurrentPlayer(), hero);
     EXPECT_EQ(hero->health, 9);
@@ -166,7 +166,7 @@ TEST_F(Trigger, WithoutRoomForTheBikeTheHeroStays) {
 
 TEST_F(Trigger, TheRideGoesOnOnlyWithTheBike) {
     HeroAt(100.0f);
-    QuickTimeEventBlock* trigger = Trig(-200.0f, kFloorY - 16.0f, "bike");
+    QuickTimeEventBlock* trigger = Trig(-200.0f, kQteBlockFloorY - 16.0f, "bike");
     for (const int stateId : {2, 3}) {
         SCOPED_TRACE(stateId);
         trigger->stateId = stateId;
@@ -186,11 +186,11 @@ TEST_F(Trigger, TheChaseRunsAfterTheHeroAndFires) {
         launchFrames.push_back(frames);
         return nullptr;
     };
-    QuickTimeEventBlock* chase = Trig(100.0f, kFloorY - 16.0f, "blastbear");
+    QuickTimeEventBlock* chase = Trig(100.0f, kQteBlockFloorY - 16.0f, "blastbear");
     Frames(1);
     EXPECT_TRUE(hero->hidden);
     EXPECT_EQ(chase->stateId, 1);
-    EXPECT_EQ(chase->box.y, kFloorY - 16.0f - 74.0f);
+    EXPECT_EQ(chase->box.y, kQteBlockFloorY - 16.0f - 74.0f);
     EXPECT_EQ(chase->sprite.clip.y, 288.0f);
     EXPECT_EQ(chase->box.x, hero->box.x - 64.0f);
 
@@ -217,7 +217,7 @@ TEST_F(Trigger, TheChaseRunsAfterTheHeroAndFires) {
     EXPECT_EQ(launches[0].homingTime, 30.0f);
     EXPECT_FALSE(launches[0].throughBlocks);
     EXPECT_FALSE(launches[0].large);
-    EXPECT_EQ(launches[0].at.y, kFloorY - 16.0f - 74.0f - 16.0f);
+    EXPECT_EQ(launches[0].at.y, kQteBlockFloorY - 16.0f - 74.0f - 16.0f);
     // One launch every 2 units.
     for (size_t i = 1; i < launchFrames.size(); ++i)
         EXPECT_NEAR(static_cast<float>(launchFrames[i] - launchFrames[i - 1]) * kDt, 2.0f, 2 * kDt);
@@ -228,7 +228,7 @@ TEST_F(Trigger, TheChaseRunsAfterTheHeroAndFires) {
 
 TEST_F(Trigger, TheChaseNeedsTheHeroOnFoot) {
     BikePlayer* bike = BikeAt(100.0f);
-    QuickTimeEventBlock* chase = Trig(100.0f, kFloorY - 16.0f, "blastbear");
+    QuickTimeEventBlock* chase = Trig(100.0f, kQteBlockFloorY - 16.0f, "blastbear");
     Frames(2);
     EXPECT_EQ(chase->stateId, 0);
     EXPECT_FALSE(bike->noRender);
@@ -244,8 +244,8 @@ TEST_F(Trigger, WallsBreakOnceWhenTheirTriggerComes) {
     const Case cases[] = {{"wall1", true, 9.0f}, {"wall2", false, 10.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QuickTimeEventBlock* wall = Trig(200.0f, kFloorY - 32.0f, c.name);
-        QuickTimeEventBlock* other = Trig(300.0f, kFloorY - 32.0f, c.name);
+        QuickTimeEventBlock* wall = Trig(200.0f, kQteBlockFloorY - 32.0f, c.name);
+        QuickTimeEventBlock* other = Trig(300.0f, kQteBlockFloorY - 32.0f, c.name);
         Frames(5);
         EXPECT_EQ(wall->stateId, 0) << "nothing happens before the trigger";
         EXPECT_EQ(wall->solid, c.solidBefore);

@@ -6,22 +6,22 @@
 #include <algorithm>
 #include <string>
 
-#include "game/actors/HeroCamera.h"
+#include "game/actors/heroes/HeroCamera.h"
 #include "script/runtime/LuaCaller.h"
-#include "tests/game/actors/HeroFixture.h"
+#include "tests/game/actors/heroes/HeroFixture.h"
 #include "tests/script/ScriptHarness.h"
 
 using namespace tarn::test;
 
 namespace {
-constexpr float kFloorY = 100.0f;
+constexpr float kHandlerFloorY = 100.0f;
 
 class Handler : public HeroTest {
 protected:
     Handler() : Handler(kStartSDL | kStartScreen) {}
     explicit Handler(uint32_t services) : HeroTest(services) {
         GameWide().bossChecks = false;
-        Block(-1000.0f, kFloorY, 8000.0f, 16.0f);
+        Block(-1000.0f, kHandlerFloorY, 8000.0f, 16.0f);
     }
 
     QuickTimeEventBlock* Trig(float x, float y, const std::string& name) {
@@ -29,7 +29,7 @@ protected:
     }
     // The robot parked on the floor, settled.
     QuickTimeEventBlock* ParkedRobot(float x) {
-        QuickTimeEventBlock* block = Trig(x, kFloorY - 20.0f, "robot");
+        QuickTimeEventBlock* block = Trig(x, kHandlerFloorY - 20.0f, "robot");
         Frames(40);
         return block;
     }
@@ -52,8 +52,8 @@ TEST_F(Handler, TheRobotIsParkedOnTheGround) {
     EXPECT_EQ(robot->ExtraX, -8);
     EXPECT_EQ(robot->ExtraY, -15);
     EXPECT_EQ(robot->hasPerspective(), -999);
-    EXPECT_NEAR(robot->box.y + robot->box.h, kFloorY, 0.2f);
-    EXPECT_LE(robot->box.y + robot->box.h, kFloorY);
+    EXPECT_NEAR(robot->box.y + robot->box.h, kHandlerFloorY, 0.2f);
+    EXPECT_LE(robot->box.y + robot->box.h, kHandlerFloorY);
 }
 
 TEST_F(Handler, TheRobotTakesOnlyAHeroLandingOnItAfterHeLeft) {
@@ -139,16 +139,16 @@ TEST_F(Handler, ARobotLeftBehindWaitsTenUnits) {
 }
 
 TEST_F(Handler, TheLavaSweepsFromTheLeftAndBurnsEveryFrame) {
-    TestMonster* stand = Enemy(2000.0f, kFloorY - 16.0f);
+    TestMonster* stand = Enemy(2000.0f, kHandlerFloorY - 16.0f);
     GameWide().currentPlayer = stand;
-    QuickTimeEventBlock* lava = Trig(2000.0f, kFloorY - 16.0f, "lava1");
+    QuickTimeEventBlock* lava = Trig(2000.0f, kHandlerFloorY - 16.0f, "lava1");
     EXPECT_EQ(lava->box.w, 128.0f);
     EXPECT_TRUE(lava->canForceUpdate());
     EXPECT_TRUE(lava->canForceRender());
     Frames(1);
     EXPECT_EQ(lava->stateId, 1);
     EXPECT_NEAR(lava->box.x, 2000.0f - 376.0f + 6.0f * kDt, 0.001f);
-    EXPECT_EQ(lava->box.y, kFloorY - 16.0f - 64.0f);
+    EXPECT_EQ(lava->box.y, kHandlerFloorY - 16.0f - 64.0f);
     EXPECT_EQ(lava->box.w, 256.0f);
     EXPECT_EQ(lava->box.h, 128.0f);
     EXPECT_EQ(lava->ExtraX, 256);
@@ -190,7 +190,7 @@ protected:
 }  // namespace
 
 TEST_F(ScriptHandler, PlacingIsNotToldRegisteringIsAndSoIsEveryEvent) {
-    QuickTimeEventBlock* block = Trig(500.0f, kFloorY - 16.0f, "lua");
+    QuickTimeEventBlock* block = Trig(500.0f, kHandlerFloorY - 16.0f, "lua");
     EXPECT_EQ(Calls(), "");
     EXPECT_TRUE(block->canForceUpdate());
     EXPECT_TRUE(block->canForceRender());
@@ -207,14 +207,14 @@ TEST_F(ScriptHandler, PlacingIsNotToldRegisteringIsAndSoIsEveryEvent) {
     block->NotifyCollision(hero);
     EXPECT_EQ(Calls(), "call:0:4");
     // With the hero on it, the touch comes before the frame's end.
-    Hero(500.0f, kFloorY - 16.0f - 0.05f);
+    Hero(500.0f, kHandlerFloorY - 16.0f - 0.05f);
     Calls();
     block->Update(0.25f);
     EXPECT_EQ(Calls(), "call:0.25:1 call:0.25:2");
 }
 
 TEST_F(ScriptHandler, AScriptErrorIsLoggedAndPlayGoesOn) {
-    QuickTimeEventBlock* block = Trig(500.0f, kFloorY - 16.0f, "lua");
+    QuickTimeEventBlock* block = Trig(500.0f, kHandlerFloorY - 16.0f, "lua");
     Run("function CallFromField() error('broken hook') end");
     LogCapture log;
     block->Update(0.1f);

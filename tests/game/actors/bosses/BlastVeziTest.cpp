@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/map/ActorFactories.h"
+#include "game/world/ActorMakers.h"
 #include "tests/game/actors/bosses/WolfBearArenas.h"
 #include "tests/script/ScriptHarness.h"
 
@@ -19,10 +19,10 @@ namespace {
 constexpr float kDt = 0.1f;
 // The map position; the box is 5 right and 12 up of it, standing on the
 // floor.
-constexpr float kMapX = 300.0f;
-constexpr float kMapY = BearArena::kFloorY - 16.0f;
-constexpr float kBoxX = kMapX + 5.0f;
-constexpr float kBoxY = kMapY - 12.0f;
+constexpr float kBearMapX = 300.0f;
+constexpr float kBearMapY = BearArena::kFloorY - 16.0f;
+constexpr float kBoxX = kBearMapX + 5.0f;
+constexpr float kBoxY = kBearMapY - 12.0f;
 
 // Missiles fired through the makers' hook, recorded.
 std::vector<MissileLaunch>& Launches() {
@@ -40,7 +40,7 @@ void RecordMissiles() {
 
 BlastVezi* FightingBear(BearArena& arena) {
     arena.Hero({260.0f, BearArena::kFloorY - 16.0f, 8.0f, 16.0f});
-    BlastVezi* bear = arena.Add(BlastVezi(kMapX, kMapY));
+    BlastVezi* bear = arena.Add(BlastVezi(kBearMapX, kBearMapY));
     for (int i = 0; i < 2000 && bear->behaviorId != BlastVezi::kIdle; ++i)
         bear->Update(kDt);
     return bear;
@@ -67,7 +67,7 @@ TEST(BlastVezi, WakesForAHeroNearItsLeftEndAndWallsTheArenaIn) {
     Creature* hero = arena.Hero({0.0f, 0.0f, 8.0f, 16.0f});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        BlastVezi* bear = arena.Add(BlastVezi(kMapX, kMapY));
+        BlastVezi* bear = arena.Add(BlastVezi(kBearMapX, kBearMapY));
         EXPECT_EQ(bear->box.x, kBoxX);
         EXPECT_EQ(bear->box.y, kBoxY);
         hero->box.x = c.x;
@@ -103,7 +103,7 @@ TEST(BlastVezi, WakesForAHeroNearItsLeftEndAndWallsTheArenaIn) {
 TEST(BlastVezi, DropsInAndFillsItsHealthInAFixedRhythm) {
     BearArena arena;
     arena.Hero({260.0f, BearArena::kFloorY - 16.0f, 8.0f, 16.0f});
-    BlastVezi* bear = arena.Add(BlastVezi(kMapX, kMapY));
+    BlastVezi* bear = arena.Add(BlastVezi(kBearMapX, kBearMapY));
     bear->Update(kDt);
     ASSERT_EQ(bear->behaviorId, BlastVezi::kDropping);
     int frames = 0;

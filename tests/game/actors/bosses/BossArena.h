@@ -10,7 +10,7 @@
 #include "engine/input/ControlBinding.h"
 #include "engine/input/Controls.h"
 #include "engine/util/Random.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/bosses/Rival.h"
 #include "game/actors/bosses/ThunderDurr.h"
 #include "game/actors/projectiles/DurrBullet.h"
@@ -25,11 +25,11 @@ inline namespace storm_arena {
 
 // Stands in for the hero: it does nothing of its own and records what the
 // bosses make it do.
-class StandInHero : public GenericPlayer {
+class StormStandIn : public GenericPlayer {
 public:
-    static constexpr const char* kTypeName = "StandInHero";
-    StandInHero() { OBJ_REGISTER(); }
-    explicit StandInHero(GenericRect<float> at) : StandInHero() {
+    static constexpr const char* kTypeName = "StormStandIn";
+    StormStandIn() { OBJ_REGISTER(); }
+    explicit StormStandIn(GenericRect<float> at) : StormStandIn() {
         box = at;
         alive = true;
     }
@@ -44,17 +44,17 @@ public:
     std::tuple<int32_t, int32_t, bool> forced{0, 0, false};
 };
 
-struct BossLevel : LevelPools {
+struct StormLevel : LevelPools {
     static constexpr float kDt = 0.1f;
     static constexpr int kUnusedKey = 0x40000200;
 
-    BossLevel() {
+    StormLevel() {
         OpenCamera();
         PoolManager& pools = state->poolManager;
         auto pool = [](int index) { return static_cast<int16_t>(index); };
         const std::vector<int16_t> blocks = {pool(pools.AddPool<CollisionBlock>(32))};
         const std::vector<int16_t> creatures = {
-            pool(pools.AddPool<StandInHero>(1)), pool(pools.AddPool<ThunderDurr>(1)), pool(pools.AddPool<Rival>(1)),
+            pool(pools.AddPool<StormStandIn>(1)), pool(pools.AddPool<ThunderDurr>(1)), pool(pools.AddPool<Rival>(1)),
             pool(pools.AddPool<DurrDummy>(4)),   pool(pools.AddPool<DurrBullet>(32)), pool(pools.AddPool<DurrWave>(4))};
         pools.AddPool<HalfDead>(8);
         GameWideState& game = GameWide();
@@ -68,7 +68,7 @@ struct BossLevel : LevelPools {
             Controls::GetMap().AddBinding(action, ControlBinding("keyboard", kUnusedKey + action, 0));
         Enter(state);
     }
-    ~BossLevel() {
+    ~StormLevel() {
         Controls::GetMap().Clear();
         GameWideState& game = GameWide();
         game.currentPlayer = nullptr;
@@ -82,8 +82,8 @@ struct BossLevel : LevelPools {
         block->box = {x, y, w, h};
         return block;
     }
-    StandInHero* StandIn(GenericRect<float> at) {
-        StandInHero* hero = Add(StandInHero(at));
+    StormStandIn* StandIn(GenericRect<float> at) {
+        StormStandIn* hero = Add(StormStandIn(at));
         SetCurrentPlayer(hero);
         return hero;
     }
@@ -120,8 +120,8 @@ struct BossLevel : LevelPools {
     }
 };
 
-struct BossWorld : EngineFirst, BossLevel {
-    BossWorld() : EngineFirst(kStartSDL) {}
+struct StormWorld : EngineFirst, StormLevel {
+    StormWorld() : EngineFirst(kStartSDL) {}
 };
 
 }  // namespace storm_arena

@@ -8,7 +8,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/util/Random.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/bosses/FlamingFlamingo.h"
 #include "game/actors/bosses/MoleNinja.h"
 #include "game/actors/projectiles/FlamingoBall.h"

@@ -10,7 +10,7 @@
 #include "engine/io/ResourceManager.h"
 #include "game/actors/blocks/BlockSupport.h"
 #include "tests/game/actors/monsters/MonsterWorld.h"
-#include "tests/game/flow/menus/MenuFixture.h"
+#include "tests/support/DemoPackages.h"
 #include "tests/script/ScriptHarness.h"
 
 using namespace tarn::test;

@@ -16,15 +16,15 @@ using namespace tarn::test;
 namespace {
 
 // Its box is (420, 64, 18, 32), standing on the floor; it hovers at y 28.
-constexpr float kMapX = 420.0f;
-constexpr float kMapY = 64.0f;
+constexpr float kFlamingoMapX = 420.0f;
+constexpr float kFlamingoMapY = 64.0f;
 
 struct FlamingoArena : BossWorld {
-    FlamingFlamingo* Flamingo() { return Add(FlamingFlamingo(kMapX, kMapY)); }
+    FlamingFlamingo* Flamingo() { return Add(FlamingFlamingo(kFlamingoMapX, kFlamingoMapY)); }
     // Hovering at its spawn x, the fight begun, idle with no cooldown.
     FlamingFlamingo* Fighting() {
         FlamingFlamingo* bird = Flamingo();
-        bird->box.y = kMapY - FlamingFlamingo::kHoverHeight;
+        bird->box.y = kFlamingoMapY - FlamingFlamingo::kHoverHeight;
         bird->masterBehaviorId = Boss::kPhaseFight;
         bird->health = Boss::kFullHealth;
         Idle(bird);
@@ -77,8 +77,8 @@ TEST(FlamingFlamingo, WakesOnlyForAHeroInTheStripToItsLeft) {
         const Camera& camera = Camera::GetInstance();
         EXPECT_EQ(camera.limitsLocked, c.wakes);
         if (c.wakes) {
-            EXPECT_EQ(camera.maxX, kMapX + 80.0f);
-            EXPECT_EQ(camera.maxY, kMapY - 80.0f);
+            EXPECT_EQ(camera.maxX, kFlamingoMapX + 80.0f);
+            EXPECT_EQ(camera.maxY, kFlamingoMapY - 80.0f);
         }
     }
 }
@@ -89,7 +89,7 @@ TEST(FlamingFlamingo, RisesHoversAndFillsItsHealthThenPatrols) {
     StandInHero* hero = arena.HeroAt(300.0f);
     ASSERT_GT(arena.FramesUntil(bird, 200, [&] { return bird->behaviorId == FlamingFlamingo::kFilling; }), 0);
     // At its hover height, bobbing from this frame on.
-    EXPECT_NEAR(bird->box.y, kMapY - 36.0f, 0.2f);
+    EXPECT_NEAR(bird->box.y, kFlamingoMapY - 36.0f, 0.2f);
     EXPECT_TRUE(bird->hovering);
     int steps = 0;
     const int frames = arena.FramesUntil(bird, 400, [&, last = bird->health]() mutable {
@@ -106,7 +106,7 @@ TEST(FlamingFlamingo, RisesHoversAndFillsItsHealthThenPatrols) {
     // It bobs up to 2 pixels about its hover height while idle.
     float furthest = 0.0f;
     ASSERT_GT(arena.FramesUntil(bird, 200, [&] {
-                  furthest = std::max(furthest, std::fabs(bird->box.y - (kMapY - 36.0f)));
+                  furthest = std::max(furthest, std::fabs(bird->box.y - (kFlamingoMapY - 36.0f)));
                   return bird->behaviorId == FlamingFlamingo::kPatrol;
               }),
               0);
@@ -216,7 +216,7 @@ TEST(FlamingFlamingo, TheRingSequenceEndsStunnedAndRisesAgain) {
     EXPECT_EQ(bird->attackId, FlamingFlamingo::kRise);
     EXPECT_FALSE(bird->canCombo);
     ASSERT_GT(arena.FramesUntil(bird, 200, [&] { return bird->behaviorId == FlamingFlamingo::kIdle; }), 0);
-    EXPECT_NEAR(bird->box.y, kMapY - FlamingFlamingo::kHoverHeight, 2.0f);
+    EXPECT_NEAR(bird->box.y, kFlamingoMapY - FlamingFlamingo::kHoverHeight, 2.0f);
     EXPECT_TRUE(bird->hovering);
 }
 

@@ -22,11 +22,11 @@ namespace {
 
 // The map position whose mole stands on the arena's floor near the right
 // wall: its box is (440, 80, 16, 16), its arena reaches 128 to the left.
-constexpr float kMapX = 440.0f;
-constexpr float kMapY = 64.0f;
+constexpr float kMoleMapX = 440.0f;
+constexpr float kMoleMapY = 64.0f;
 
 struct MoleArena : BossWorld {
-    MoleNinja* Mole() { return Add(MoleNinja(kMapX, kMapY)); }
+    MoleNinja* Mole() { return Add(MoleNinja(kMoleMapX, kMoleMapY)); }
     // A mole past its drop and fill, choosing its first attack now.
     MoleNinja* FightingMole() {
         MoleNinja* mole = Mole();

@@ -7,52 +7,25 @@
 #include <vector>
 
 #include "engine/camera/Camera.h"
-#include "tests/game/actors/bosses/BossArena.h"
+#include "tests/game/actors/bosses/RivalFloor.h"
 #include "tests/script/ScriptHarness.h"
 
 using namespace tarn::test;
 
 namespace {
-
-// The boss of the map cell (200, 100) stands on a floor at y 113.
-constexpr float kCellX = 200.0f;
-constexpr float kCellY = 100.0f;
-constexpr float kFloor = 113.0f;
 // Exactly representable, so that the timers count whole frames.
 constexpr float kQuarter = 0.25f;
-
-GenericRect<float> HeroOnFloor(float x) {
-    return {x, kFloor - 16.0f, 8.0f, 16.0f};
-}
-
-// A boss whose fight has begun, standing on the floor with its arena set.
-Rival* Fighting(BossWorld& world) {
-    Rival* boss = world.Add(Rival(kCellX, kCellY));
-    boss->health = 20;
-    boss->masterBehaviorId = Boss::kPhaseFight;
-    boss->behaviorId = Rival::kDeciding;
-    boss->immune = false;
-    boss->notYetShown = false;
-    boss->arenaLeft = static_cast<int32_t>(kCellX - 80.0f);
-    boss->arenaRight = static_cast<int32_t>(kCellX + 64.0f);
-    boss->timer = 1000.0f;
-    world.Step(10);
-    boss->jumpFrom = {boss->box.x, boss->box.y};
-    boss->floorY = static_cast<int32_t>(boss->box.y);
-    return boss;
-}
-
 }  // namespace
 
 TEST(Rival, StepsApartFillsHisHealthAndLocksTheCameraOnTheArena) {
-    BossWorld world;
-    world.Block(0.0f, kFloor, 400.0f, 16.0f);
-    Rival* boss = world.Add(Rival(kCellX, kCellY));
-    StandInHero* hero = world.StandIn(HeroOnFloor(kCellX - 130.0f));
+    StormWorld world;
+    world.Block(0.0f, kRivalFloor, 400.0f, 16.0f);
+    Rival* boss = world.Add(Rival(kRivalCellX, kRivalCellY));
+    StormStandIn* hero = world.StandIn(HeroOnRivalFloor(kRivalCellX - 130.0f));
     // Not within 120 yet.
     world.Step(5, kQuarter);
     EXPECT_EQ(boss->behaviorId, Rival::kWaiting);
-    hero->box.x = kCellX - 60.0f;
+    hero->box.x = kRivalCellX - 60.0f;
     const float heroX = hero->box.x;
     world.Step(1, kQuarter);
     EXPECT_EQ(boss->behaviorId, Rival::kIntro);
@@ -82,8 +55,8 @@ TEST(Rival, StepsApartFillsHisHealthAndLocksTheCameraOnTheArena) {
     EXPECT_EQ(boss->health, 2);
     const Camera& camera = Camera::GetInstance();
     ASSERT_NE(camera.GetFollowRect(), nullptr);
-    EXPECT_EQ(camera.GetFollowRect()->x, kCellX - 8.0f);
-    EXPECT_EQ(camera.GetFollowRect()->y, kCellY - 40.0f);
+    EXPECT_EQ(camera.GetFollowRect()->x, kRivalCellX - 8.0f);
+    EXPECT_EQ(camera.GetFollowRect()->y, kRivalCellY - 40.0f);
     EXPECT_EQ(camera.speed, 4.0f);
     EXPECT_FALSE(GameWide().followBackOnCombo);
     // Then 18 more points, 1.4 apart.
@@ -123,10 +96,10 @@ TEST(Rival, HitsHeTakesAndTheSpecialMoveAtExactlyTenAndFive) {
         {"immune", 11, 1, Rival::kDeciding, Boss::kPhaseFight, true, 11, false},
         {"slamming", 11, 1, Rival::kSlam + 1, Boss::kPhaseFight, false, 11, false},
     };
-    BossWorld world;
-    world.Block(0.0f, kFloor, 400.0f, 16.0f);
-    StandInHero* hero = world.StandIn(HeroOnFloor(kCellX - 60.0f));
-    Rival* boss = Fighting(world);
+    StormWorld world;
+    world.Block(0.0f, kRivalFloor, 400.0f, 16.0f);
+    StormStandIn* hero = world.StandIn(HeroOnRivalFloor(kRivalCellX - 60.0f));
+    Rival* boss = FightingRival(world);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         boss->health = c.health;
@@ -157,10 +130,10 @@ TEST(Rival, TheSpecialMoveOpensAFiveExchangeDuel) {
     // What the player does in each exchange.
     enum class Press { Right, Wrong, None };
     const Press exchanges[] = {Press::Right, Press::Wrong, Press::None, Press::Right, Press::Right};
-    BossWorld world;
-    world.Block(-400.0f, kFloor, 1200.0f, 16.0f);
-    StandInHero* hero = world.StandIn(HeroOnFloor(kCellX - 60.0f));
-    Rival* boss = Fighting(world);
+    StormWorld world;
+    world.Block(-400.0f, kRivalFloor, 1200.0f, 16.0f);
+    StormStandIn* hero = world.StandIn(HeroOnRivalFloor(kRivalCellX - 60.0f));
+    Rival* boss = FightingRival(world);
     boss->specialPending = true;
     boss->timer = 0.0f;
     ASSERT_TRUE(world.StepUntil(600, [&] { return GameWide().comboState == 11; }));
@@ -220,14 +193,14 @@ TEST(Rival, TheSlamPushesTheHeroAwayTwiceAsFastWithAWallBehind) {
         {"in the open", false, -5.5f, -4.0f},
         {"a wall behind", true, -11.0f, -8.0f},
     };
-    BossWorld world;
-    world.Block(-400.0f, kFloor, 1200.0f, 16.0f);
-    StandInHero* hero = world.StandIn(HeroOnFloor(kCellX - 30.0f));
-    Rival* boss = Fighting(world);
+    StormWorld world;
+    world.Block(-400.0f, kRivalFloor, 1200.0f, 16.0f);
+    StormStandIn* hero = world.StandIn(HeroOnRivalFloor(kRivalCellX - 30.0f));
+    Rival* boss = FightingRival(world);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.wall)
-            world.Block(boss->box.x + boss->box.w + 8.0f, kFloor - 32.0f, 16.0f, 32.0f);
+            world.Block(boss->box.x + boss->box.w + 8.0f, kRivalFloor - 32.0f, 16.0f, 32.0f);
         boss->behaviorId = Rival::kSlam;
         boss->sceneStep = 0;
         boss->hitCount = 2;
@@ -251,6 +224,6 @@ TEST(Rival, TheSlamPushesTheHeroAwayTwiceAsFastWithAWallBehind) {
         EXPECT_GE(boss->behaviorId, Rival::kJumpAcross);
         EXPECT_LE(boss->behaviorId, 100);
         EXPECT_EQ(boss->sceneStep, 0);
-        boss->box.x = kCellX;
+        boss->box.x = kRivalCellX;
     }
 }

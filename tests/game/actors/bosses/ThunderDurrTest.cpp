@@ -1,5 +1,5 @@
-// The storm boss: waking, rising and the health fill, the gun volley, and
-// the decoy trick (a hit on the real boss stuns it, a decoy's end brings
+// The storm boss: waking, rising and the health fill, the gun volley, the
+// ground shock, and the decoy trick (a hit on the real boss stuns it, a decoy's end brings
 // the ring of bullets), driven by a stand-in hero with a fixed seed.
 #include <gtest/gtest.h>
 
@@ -17,14 +17,14 @@ namespace {
 
 // The boss of the map cell (200, 100) has its home at (184, 148) and floats
 // at y 116 while it fights.
-constexpr float kCellX = 200.0f;
-constexpr float kCellY = 100.0f;
+constexpr float kStormCellX = 200.0f;
+constexpr float kStormCellY = 100.0f;
 constexpr float kHomeX = 184.0f;
 constexpr float kHomeY = 148.0f;
 
 // A boss at full health that has just teleported out.
-ThunderDurr* Fighting(BossWorld& world) {
-    ThunderDurr* boss = world.Add(ThunderDurr(kCellX, kCellY));
+ThunderDurr* FightingDurr(StormWorld& world) {
+    ThunderDurr* boss = world.Add(ThunderDurr(kStormCellX, kStormCellY));
     boss->health = 20;
     boss->masterBehaviorId = Boss::kPhaseFight;
     boss->box.y = kHomeY - 32.0f;
@@ -34,7 +34,7 @@ ThunderDurr* Fighting(BossWorld& world) {
 
 // Teleports until the boss draws the attack (the seed is fixed, so the
 // draws are the same every run).
-bool DrawAttack(BossWorld& world, ThunderDurr* boss, int32_t attack) {
+bool DrawAttack(StormWorld& world, ThunderDurr* boss, int32_t attack) {
     for (int tries = 0; tries < 12; ++tries) {
         if (!world.StepUntil(400, [&] { return boss->behaviorId == ThunderDurr::kAttacking; }))
             return false;
@@ -59,9 +59,9 @@ TEST(ThunderDurr, WakesForAHeroCloseAndAboveItsFeet) {
         {"15 below", 0, 15, true},  {"16 below", 0, 16, false},      {"96 aside", -96, 0, true},
         {"97 aside", -97, 0, false}, {"96 above", 0, -96, true}, {"97 above", 0, -97, false},
     };
-    BossWorld world;
-    ThunderDurr* boss = world.Add(ThunderDurr(kCellX, kCellY));
-    StandInHero* hero = world.StandIn({0.0f, 0.0f, 8.0f, 16.0f});
+    StormWorld world;
+    ThunderDurr* boss = world.Add(ThunderDurr(kStormCellX, kStormCellY));
+    StormStandIn* hero = world.StandIn({0.0f, 0.0f, 8.0f, 16.0f});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         boss->behaviorId = ThunderDurr::kWaiting;
@@ -78,9 +78,9 @@ TEST(ThunderDurr, WakesForAHeroCloseAndAboveItsFeet) {
 }
 
 TEST(ThunderDurr, RisesFillsItsHealthAndTeleports) {
-    BossWorld world;
-    ThunderDurr* boss = world.Add(ThunderDurr(kCellX, kCellY));
-    StandInHero* hero = world.StandIn({kHomeX + 40.0f, kHomeY - 20.0f, 8.0f, 16.0f});
+    StormWorld world;
+    ThunderDurr* boss = world.Add(ThunderDurr(kStormCellX, kStormCellY));
+    StormStandIn* hero = world.StandIn({kHomeX + 40.0f, kHomeY - 20.0f, 8.0f, 16.0f});
     LogCapture log;
     ASSERT_TRUE(world.StepUntil(200, [&] { return boss->behaviorId == ThunderDurr::kFilling; }));
     EXPECT_NE(log.Take().find("Activated thundurr\n"), std::string::npos);
@@ -112,9 +112,9 @@ TEST(ThunderDurr, RisesFillsItsHealthAndTeleports) {
 }
 
 TEST(ThunderDurr, AGunVolleySweepsAQuarterCircle) {
-    BossWorld world;
+    StormWorld world;
     world.StandIn({kHomeX + 400.0f, kHomeY - 200.0f, 8.0f, 16.0f});
-    ThunderDurr* boss = Fighting(world);
+    ThunderDurr* boss = FightingDurr(world);
     ASSERT_TRUE(DrawAttack(world, boss, ThunderDurr::kGun));
     ASSERT_TRUE(world.StepUntil(400, [&] { return boss->behaviorId == ThunderDurr::kGone; }));
     std::vector<int> degrees;
@@ -125,6 +125,53 @@ TEST(ThunderDurr, AGunVolleySweepsAQuarterCircle) {
     const std::vector<int> right = {0, 22, 44, 66, 88};
     const std::vector<int> left = {92, 114, 136, 158, 180};
     EXPECT_EQ(degrees, boss->flip == 1 ? left : right);
+}
+
+// The ground shock: it comes down to its home and slams, two waves rise
+// at its feet and run along the floor both ways (one reaches the hero),
+// it hides 132 above its home for 18.0, then comes back on the side it
+// faces and teleports on.
+TEST(ThunderDurr, TheGroundShockSendsTwoWavesAlongTheFloorWhileItHides) {
+    StormWorld world;
+    world.Block(-400.0f, kHomeY + 28.0f, 1200.0f, 16.0f);
+    StormStandIn* hero = world.StandIn({kHomeX + 400.0f, kHomeY - 200.0f, 8.0f, 16.0f});
+    ThunderDurr* boss = FightingDurr(world);
+    ASSERT_TRUE(DrawAttack(world, boss, ThunderDurr::kGroundShock));
+    EXPECT_FALSE(boss->bobbing);
+    ASSERT_TRUE(world.StepUntil(200, [&] { return boss->animation.sprY == 10; }));
+    EXPECT_EQ(boss->dmg, 7);
+    EXPECT_TRUE(world.Live<DurrWave>().empty());
+    // The slam at its home height; the waves on its third frame.
+    ASSERT_TRUE(world.StepUntil(200, [&] { return boss->animation.sprY == 11; }));
+    EXPECT_EQ(boss->box.y, kHomeY);
+    ASSERT_TRUE(world.StepUntil(100, [&] { return world.Live<DurrWave>().size() == 2; }));
+    const float centre = boss->box.x + boss->box.w / 2.0f;
+    const float feet = boss->box.y + boss->box.h;
+    for (DurrWave* wave : world.Live<DurrWave>()) {
+        SCOPED_TRACE(wave->direction);
+        const float side = wave->direction == 0 ? 6.0f : -6.0f;
+        EXPECT_EQ(wave->box.x, std::trunc(centre + side) - 5.0f);
+        EXPECT_EQ(wave->box.y, std::trunc(feet) - 44.0f);
+        EXPECT_EQ(wave->launcher, boss);
+    }
+    std::vector<int32_t> directions;
+    for (DurrWave* wave : world.Live<DurrWave>())
+        directions.push_back(wave->direction);
+    std::sort(directions.begin(), directions.end());
+    EXPECT_EQ(directions, (std::vector<int32_t>{0, 1}));
+    // The hero on the floor ahead of the right-running one.
+    hero->box = {centre + 40.0f, kHomeY + 28.0f - 16.0f, 8.0f, 16.0f};
+    ASSERT_TRUE(world.StepUntil(200, [&] { return boss->animation.sprY == 12; }));
+    EXPECT_EQ(boss->box.y, kHomeY - 132.0f);
+    EXPECT_NEAR(boss->timer, 18.0f, 0.11f);
+    ASSERT_TRUE(world.StepUntil(200, [&] { return !hero->damage.empty(); }));
+    EXPECT_EQ(hero->damage.front(), 5);
+    // Back 32 over its home, at its home's x facing left or 128 left of it
+    // facing right.
+    ASSERT_TRUE(world.StepUntil(200, [&] { return boss->animation.sprY == 5; }));
+    EXPECT_EQ(boss->box.y, kHomeY - 32.0f);
+    EXPECT_EQ(boss->box.x, boss->flip == 1 ? kHomeX : kHomeX - 128.0f);
+    ASSERT_TRUE(world.StepUntil(200, [&] { return boss->behaviorId == ThunderDurr::kGone; }));
 }
 
 namespace {
@@ -143,11 +190,11 @@ class ThunderDurrDecoys : public testing::TestWithParam<DecoyCase> {};
 
 TEST_P(ThunderDurrDecoys, ARealHitStunsADecoysEndBringsTheRing) {
     const DecoyCase& c = GetParam();
-    BossWorld world;
+    StormWorld world;
     // The floor the stunned boss drops to: level with its home's feet.
     world.Block(0.0f, kHomeY + 28.0f, 400.0f, 16.0f);
-    StandInHero* hero = world.StandIn({360.0f, kHomeY + 12.0f, 8.0f, 16.0f});
-    ThunderDurr* boss = Fighting(world);
+    StormStandIn* hero = world.StandIn({360.0f, kHomeY + 12.0f, 8.0f, 16.0f});
+    ThunderDurr* boss = FightingDurr(world);
     ASSERT_TRUE(DrawAttack(world, boss, ThunderDurr::kDecoys));
     const std::vector<DurrDummy*> decoys = world.Live<DurrDummy>();
     ASSERT_EQ(decoys.size(), 2u);
@@ -232,9 +279,9 @@ TEST(ThunderDurr, HitsItTakesAndItsDeath) {
         {"before the fight", 3, Boss::kPhaseAwake, false, 10},
         {"while immune", 3, Boss::kPhaseFight, true, 10},
     };
-    BossWorld world;
-    StandInHero* hero = world.StandIn({0.0f, 0.0f, 8.0f, 16.0f});
-    ThunderDurr* boss = world.Add(ThunderDurr(kCellX, kCellY));
+    StormWorld world;
+    StormStandIn* hero = world.StandIn({0.0f, 0.0f, 8.0f, 16.0f});
+    ThunderDurr* boss = world.Add(ThunderDurr(kStormCellX, kStormCellY));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         boss->health = 10;

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "engine/util/Random.h"
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/blocks/CollisionBlock.h"
 #include "game/actors/bosses/TitanBot.h"
 #include "game/actors/bosses/TitanHand.h"
-#include "game/flow/GameWideState.h"
-#include "game/flow/map/ActorFactories.h"
+#include "game/world/GameWideState.h"
+#include "game/world/ActorMakers.h"
 #include "script/runtime/EventScheduler.h"
 #include "script/runtime/ScriptRecords.h"
 #include "tests/objects/effects/EffectFixtures.h"
@@ -26,11 +26,11 @@ namespace tarn::test {
 
 // The hero as the titan sees him: a box, health, the sword's rectangle,
 // the freeze flag, and a record of the blows he was given.
-class StandInHero : public GenericPlayer {
+class TitanStandIn : public GenericPlayer {
 public:
-    static constexpr const char* kTypeName = "StandInHero";
-    StandInHero() { OBJ_REGISTER(); }
-    explicit StandInHero(GenericRect<float> at) : StandInHero() {
+    static constexpr const char* kTypeName = "TitanStandIn";
+    TitanStandIn() { OBJ_REGISTER(); }
+    explicit TitanStandIn(GenericRect<float> at) : TitanStandIn() {
         box = at;
         health = 20;
     }
@@ -61,7 +61,7 @@ protected:
         const int16_t blocks = pool(pools.AddPool<CollisionBlock>(4));
         const int16_t titans = pool(pools.AddPool<TitanBot>(2));
         const int16_t hands = pool(pools.AddPool<TitanHand>(handSlots));
-        const int16_t heroes = pool(pools.AddPool<StandInHero>(1));
+        const int16_t heroes = pool(pools.AddPool<TitanStandIn>(1));
         Enter(state);
         GameWideState& game = GameWide();
         game.collisionPoolId = pools.MakeGroup({blocks});
@@ -69,7 +69,7 @@ protected:
         game.comboState = 0;
         CollisionBlock* floor = Add(CollisionBlock(-1000.0f, kFloorY));
         floor->box = {-1000.0f, kFloorY, 3000.0f, 16.0f};
-        hero = Add(StandInHero({100.0f, kFloorY - 24.0f, 8.0f, 24.0f}));
+        hero = Add(TitanStandIn({100.0f, kFloorY - 24.0f, 8.0f, 24.0f}));
         SetCurrentPlayer(hero);
         EventScheduler::GetInstance().Clear();
         GetActorMakers().missile = [this](const MissileLaunch& launch) -> GameObject* {
@@ -136,7 +136,7 @@ protected:
     EngineHarness engine;
     EffectState* state = new EffectState();
     ActorMakers oldMakers;
-    StandInHero* hero = nullptr;
+    TitanStandIn* hero = nullptr;
     std::vector<Launch> launches;
     int frame = 0;  // the frames stepped; the one running while in a step
 };

@@ -57,7 +57,7 @@ TEST(Caterpilar, WithoutItsShellItAttacksOnlyBeyondThirtySixPixels) {
         crawler.AttackDelay = 0.0f;
         const float cx = crawler.box.x + crawler.box.w / 2.0f;
         const float cy = crawler.box.y + crawler.box.h / 2.0f;
-        StandInHero hero({cx + c.gap, cy, 0.0f, 0.0f});
+        EnemyStandIn hero({cx + c.gap, cy, 0.0f, 0.0f});
         SetCurrentPlayer(&hero);
         float sx = 0.0f;
         float sy = 0.0f;

@@ -37,7 +37,7 @@ TEST(CopterBot, DropsOnlyOnAHeroInItsNarrowConeBelowAndAhead) {
         const float eyeY = copter.box.y + 16.0f;
         const float a = c.degrees * 3.14159265f / 180.0f;
         // A hero as small as a point: the nearest point is the point.
-        StandInHero hero({eyeX + c.reach * std::cos(a), eyeY + c.reach * std::sin(a), 0.0f, 0.0f});
+        EnemyStandIn hero({eyeX + c.reach * std::cos(a), eyeY + c.reach * std::sin(a), 0.0f, 0.0f});
         SetCurrentPlayer(&hero);
         float sx = 0.0f;
         float sy = 0.0f;

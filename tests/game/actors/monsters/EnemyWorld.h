@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/monsters/Arapaima.h"
 #include "game/actors/monsters/Caterpilar.h"
 #include "game/actors/monsters/CopterBot.h"
@@ -21,11 +21,11 @@
 namespace tarn::test {
 
 // The hero as far as enemies can tell: a box that takes wind and blows.
-class StandInHero : public GenericPlayer {
+class EnemyStandIn : public GenericPlayer {
 public:
-    static constexpr const char* kTypeName = "StandInHero";
-    StandInHero() { OBJ_REGISTER(); }
-    explicit StandInHero(GenericRect<float> at) : StandInHero() {
+    static constexpr const char* kTypeName = "EnemyStandIn";
+    EnemyStandIn() { OBJ_REGISTER(); }
+    explicit EnemyStandIn(GenericRect<float> at) : EnemyStandIn() {
         box = at;
         health = 10;
     }
@@ -43,7 +43,7 @@ struct EnemyLevel {
         auto pool = [](int index) { return static_cast<int16_t>(index); };
         const std::vector<int16_t> blocks = {pool(pools.AddPool<CollisionBlock>(16))};
         const std::vector<int16_t> creatures = {
-            pool(pools.AddPool<StandInHero>(1)), pool(pools.AddPool<Turret>(2)),
+            pool(pools.AddPool<EnemyStandIn>(1)), pool(pools.AddPool<Turret>(2)),
             pool(pools.AddPool<CopterBot>(2)),   pool(pools.AddPool<CopterDork>(2)),
             pool(pools.AddPool<DashBird>(2)),    pool(pools.AddPool<Caterpilar>(2)),
             pool(pools.AddPool<Arapaima>(2)),    pool(pools.AddPool<NastyEye>(2)),
@@ -74,8 +74,8 @@ struct EnemyLevel {
         return found;
     }
     // The hero, made the current player, with its box at the rectangle.
-    StandInHero* Hero(GenericRect<float> at) {
-        StandInHero* hero = Add(StandInHero(at));
+    EnemyStandIn* Hero(GenericRect<float> at) {
+        EnemyStandIn* hero = Add(EnemyStandIn(at));
         SetCurrentPlayer(hero);
         return hero;
     }

@@ -9,7 +9,7 @@
 
 #include "game/actors/bosses/LuaBoss.h"
 #include "game/actors/monsters/LuaMonster.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "objects/effects/HalfDead.h"
 #include "tests/game/actors/blocks/BlockWorld.h"
 

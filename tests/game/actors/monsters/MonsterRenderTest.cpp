@@ -6,10 +6,10 @@
 #include <functional>
 
 #include "game/actors/blocks/BlockSupport.h"
-#include "game/flow/GameShaders.h"
-#include "game/flow/Palette.h"
+#include "game/world/GameShaders.h"
+#include "game/world/Palette.h"
 #include "tests/game/actors/monsters/MonsterWorld.h"
-#include "tests/game/flow/menus/MenuFixture.h"
+#include "tests/support/DemoPackages.h"
 #include "tests/support/DrawingState.h"
 
 using namespace tarn::test;

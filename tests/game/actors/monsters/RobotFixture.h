@@ -11,7 +11,7 @@
 #include "game/actors/monsters/RobotSupport.h"
 #include "game/actors/projectiles/Shuriken.h"
 #include "objects/effects/HalfDead.h"
-#include "tests/game/actors/HeroFixture.h"
+#include "tests/game/actors/heroes/HeroFixture.h"
 
 namespace tarn::test {
 

@@ -53,7 +53,7 @@ TEST(Succinator, WindActsInsideTheConeAndItsForceIsClamped) {
 TEST(Succinator, OnlyTheBlowingRowSetsTheHerosWind) {
     EnemyWorld world;
     Succinator mouth(100.0f, 100.0f, true, false, 16);
-    StandInHero hero({mouth.box.x - 20.0f, mouth.box.y + mouth.box.h / 2.0f - 2.0f, 0.0f, 0.0f});
+    EnemyStandIn hero({mouth.box.x - 20.0f, mouth.box.y + mouth.box.h / 2.0f - 2.0f, 0.0f, 0.0f});
     SetCurrentPlayer(&hero);
     struct Case {
         int32_t todo;

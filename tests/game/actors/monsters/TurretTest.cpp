@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/flow/map/ActorFactories.h"
+#include "game/world/ActorMakers.h"
 #include "tests/game/actors/monsters/EnemyWorld.h"
 
 using namespace tarn::test;
@@ -18,7 +18,7 @@ TEST(Turret, ChargesWithinNinetySixPixelsCentreToCentre) {
     for (const Case& c : cases) {
         Turret turret(100.0f, 100.0f, 0, 5);
         const GenericPoint<float> centre{turret.box.x + turret.box.w / 2.0f, turret.box.y + turret.box.h / 2.0f};
-        StandInHero hero({centre.x + c.gap - 4.0f, centre.y - 8.0f, 8.0f, 16.0f});
+        EnemyStandIn hero({centre.x + c.gap - 4.0f, centre.y - 8.0f, 8.0f, 16.0f});
         SetCurrentPlayer(&hero);
         float sx = 1.0f;
         float sy = 1.0f;
@@ -52,7 +52,7 @@ TEST(Turret, FiresOneHeavyBulletAheadThenRestsTwelve) {
     for (const Case& c : cases) {
         shots.clear();
         Turret* turret = world.Add(Turret(100.0f, 100.0f, c.dir, 5 + c.dir));
-        StandInHero* hero = world.Hero({c.heroX, 88.0f, 8.0f, 16.0f});
+        EnemyStandIn* hero = world.Hero({c.heroX, 88.0f, 8.0f, 16.0f});
         // The charge (9 frames of 0.7) and the firing row (7 of 0.6) end in
         // one bullet and the watch again.
         const int fired = [&] {

@@ -1,6 +1,6 @@
 // The turret's heavy bullet: its flight, what stops it and what cannot.
 #include "game/actors/projectiles/BulletBig.h"
-#include "tests/game/actors/HeroFixture.h"
+#include "tests/game/actors/heroes/HeroFixture.h"
 
 using namespace tarn::test;
 

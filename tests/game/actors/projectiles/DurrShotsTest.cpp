@@ -13,7 +13,7 @@ constexpr float kStep = 0.5f;
 }  // namespace
 
 TEST(DurrBullet, PassesWallsForItsGraceThenBurstsAndHurtsOnEveryFrame) {
-    BossWorld world;
+    StormWorld world;
     ThunderDurr* boss = world.Add(ThunderDurr(500.0f, 500.0f));
     // Launched inside a wall, flying right through it.
     world.Block(0.0f, 0.0f, 300.0f, 200.0f);
@@ -25,7 +25,7 @@ TEST(DurrBullet, PassesWallsForItsGraceThenBurstsAndHurtsOnEveryFrame) {
     EXPECT_TRUE(bullet->IsDead());
 
     // In the open it hurts the hero on every frame they overlap.
-    StandInHero* hero = world.StandIn({400.0f, 290.0f, 100.0f, 20.0f});
+    StormStandIn* hero = world.StandIn({400.0f, 290.0f, 100.0f, 20.0f});
     bullet = world.Add(DurrBullet(400, 300, 0.0f, boss));
     world.Step(3, 0.1f);
     EXPECT_EQ(hero->damage, (std::vector<int32_t>{4, 4, 4}));
@@ -55,7 +55,7 @@ TEST(DurrWave, RunsAlongTheFloorThroughWallsAndEndsAtALedge) {
         {"through a wall", true, 400.0f, 20, true},
         {"off a ledge", false, 150.0f, 20, false},
     };
-    BossWorld world;
+    StormWorld world;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         world.Clear();
@@ -85,7 +85,7 @@ TEST(DurrDummy, ShowsUpAfterItsSpotsDelayAndVanishesWhenStruck) {
         int32_t row;
     };
     const Case cases[] = {{0, 4, 0}, {1, 0, 0}, {2, 8, 1}};
-    BossWorld world;
+    StormWorld world;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spot);
         world.Clear();

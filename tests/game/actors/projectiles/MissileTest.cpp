@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "game/actors/projectiles/Missile.h"
-#include "tests/game/actors/HeroFixture.h"
+#include "tests/game/actors/heroes/HeroFixture.h"
 
 using namespace tarn::test;
 

@@ -1,6 +1,6 @@
 // The thrown star: its look by thrower, the boomerang's turn, the time it
 // may spend off camera, and what each kind of star hits.
-#include "tests/game/actors/RiderFixture.h"
+#include "tests/game/actors/heroes/RiderFixture.h"
 
 using namespace tarn::test;
 

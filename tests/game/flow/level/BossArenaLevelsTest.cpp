@@ -7,7 +7,7 @@
 
 #include "engine/io/BasePath.h"
 #include "game/actors/bosses/Boss.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "tests/game/flow/level/LevelFixture.h"
 #include "tests/script/ScriptHarness.h"
 #include "tests/support/TestFiles.h"

@@ -18,7 +18,7 @@
 #include "game/actors/monsters/RotateTurret.h"
 #include "game/actors/monsters/Succinator.h"
 #include "game/actors/monsters/Turret.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
 #include "game/flow/level/LevelPoolClasses.h"
 #include "objects/pool/StateObjects.h"

@@ -8,9 +8,9 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/ControlBinding.h"
 #include "engine/input/Controls.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "script/runtime/ScriptRecords.h"
-#include "tests/game/actors/HeroFixture.h"
+#include "tests/game/actors/heroes/HeroFixture.h"
 #include "tests/game/flow/level/LevelFixture.h"
 
 using namespace tarn::test;
@@ -28,7 +28,7 @@ public:
 using DeadBoss = TestBoss;
 
 // Pops a level that is still on the stack.
-void Close(GameLevel* level) {
+void PopCameraBossLevel(GameLevel* level) {
     level->finished = true;
 }
 }  // namespace
@@ -74,7 +74,7 @@ TEST_F(LevelCamera, ARectangleInABlockIsPushedOutOrKicked) {
     EXPECT_EQ(level->cameraRect.x, 40.0f);
     EXPECT_EQ(level->cameraRect.y, 30.0f);
     level->SetCameraTarget(nullptr, false, false, {0.0f, 0.0f});
-    Close(level);
+    PopCameraBossLevel(level);
     EXPECT_TRUE(StepUntilClosed(level));
 }
 
@@ -103,7 +103,7 @@ TEST_F(LevelCamera, TheWaitUnfreezesTheHeroWhenTheViewArrives) {
     EXPECT_GT(steps, 10);  // 100 pixels at 6.4 a step
     EXPECT_FALSE(level->cameraWait);
     EXPECT_FALSE(camera.smoothing);
-    Close(level);
+    PopCameraBossLevel(level);
     EXPECT_TRUE(StepUntilClosed(level));
 }
 
@@ -145,7 +145,7 @@ TEST_F(BossFightEnd, TheScriptsWordOnTheBossDeath) {
             level->UpdateBossFight(1.0f);
         EXPECT_EQ(level->completing, c.ends);
         GameWide().mainBoss = nullptr;
-        Close(level);
+        PopCameraBossLevel(level);
         ASSERT_TRUE(StepUntilClosed(level));
     }
 }
@@ -192,7 +192,7 @@ TEST_F(BossFightEnd, FanfareWaitAgainstThePlainWait) {
         EXPECT_EQ(elapsed, c.completesAfter);
         EXPECT_EQ(level->wipe, 160.0f);
         Controls::GetMap().ClearForced();
-        Close(level);
+        PopCameraBossLevel(level);
         ASSERT_TRUE(StepUntilClosed(level));
     }
 }
@@ -221,6 +221,6 @@ TEST_F(BossFightEnd, MusicFadesWhenTheBossWakes) {
     EXPECT_TRUE(level->bossBgm->IsPlaying());
     EXPECT_FALSE(level->bgmFaded);
     GameWide().mainBoss = nullptr;
-    Close(level);
+    PopCameraBossLevel(level);
     EXPECT_TRUE(StepUntilClosed(level));
 }

@@ -7,7 +7,7 @@
 #include "engine/input/ControlBinding.h"
 #include "engine/input/Controls.h"
 #include "engine/input/InputManager.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/menus/KBSelection.h"
 #include "game/flow/menus/ScreenOptions.h"
 #include "game/flow/menus/VolumeSelection.h"
@@ -29,7 +29,7 @@ void Tap(int action) {
 }
 
 // Pops a level that is still on the stack without ending the program.
-void Close(GameLevel* level) {
+void PopPlayLevel(GameLevel* level) {
     level->closeRequest = false;
     level->finished = true;
     InputManager::GetInstance().quitRequested = false;
@@ -72,7 +72,7 @@ TEST_F(LevelPlay, TheClosedStatusPrecedence) {
         EXPECT_EQ(level->closeRequest, c.closeFlag);
     }
     GameWide().currentPlayer = hero;
-    Close(level);
+    PopPlayLevel(level);
     EXPECT_TRUE(StepUntilClosed(level));
 }
 
@@ -138,7 +138,7 @@ TEST_F(LevelPlay, DeathWaitsThenRestartsAtTheCheckpoint) {
             EXPECT_EQ(back->box.y, 91.0f);
             EXPECT_TRUE(back->hurtFlag);
         }
-        Close(level);
+        PopPlayLevel(level);
         ASSERT_TRUE(StepUntilClosed(level));
     }
 }
@@ -269,7 +269,7 @@ TEST_F(LevelPlay, TheFirstFrameSpawnsTheHeroAndTheReadyPhaseHoldsStill) {
     Frame(0.1f);
     EXPECT_GT(hero->box.y, y);
     EXPECT_EQ(ScriptNumber("updates"), 1.0);
-    Close(level);
+    PopPlayLevel(level);
     EXPECT_TRUE(StepUntilClosed(level));
 }
 
@@ -287,6 +287,6 @@ TEST_F(LevelPlay, TheCheckpointSignal) {
     }
     GameWide().currentPlayer = nullptr;
     GameLevel::CheckSignal(4, 0);  // no hero: nothing to clear
-    Close(level);
+    PopPlayLevel(level);
     EXPECT_TRUE(StepUntilClosed(level));
 }

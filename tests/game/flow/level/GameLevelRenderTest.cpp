@@ -7,11 +7,11 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/render/Primitives.h"
-#include "game/actors/Player.h"
-#include "game/flow/GameWideState.h"
+#include "game/actors/heroes/Player.h"
+#include "game/world/GameWideState.h"
 #include "objects/pool/StateObjects.h"
 #include "tests/engine/image/ImageFixtures.h"
-#include "tests/game/actors/HeroFixture.h"
+#include "tests/game/actors/heroes/HeroFixture.h"
 #include "tests/game/flow/level/LevelFixture.h"
 
 using namespace tarn::test;

@@ -15,7 +15,7 @@
 #include "engine/input/InputManager.h"
 #include "engine/io/BasePath.h"
 #include "game/actors/bosses/EmptyBoss.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/SaveSlot.h"
 #include "game/flow/level/GameLevel.h"
 #include "game/flow/level/LevelDescription.h"
@@ -183,6 +183,32 @@ TEST_F(GameLevelTest, UnreadableOrIncompleteDescriptionsCloseAtOnce) {
         // gets the fixed ones.
         EXPECT_EQ(made.empty(), std::string(file) == "nomap.xml");
     }
+}
+
+// The packages say nothing of an entry they lack: the level names each file
+// of its description it cannot have, once, with itself.
+TEST_F(GameLevelTest, MissingPicturesAndAMissingMapAreNamedWithTheLevel) {
+    tarn::test::WriteText("lvl.lua", kScript);
+    WriteLevel("<cylinder file=\"kestrun:none/cylinder.png\"/>");
+    std::string text = tarn::test::ReadText(GetBasePath("lvl.xml"));
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"levels/demo bg.png", "levels/gone.png"},
+                                   {"maps/demo.tem", "maps/gone.tem"}})
+        text.replace(text.find(from), from.size(), to);
+    tarn::test::WriteText("gaps.xml", text);
+    GameLevel* level = nullptr;
+    const std::string log = tarn::test::CapturedStdout([&] { level = new GameLevel("gaps.xml", false, -1); });
+    for (const std::string file : {"kestrun:levels/gone.png", "kestrun:none/cylinder.png", "kestrun:maps/gone.tem"}) {
+        const std::string kind = file.find(".tem") != std::string::npos ? "map" : "picture";
+        const std::string line =
+            "[GameLevel::LoadLevelFile] Level gaps.xml: the " + kind + " " + file + " is missing or cannot be read\n";
+        size_t count = 0;
+        for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+            ++count;
+        EXPECT_EQ(count, 1u) << line << log;
+    }
+    // What it has it loads without a word.
+    EXPECT_EQ(log.find("tileset.png"), std::string::npos) << log;
+    delete level;
 }
 
 TEST_F(GameLevelTest, ABrokenLevelScriptIsLoggedAndTheLevelGoesOn) {

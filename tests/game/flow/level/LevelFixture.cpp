@@ -3,7 +3,7 @@
 #include <lua.hpp>
 
 #include "engine/input/Controls.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/level/LevelPoolClasses.h"
 #include "script/runtime/LuaScriptHost.h"
 #include "script/runtime/ScriptRecords.h"

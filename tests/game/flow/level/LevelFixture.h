@@ -6,7 +6,7 @@
 // Frames are run by hand at a chosen time step.
 #include <string>
 
-#include "game/actors/GenericPlayer.h"
+#include "game/actors/heroes/GenericPlayer.h"
 #include "game/flow/level/GameLevel.h"
 #include "tests/game/flow/menus/MenuFixture.h"
 

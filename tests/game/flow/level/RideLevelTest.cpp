@@ -8,10 +8,10 @@
 
 #include "engine/core/StartFlags.h"
 #include "engine/io/BasePath.h"
-#include "game/actors/BikePlayer.h"
-#include "game/actors/DogRobot.h"
+#include "game/actors/heroes/BikePlayer.h"
+#include "game/actors/heroes/DogRobot.h"
 #include "game/actors/blocks/QuickTimeEventBlock.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
 #include "game/flow/level/LevelPoolClasses.h"
 #include "game/flow/map/GameMap.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/actors/bosses/Rival.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "tests/game/flow/level/LevelFixture.h"
 #include "tests/support/TestFiles.h"
 

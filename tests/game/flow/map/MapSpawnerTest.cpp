@@ -8,7 +8,7 @@
 
 #include "engine/io/BasePath.h"
 #include "engine/io/ResourceManager.h"
-#include "game/actors/Player.h"
+#include "game/actors/heroes/Player.h"
 #include "game/actors/blocks/QuickTimeEventBlock.h"
 #include "tests/game/flow/map/SpawnFixtures.h"
 

@@ -96,7 +96,6 @@ TEST(TileLayerDraw, TransformsTurnAndMirrorTheTile) {
 
 namespace {
 
-constexpr uint32_t kWindowOnly = kStartSDL | kStartScreen;
 
 class TileLayerPixels : public testing::Test {
 protected:

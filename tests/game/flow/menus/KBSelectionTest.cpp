@@ -226,6 +226,28 @@ TEST_F(KBSelectionTest, AnyOtherInputThrowsTheCompletePassAwayAndEscapeCancelsOn
     EXPECT_TRUE(screen->finished);
 }
 
+// Closing the window in the middle of a pass: the screen leaves, and the
+// pass ends as its cancel does, so no half of it is saved on the way out.
+TEST_F(KBSelectionTest, AWindowCloseDuringAPassCancelsItAndLeaves) {
+    KBSelection* screen = OpenFor(true);
+    ASSERT_FALSE(HasFatalFailure());
+    Press(SDLK_RETURN);
+    ASSERT_TRUE(screen->IsWaiting());
+    Press(SDLK_w);
+    EXPECT_EQ(GameSettings::GetInt("kb_input01", -1), SDLK_w);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    Frame();
+    EXPECT_TRUE(screen->finished);
+    EXPECT_FALSE(screen->IsWaiting());
+    EXPECT_EQ(GameSettings::GetInt("kb_input01", -1), SDLK_UP);
+    ReloadSettings();
+    EXPECT_EQ(GameSettings::GetInt("kb_input01", -1), SDLK_UP);
+    EXPECT_EQ(FirstBinding(kActionUp, kDeviceKeyboard), ControlBinding("keyboard", SDLK_UP, 0));
+    InputManager::GetInstance().quitRequested = false;
+}
+
 TEST_F(KBSelectionTest, AControllerPassStoresAxesHatsAndButtons) {
     const SDL_JoystickID pad = AttachPad();
     ASSERT_NE(PadHandle(pad), nullptr);

@@ -14,6 +14,7 @@
 #include "engine/core/Game.h"
 #include "engine/core/GenericState.h"
 #include "engine/core/StartFlags.h"
+#include "tests/support/DemoPackages.h"
 #include "tests/support/EngineHarness.h"
 
 namespace tarn::test {
@@ -58,14 +59,5 @@ protected:
     uint32_t services = kStartSDL | kStartScreen | kStartInput | kStartAudio;
     std::unique_ptr<EngineHarness> engine;
 };
-
-// Mounts a copy of a package built beside the tests under the alias.
-bool MountDemoPackage(const std::string& file, const std::string& alias);
-// Mounts the four demo packages under the names the game gives them
-// ("kestrun", "pallet", "sound", "bgmusic"); false when one fails.
-bool MountDemoPackages();
-// Copies a demo level's script ("lua/levels/NAME.lua") from beside the
-// tests to where the level loads it.
-void CopyDemoLevelScript(const std::string& name);
 
 }  // namespace tarn::test

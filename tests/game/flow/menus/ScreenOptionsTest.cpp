@@ -7,7 +7,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/ScreenManager.h"
 #include "game/flow/GameSettings.h"
-#include "game/flow/Palette.h"
+#include "game/world/Palette.h"
 #include "game/flow/menus/ScreenOptions.h"
 #include "tests/game/flow/menus/MenuFixture.h"
 #include "tests/support/TestFiles.h"

@@ -7,7 +7,7 @@
 #include "engine/io/BasePath.h"
 #include "engine/render/ScreenManager.h"
 #include "game/flow/GameSettings.h"
-#include "game/flow/GameWideState.h"
+#include "game/world/GameWideState.h"
 #include "game/flow/menus/KBSelection.h"
 #include "game/flow/menus/ScreenOptions.h"
 #include "game/flow/menus/Title.h"

@@ -1,6 +1,0 @@
-#include "game/flow/GameShaders.h"
-
-#include "engine/render/PaletteProgram.h"
-
-Shader mobBlinkShader;
-Shader& mainColorShader = CurrentPaletteShader;

@@ -1,0 +1,6 @@
+#include "game/world/ActorMakers.h"
+
+ActorMakers& GetActorMakers() {
+    static ActorMakers makers;
+    return makers;
+}

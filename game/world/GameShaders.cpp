@@ -1,0 +1,6 @@
+#include "game/world/GameShaders.h"
+
+#include "engine/render/PaletteProgram.h"
+
+Shader mobBlinkShader;
+Shader& mainColorShader = CurrentPaletteShader;

@@ -1,0 +1,132 @@
+// The combo's course as the hero drives it: the opening, right and wrong
+// keys, five hits, time-outs, the free combo and the return.
+#include "engine/util/Random.h"
+#include "tests/game/actors/heroes/HeroFixture.h"
+
+using namespace tarn::test;
+
+namespace {
+const int kKeyActions[] = {kActionLeft, kActionRight, kActionUp, kActionDown, kActionA, kActionX};
+
+class PlayerCombo : public HeroTest {
+protected:
+    PlayerCombo() {
+        GameWide().bossChecks = false;
+        Random::Seed(3);
+        HeroOnFloor();
+        target = Enemy(hero->box.x + 20.0f, 60.0f);
+        target->comboable = true;
+        hero->StartCombo(target);
+    }
+    int State() { return GameWide().comboState; }
+    ComboStatus& Combo() { return GameWide().comboStatus; }
+    // Runs the opening until the first key is asked for.
+    void Open() { ASSERT_GT(FramesUntil(200, [&] { return State() == 5; }), 0); }
+    void Key(int32_t key) {
+        Press(kKeyActions[key]);
+        Frames(1);
+    }
+    // The right key, then frames until the next key is asked for.
+    void Strike() {
+        Key(Combo().randomKey);
+        FramesUntil(100, [&] { return State() != 6 && Combo().AttackReady; });
+    }
+
+    TestMonster* target = nullptr;
+};
+}  // namespace
+
+TEST_F(PlayerCombo, TheOpeningPlacesTheHeroAtTheTarget) {
+    EXPECT_EQ(State(), 1);
+    EXPECT_EQ(hero->animRow, 10);
+    ASSERT_GT(FramesUntil(100, [&] { return State() == 2; }), 0);
+    EXPECT_EQ(Combo().started, 60.0f);
+    EXPECT_EQ(Combo().speedUp, -4.0f);
+    ASSERT_GT(FramesUntil(100, [&] { return State() == 3; }), 0);
+    EXPECT_TRUE(hero->hidden);
+    const int hold = FramesUntil(100, [&] { return State() == 4; });
+    EXPECT_NEAR(hold, 20, 1);
+    EXPECT_FALSE(hero->hidden);
+    EXPECT_EQ(hero->box.x, target->box.x - 12.0f);
+    EXPECT_EQ(hero->box.y, target->box.y + 8.0f);
+    const int wait = FramesUntil(100, [&] { return State() == 5; });
+    EXPECT_NEAR(wait, 28, 1);
+    EXPECT_EQ(hero->animRow, 12);
+    EXPECT_GE(Combo().randomKey, 0);
+    EXPECT_LT(Combo().randomKey, 4);
+    // Everything else waits: the controls do nothing.
+    const float x = hero->box.x;
+    Press(kActionRight, 1.0f);
+    Frames(3);
+    EXPECT_EQ(hero->box.x, x);
+}
+
+TEST_F(PlayerCombo, AWrongKeyEndsTheComboWithoutDamage) {
+    Open();
+    Key((Combo().randomKey + 1) % 4);
+    EXPECT_EQ(State(), 7);
+    EXPECT_TRUE(target->hits.empty());
+    // The return brings the hero back and hands play back.
+    EXPECT_GT(FramesUntil(400, [&] { return State() == 0; }), 0);
+    EXPECT_EQ(hero->box.x, static_cast<float>(Combo().originalX));
+    EXPECT_EQ(hero->animRow, 0);
+}
+
+TEST_F(PlayerCombo, FiveRightKeysLandFiveStrikesAndEndIt) {
+    Open();
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_EQ(State(), 5) << "strike " << i;
+        Strike();
+    }
+    EXPECT_EQ(target->hits, (std::vector<int32_t>{1, 1, 1, 1, 1}));
+    EXPECT_EQ(Combo().comboHits, 5);
+    EXPECT_GE(State(), 7);
+}
+
+TEST_F(PlayerCombo, UnansweredKeysTimeOut) {
+    Open();
+    const int frames = FramesUntil(200, [&] { return State() == 7 || State() == 8; });
+    // keyFrame passes 5 after six time-outs of 1.5 units.
+    EXPECT_NEAR(frames, 90, 2);
+    EXPECT_TRUE(target->hits.empty());
+}
+
+TEST_F(PlayerCombo, AKeyDuringAStrikeWaitsForTheCooldown) {
+    Open();
+    Key(Combo().randomKey);
+    ASSERT_EQ(State(), 6);
+    EXPECT_GT(FramesUntil(20, [&] { return State() == 5; }), 0);
+    // Not ready yet and the cooldown still runs: a wrong key is not read.
+    ASSERT_FALSE(Combo().AttackReady);
+    Key((Combo().randomKey + 1) % 4);
+    EXPECT_EQ(State(), 5);
+}
+
+TEST_F(PlayerCombo, AFreeComboTakesAnyKeyWrapsAndNeverTimesOut) {
+    Combo().isFreeCombo = true;
+    Open();
+    for (int i = 0; i < 7; ++i) {
+        Key(5 - i % 6);
+        FramesUntil(100, [&] { return State() == 5 && Combo().AttackReady; });
+        ASSERT_EQ(State(), 5) << "key " << i;
+    }
+    EXPECT_EQ(Combo().comboHits, 1);
+    EXPECT_EQ(target->hits.size(), 7u);
+    Frames(200);
+    EXPECT_EQ(State(), 5);
+    // Only a key after the target died ends it.
+    target->health = 0;
+    Frames(1);
+    EXPECT_EQ(State(), 7);
+}
+
+TEST_F(PlayerCombo, DrawnKeysAlternateThroughTheBag) {
+    Open();
+    std::vector<int32_t> keys{Combo().randomKey};
+    for (int i = 0; i < 3; ++i) {
+        Strike();
+        keys.push_back(Combo().randomKey);
+    }
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, (std::vector<int32_t>{0, 1, 2, 3}));
+}

@@ -1,0 +1,113 @@
+// The game's flow in the real program, driven with real key and window
+// events by the Lua scripts in tests/lua/program: whatever state is on top
+// answers the window's close, and every demo level runs a few seconds of
+// play with a clean log.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "tests/support/GameProcess.h"
+#include "tests/support/LogNoise.h"
+#include "tests/support/TestFiles.h"
+
+namespace {
+
+std::string FlowScript(const std::string& name) {
+    return tarn::test::ReadText(std::string(TARN_LUA_TESTS) + "/" + name);
+}
+
+// Runs a script of tests/lua/program with the driving helpers beside it.
+tarn::test::GameRun RunFlowScript(const std::string& script, const std::string& variable, const std::string& value) {
+    tarn::test::GameRunOptions options;
+    options.files["checks/support/drive.lua"] = FlowScript("support/drive.lua");
+    options.files["checks/flow.lua"] = FlowScript("program/" + script);
+    options.env["TARN_LUA_TEST"] = "checks/flow.lua";
+    options.env[variable] = value;
+    options.timeout = std::chrono::seconds(100);
+    return tarn::test::RunGame(options);
+}
+
+// The number after "[Flow] <what> " in the output, or -1000.
+int FlowNumber(const std::string& output, const std::string& what) {
+    const std::string mark = "[Flow] " + what + " ";
+    const size_t at = output.find(mark);
+    return at == std::string::npos ? -1000 : std::stoi(output.substr(at + mark.size()));
+}
+
+struct CloseCase {
+    const char* name;
+    // The program ends through a level, which closes with status 5 and
+    // saves its progress; otherwise through the title, which saves the
+    // settings.
+    bool throughLevel;
+};
+
+class WindowClose : public testing::TestWithParam<CloseCase> {};
+
+// Names the cases in test listings instead of dumping their bytes.
+void PrintTo(const CloseCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+std::string CloseCaseName(const testing::TestParamInfo<CloseCase>& info) {
+    return info.param.name;
+}
+
+}  // namespace
+
+TEST_P(WindowClose, TheStateOnTopAnswersAndTheProgramEndsInOrder) {
+    const CloseCase& c = GetParam();
+    const tarn::test::GameRun run = RunFlowScript("close_window.lua", "TARN_FLOW_CASE", c.name);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NE(run.console.find("[Forcing window terminate]"), std::string::npos) << run.output;
+    // Answered by the states, not by the engine's last resort.
+    EXPECT_EQ(run.console.find("The close request was not answered"), std::string::npos) << run.output;
+    const int frames = FlowNumber(run.output, "frames after the close");
+    EXPECT_GE(frames, 0) << run.output;
+    EXPECT_LT(frames, 20) << run.output;
+    if (c.throughLevel) {
+        EXPECT_EQ(FlowNumber(run.output, "closed status"), 5) << run.output;
+        const size_t saved = run.console.find("Saved progress on 0 and slot 0");
+        EXPECT_NE(saved, std::string::npos) << run.console;
+        EXPECT_LT(saved, run.console.find("[Game::Close] Closing lua")) << run.console;
+    } else {
+        EXPECT_TRUE(std::filesystem::exists(run.folder + "/conf.dat")) << "the title saved no settings\n"
+                                                                       << run.output;
+    }
+    if (std::string(c.name) == "save_menu") {
+        EXPECT_EQ(FlowNumber(run.output, "save menu finished"), 1) << run.output;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TopStates, WindowClose,
+                         testing::Values(CloseCase{"paused_level", true}, CloseCase{"save_menu", false},
+                                         CloseCase{"options_over_title", false},
+                                         CloseCase{"controls_over_paused_level", true}),
+                         CloseCaseName);
+
+namespace {
+// The demo levels in the save menu's order.
+constexpr const char* kDemoLevels[] = {"demo",      "fire",    "enemies", "blobs", "scripted", "wolfang",
+                                       "blastvezi", "thunder", "rival",   "titan", "ride"};
+
+class DemoLevelPlay : public testing::TestWithParam<int> {};
+
+std::string DemoLevelName(const testing::TestParamInfo<int>& info) {
+    return kDemoLevels[info.param];
+}
+}  // namespace
+
+TEST_P(DemoLevelPlay, StartsFromTheSaveMenuAndPlaysWithACleanLog) {
+    const int place = GetParam() + 1;
+    const tarn::test::GameRun run = RunFlowScript("play_level.lua", "TARN_FLOW_LEVEL", std::to_string(place));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string level = kDemoLevels[GetParam()];
+    EXPECT_NE(run.console.find("Loading script: lua/levels/" + level + ".lua"), std::string::npos) << run.console;
+    EXPECT_NE(run.output.find("[Flow] played"), std::string::npos) << run.output;
+    EXPECT_EQ(tarn::test::NoisyText(run.console), "") << run.console;
+    EXPECT_EQ(tarn::test::NoisyText(run.output), "") << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, DemoLevelPlay, testing::Range(0, 11), DemoLevelName);

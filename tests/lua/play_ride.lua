@@ -1,0 +1,56 @@
+-- The ride level played: the spikes of the first pit hurt the hero on a
+-- fresh start and again after a death and the restart; on a fresh start
+-- the robot the hero climbs into walks in on its own and then answers the
+-- controls.
+local t = require("support.luatest")
+local play = require("support.play")
+
+g_test.Step(2)
+play.menu()
+local slot = 2
+
+local function hurt() return g_player.GetHealth() < 20 end
+
+-- Past the robot's trigger, on the way to the spike pit.
+local function walkIntoThePit()
+  local hero = g_player.GetObject()
+  hero:SetX(320)
+  return play.walkTo(100000, 2000, hurt)
+end
+
+t.case("the spikes hurt the hero on a fresh start", function()
+  play.start("ride", slot)
+  t.truthy(walkIntoThePit(), "hurt")
+end)
+
+t.case("and after a death and the restart", function()
+  play.dieAndRestart()
+  t.eq(g_player.GetHealth(), 20, "whole again")
+  t.truthy(walkIntoThePit(), "hurt again")
+  g_level.Close()
+  g_test.Step(3)
+end)
+
+t.case("the robot walks in on a fresh start and then obeys", function()
+  local hero = play.start("ride", slot)
+  -- Onto the robot's trigger from above.
+  hero:SetX(194)
+  hero:SetY(200)
+  local robot = nil
+  t.truthy(play.stepUntil(1500, function()
+    local current = g_player.GetObject()
+    if current and current:GetWidth() == 12 and current:GetHeight() == 24 then robot = current end
+    return robot ~= nil
+  end), "the hero became the robot")
+  local from = nil
+  t.truthy(play.stepUntil(1500, function()
+    from = from or robot:GetX()
+    g_level.ForceKeyPress(play.keys.left, 0.2)
+    return robot:GetX() < from - 4
+  end), "the walk-in ended and the robot walks left when told")
+  play.expectCleanLog()
+  g_level.Close()
+  g_test.Step(3)
+end)
+
+t.done()
