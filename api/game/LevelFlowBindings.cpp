@@ -90,8 +90,8 @@ void RegisterProgress() {
             SaveSlot::Kill(slot);
     });
     RegisterTableFunction(kTable, "MarkCountGameplay", [](bool on) { GameWide().countGameplay = on; });
-    // Answers whether this call wrote the marker.
-    RegisterTableFunction(kTable, "MarkFinishedGame", [] { return SaveSlot::MarkGameFinished(); });
+    // Scripts get no answer: whether the marker could be written is logged.
+    RegisterTableFunction(kTable, "MarkFinishedGame", [] { SaveSlot::MarkGameFinished(); });
     RegisterTableFunction(kTable, "HasFinishedGame", [] { return SaveSlot::HasFinishedGame(); });
 }
 
