@@ -2,8 +2,9 @@
 # make test  - install what is missing, build and run every test (headless)
 # make bench - build and run the benchmarks
 # make test-sanitize - the tests again under AddressSanitizer and UBSan
-# make fuzz  - build the readers' fuzzers with clang and run each for FUZZ_TIME
-#              seconds (FUZZERS="xml image" picks some)
+# make fuzz  - build the fuzzers (the readers' and the script APIs') with clang
+#              and run each for FUZZ_TIME seconds (FUZZERS="xml scriptapi"
+#              picks some)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=

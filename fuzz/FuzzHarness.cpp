@@ -19,9 +19,19 @@ const std::vector<HarnessEntry>& Harnesses() {
     return Table();
 }
 
-bool Register(const char* name, Harness run) {
-    Table().push_back({name, run});
+bool Register(const char* name, Harness run, void (*finish)()) {
+    Table().push_back({name, run, finish});
     return true;
+}
+
+std::vector<std::string>& FuzzerFlags() {
+    static std::vector<std::string> flags;
+    return flags;
+}
+
+bool& UnderFuzzer() {
+    static bool fuzzing = false;
+    return fuzzing;
 }
 
 void Check(bool condition, const char* what) {

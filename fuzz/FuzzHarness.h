@@ -19,11 +19,24 @@ using Harness = int (*)(const uint8_t* data, size_t size);
 struct HarnessEntry {
     std::string name;  // also the folder of its saved inputs
     Harness run = nullptr;
+    // Ends what the harness started (null: nothing to end); the replay test
+    // calls it after the last input. A fuzzer never returns to call it.
+    void (*finish)() = nullptr;
 };
 
 // Every harness compiled into this program, in no particular order.
 const std::vector<HarnessEntry>& Harnesses();
-bool Register(const char* name, Harness run);
+bool Register(const char* name, Harness run, void (*finish)() = nullptr);
+
+// True in a fuzzer executable (FuzzMain.cpp), false in the replay test.
+bool& UnderFuzzer();
+
+// libFuzzer flags a harness needs, put before those of the command line.
+std::vector<std::string>& FuzzerFlags();
+inline bool AddFuzzerFlag(const char* flag) {
+    FuzzerFlags().push_back(flag);
+    return true;
+}
 
 // Ends the process when a reader broke a promise of its own: the fuzzer
 // keeps the input that did it, and the replay test fails.
@@ -37,3 +50,5 @@ std::string WriteInput(const std::string& name, const uint8_t* data, size_t size
 
 #define TARN_FUZZ_HARNESS(name, function) \
     static const bool tarnFuzzRegistered_##function = ::tarn::fuzz::Register(name, function);
+#define TARN_FUZZ_HARNESS_WITH_FINISH(name, function, finish) \
+    static const bool tarnFuzzRegistered_##function = ::tarn::fuzz::Register(name, function, finish);

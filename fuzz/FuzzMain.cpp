@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/io/BasePath.h"
 #include "engine/log/Console.h"
@@ -22,7 +23,19 @@ void RemoveFolder() {
 }
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    tarn::fuzz::UnderFuzzer() = true;
+    // The harness's own flags go right after the program's name, so that
+    // the command line's come later and win.
+    if (!tarn::fuzz::FuzzerFlags().empty()) {
+        static std::vector<char*> arguments;
+        arguments.assign(*argv, *argv + *argc);
+        for (std::string& flag : tarn::fuzz::FuzzerFlags())
+            arguments.insert(arguments.begin() + 1, flag.data());
+        arguments.push_back(nullptr);
+        *argc = static_cast<int>(arguments.size()) - 1;
+        *argv = arguments.data();
+    }
     // Sound opens a device that plays to nowhere; nothing needs a display.
     setenv("ALSOFT_DRIVERS", "null", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);

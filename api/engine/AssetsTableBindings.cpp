@@ -6,9 +6,9 @@
 // manager's own rules and messages (an alias in use stays mounted).
 void RegisterAssetsTable() {
     CreateGlobalTable("g_assets");
-    RegisterTableFunction("g_assets", "LoadResources", [](const std::string& file, const std::string& alias) {
+    RegisterEngineTableFunction("g_assets", "LoadResources", [](const std::string& file, const std::string& alias) {
         return ResourceManager::GetInstance().Load(file, alias);
     });
-    RegisterTableFunction("g_assets", "EraseResource",
-                          [](const std::string& alias) { ResourceManager::GetInstance().Unload(alias); });
+    RegisterEngineTableFunction("g_assets", "EraseResource",
+                                [](const std::string& alias) { ResourceManager::GetInstance().Unload(alias); });
 }

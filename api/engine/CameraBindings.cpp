@@ -61,27 +61,27 @@ void FollowObject(GameObject* object, bool smooth) {
 // game's script API adds its own functions to this table later.
 void RegisterCameraBindings() {
     CreateGlobalTable(kTable);
-    RegisterTableFunction(kTable, "Initiate", Initiate);
-    RegisterTableFunction(kTable, "GetBox", Box);
-    RegisterTableFunction(kTable, "GetPosition", Position);
-    RegisterTableFunction(kTable, "SetSpeed", [](float speed) { View().speed = speed; });
-    RegisterTableFunction(kTable, "GetSpeed", [] { return View().speed; });
-    RegisterTableFunction(kTable, "SetSmooth", [](bool on) { View().smoothing = on; });
-    RegisterTableFunction(kTable, "Resize", [](GenericPoint<float> size) { View().Resize(size); });
-    RegisterTableFunction(kTable, "SetOffsetFollow", [](GenericPoint<float> offset) {
+    RegisterEngineTableFunction(kTable, "Initiate", Initiate);
+    RegisterEngineTableFunction(kTable, "GetBox", Box);
+    RegisterEngineTableFunction(kTable, "GetPosition", Position);
+    RegisterEngineTableFunction(kTable, "SetSpeed", [](float speed) { View().speed = speed; });
+    RegisterEngineTableFunction(kTable, "GetSpeed", [] { return View().speed; });
+    RegisterEngineTableFunction(kTable, "SetSmooth", [](bool on) { View().smoothing = on; });
+    RegisterEngineTableFunction(kTable, "Resize", [](GenericPoint<float> size) { View().Resize(size); });
+    RegisterEngineTableFunction(kTable, "SetOffsetFollow", [](GenericPoint<float> offset) {
         View().followOffset = {tarn::TruncateToInt(offset.x), tarn::TruncateToInt(offset.y)};
     });
-    RegisterTableFunction(kTable, "UnlockLimits", [] { View().limitsLocked = false; });
-    RegisterTableFunction(kTable, "UpdateByPos", LockLimits);
-    RegisterTableFunction(kTable, "SetFollowRect", [](float x, float y, float w, float h) {
+    RegisterEngineTableFunction(kTable, "UnlockLimits", [] { View().limitsLocked = false; });
+    RegisterEngineTableFunction(kTable, "UpdateByPos", LockLimits);
+    RegisterEngineTableFunction(kTable, "SetFollowRect", [](float x, float y, float w, float h) {
         View().followRectangle = {x, y, w, h};
     });
-    RegisterTableFunction(kTable, "SetFollowRectPos", [](float x, float y) {
+    RegisterEngineTableFunction(kTable, "SetFollowRectPos", [](float x, float y) {
         View().followRectangle.x = x;
         View().followRectangle.y = y;
     });
-    RegisterTableFunction(kTable, "SetFollowOnRect",
-                          [](bool smooth) { View().FollowRect(&View().followRectangle, smooth); });
-    RegisterTableFunction(kTable, "SetFollowOnObject", FollowObject);
-    RegisterTableFunction(kTable, "SetNoFollow", [] { View().FollowNothing(View().smoothing); });
+    RegisterEngineTableFunction(kTable, "SetFollowOnRect",
+                                [](bool smooth) { View().FollowRect(&View().followRectangle, smooth); });
+    RegisterEngineTableFunction(kTable, "SetFollowOnObject", FollowObject);
+    RegisterEngineTableFunction(kTable, "SetNoFollow", [] { View().FollowNothing(View().smoothing); });
 }

@@ -33,6 +33,16 @@ T* NewOwned(Args&&... args) {
     return object;
 }
 
+// A new object for scripts that they never delete (neither destroy nor
+// collection does): it lives while a script can reach it, and goes once Lua
+// has collected its table.
+template <typename T, typename... Args>
+T* NewKeptUntilCollected(Args&&... args) {
+    T* object = new T(std::forward<Args>(args)...);
+    MasterGC<T>::KeepUntilCollected(object);
+    return object;
+}
+
 // A constructor that reads nothing and makes a default object, owned.
 template <typename T>
 T* MakeDefaultOwned(lua_State*) {

@@ -84,13 +84,13 @@ GenericPoint3<float> ClipAtContact(GenericPoint<float> velocity, float dt, GameO
 // on lists scripts pass, and two plain geometry tests.
 void RegisterCollisionBindings() {
     CreateGlobalTable(kTable);
-    RegisterTableFunction(kTable, "GetCollidingObjects", CollidingObjects);
-    RegisterTableFunction(kTable, "IsColliding", RectsOverlap);
-    RegisterTableFunction(kTable, "IsCollidingRC", RectMeetsCircle, 0.0f);
-    RegisterTableFunction(kTable, "CheckCollision",
-                          [](GenericRect<float> rect, GameObject* excluded, std::vector<GameObject*> list,
+    RegisterEngineTableFunction(kTable, "GetCollidingObjects", CollidingObjects);
+    RegisterEngineTableFunction(kTable, "IsColliding", RectsOverlap);
+    RegisterEngineTableFunction(kTable, "IsCollidingRC", RectMeetsCircle, 0.0f);
+    RegisterEngineTableFunction(kTable, "CheckCollision",
+                                [](GenericRect<float> rect, GameObject* excluded, std::vector<GameObject*> list,
                              bool solidOnly) { return Collision::CheckCollision(excluded, solidOnly, rect, list); });
-    RegisterTableFunction(kTable, "AdjustCollisionIndependent", ClipIndependent, 0.2f, true);
-    RegisterTableFunction(kTable, "AdjustCollision", ClipAtContact);
-    RegisterTableFunction(kTable, "GetNearObjects", NearObjects, true, 3.0f);
+    RegisterEngineTableFunction(kTable, "AdjustCollisionIndependent", ClipIndependent, 0.2f, true);
+    RegisterEngineTableFunction(kTable, "AdjustCollision", ClipAtContact);
+    RegisterEngineTableFunction(kTable, "GetNearObjects", NearObjects, true, 3.0f);
 }

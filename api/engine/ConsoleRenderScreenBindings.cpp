@@ -1,3 +1,4 @@
+#include "api/engine/DrawingLimits.h"
 #include "api/engine/EngineRegistrars.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ScreenManager.h"
@@ -11,27 +12,35 @@ namespace {
 void RegisterRenderTable() {
     const std::string table = "g_render";
     CreateGlobalTable(table);
-    RegisterTableFunction(table, "DrawSquareColor", DrawSquareColor, uint8_t{255}, false, 0.0f);
-    RegisterTableFunction(table, "DrawLineColor", DrawLineColor);
-    RegisterTableFunction(table, "FormatARGB", FormatARGB);
-    RegisterTableFunction(table, "FormatRGBA", FormatRGBA);
-    RegisterTableFunction(table, "GetR", GetR);
-    RegisterTableFunction(table, "GetG", GetG);
-    RegisterTableFunction(table, "GetB", GetB);
-    RegisterTableFunction(table, "GetA", GetA);
+    RegisterEngineTableFunction(table, "DrawSquareColor", DrawSquareColor, uint8_t{255}, false, 0.0f);
+    RegisterEngineTableFunction(table, "DrawLineColor", DrawLineColor);
+    RegisterEngineTableFunction(table, "FormatARGB", FormatARGB);
+    RegisterEngineTableFunction(table, "FormatRGBA", FormatRGBA);
+    RegisterEngineTableFunction(table, "GetR", GetR);
+    RegisterEngineTableFunction(table, "GetG", GetG);
+    RegisterEngineTableFunction(table, "GetB", GetB);
+    RegisterEngineTableFunction(table, "GetA", GetA);
     // The alpha's default is held as an int: using it logs its conversion.
-    RegisterTableFunction(table, "DrawCircleColor", DrawCircleColor, 255, false, 16);
+    RegisterEngineTableFunction(
+        table, "DrawCircleColor",
+        [](GenericPoint<float> centre, float radius, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool outline,
+           int32_t segments) {
+            const int32_t drawn = tarn::api::BoundedCount("DrawCircleColor", "segments", segments,
+                                                          tarn::api::kMostCircleSegments);
+            DrawCircleColor(centre, radius, r, g, b, a, outline, drawn);
+        },
+        255, false, 16);
 }
 
 void RegisterScreenTable() {
     const std::string table = "g_screen";
     CreateGlobalTable(table);
-    RegisterTableFunction(table, "ScreenShake", [](float x, float y, float interval, float duration) {
+    RegisterEngineTableFunction(table, "ScreenShake", [](float x, float y, float interval, float duration) {
         ScreenManager::GetInstance().StartShake({x, y}, interval, duration);
     });
-    RegisterTableFunction(table, "GetFps", [] { return ScreenManager::GetInstance().GetFPS(); });
+    RegisterEngineTableFunction(table, "GetFps", [] { return ScreenManager::GetInstance().GetFPS(); });
     // The size, in window pixels, of the area the screen is shown in.
-    RegisterTableFunction(table, "GetScreenSize", [] {
+    RegisterEngineTableFunction(table, "GetScreenSize", [] {
         const GenericPoint<int> size = ScreenManager::GetInstance().GetScaledSize();
         return GenericPoint<float>(static_cast<float>(size.x), static_cast<float>(size.y));
     });

@@ -6,14 +6,15 @@ namespace {
 
 // CustomFont(path): the glyph table of the file; not loaded when it cannot
 // be read. CustomFont() reads no file, after the warning of a missing
-// argument.
+// argument. Like a text, a font is never deleted by scripts; it goes once
+// no script can reach it.
 CustomFont* MakeCustomFont(lua_State* L) {
     std::string path;
     if (lua_gettop(L) >= 2)
         path = LuaBase::Get<std::string>(L);
     else
         tarn::script::WarnNil(L, 2, true);
-    return tarn::api::NewOwned<CustomFont>(path);
+    return tarn::api::NewKeptUntilCollected<CustomFont>(path);
 }
 
 }  // namespace

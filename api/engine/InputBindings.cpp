@@ -62,23 +62,24 @@ void RegisterInputBindings() {
     CreateGlobalTable(kTable);
     for (const KeyConstant& constant : kKeys)
         RegisterTableConstant(kTable, constant.name, constant.key);
-    RegisterTableFunction(kTable, "GetKeyByName",
-                          [](const std::string& name) { return static_cast<int32_t>(SDL_GetKeyFromName(name.c_str())); });
-    RegisterTableFunction(kTable, "Vibrate", [](float strength, int32_t length) { Input().Rumble(strength, length); });
-    RegisterTableFunction(kTable, "KeyPress", [](int32_t key) { return Key(key) == kButtonPressed; });
-    RegisterTableFunction(kTable, "IsKeyDown", [](int32_t key) { return IsHeldOrPressed(Key(key)); });
-    RegisterTableFunction(kTable, "KeyRelease", [](int32_t key) { return Key(key) == kButtonReleased; });
-    RegisterTableFunction(kTable, "IsKeyUp", [](int32_t key) { return !IsHeldOrPressed(Key(key)); });
-    RegisterTableFunction(kTable, "IsAnyKeyPressed", [] { return Input().GetPressedKey() != -1; });
-    RegisterTableFunction(kTable, "GetPressedKey", [] { return static_cast<int32_t>(Input().GetPressedKey()); });
-    RegisterTableFunction(kTable, "GetMouse", [] { return Input().GetMouse(); });
-    RegisterTableFunction(kTable, "MousePress", [](int32_t button) { return Mouse(button) == kButtonPressed; });
-    RegisterTableFunction(kTable, "MouseRelease", [](int32_t button) { return Mouse(button) == kButtonReleased; });
-    RegisterTableFunction(kTable, "IsMousePressed", [](int32_t button) { return IsHeldOrPressed(Mouse(button)); });
-    RegisterTableFunction(kTable, "IsMouseReleased", [](int32_t button) { return !IsHeldOrPressed(Mouse(button)); });
-    RegisterTableFunction(kTable, "IsMouseInside", MouseInside);
-    RegisterTableFunction(kTable, "GetKeyState", [](int32_t key) { return static_cast<int32_t>(Key(key)); });
-    RegisterTableFunction(kTable, "GetClipboard", Clipboard);
+    RegisterEngineTableFunction(kTable, "GetKeyByName", [](const std::string& name) {
+        return static_cast<int32_t>(SDL_GetKeyFromName(name.c_str()));
+    });
+    RegisterEngineTableFunction(kTable, "Vibrate", [](float strength, int32_t length) { Input().Rumble(strength, length); });
+    RegisterEngineTableFunction(kTable, "KeyPress", [](int32_t key) { return Key(key) == kButtonPressed; });
+    RegisterEngineTableFunction(kTable, "IsKeyDown", [](int32_t key) { return IsHeldOrPressed(Key(key)); });
+    RegisterEngineTableFunction(kTable, "KeyRelease", [](int32_t key) { return Key(key) == kButtonReleased; });
+    RegisterEngineTableFunction(kTable, "IsKeyUp", [](int32_t key) { return !IsHeldOrPressed(Key(key)); });
+    RegisterEngineTableFunction(kTable, "IsAnyKeyPressed", [] { return Input().GetPressedKey() != -1; });
+    RegisterEngineTableFunction(kTable, "GetPressedKey", [] { return static_cast<int32_t>(Input().GetPressedKey()); });
+    RegisterEngineTableFunction(kTable, "GetMouse", [] { return Input().GetMouse(); });
+    RegisterEngineTableFunction(kTable, "MousePress", [](int32_t button) { return Mouse(button) == kButtonPressed; });
+    RegisterEngineTableFunction(kTable, "MouseRelease", [](int32_t button) { return Mouse(button) == kButtonReleased; });
+    RegisterEngineTableFunction(kTable, "IsMousePressed", [](int32_t button) { return IsHeldOrPressed(Mouse(button)); });
+    RegisterEngineTableFunction(kTable, "IsMouseReleased", [](int32_t button) { return !IsHeldOrPressed(Mouse(button)); });
+    RegisterEngineTableFunction(kTable, "IsMouseInside", MouseInside);
+    RegisterEngineTableFunction(kTable, "GetKeyState", [](int32_t key) { return static_cast<int32_t>(Key(key)); });
+    RegisterEngineTableFunction(kTable, "GetClipboard", Clipboard);
     // Marks the frame as halted; no query answers differently for it.
-    RegisterTableFunction(kTable, "HaltInput", [] { Input().haltRequest = true; });
+    RegisterEngineTableFunction(kTable, "HaltInput", [] { Input().haltRequest = true; });
 }

@@ -60,7 +60,7 @@ bool SetPatternMoveLineFriction(int32_t index, GenericPoint<float> speed, Generi
 // scripts by their slot index only.
 void RegisterParticleBindings() {
     CreateGlobalTable(kTable);
-    RegisterTableFunction(kTable, "CreateAnimatedSprite", CreateAnimatedSprite, int32_t{1}, 1.0f, int32_t{0});
-    RegisterTableFunction(kTable, "SetDepth", SetDepth);
-    RegisterTableFunction(kTable, "SetPatternMoveLineFriction", SetPatternMoveLineFriction);
+    RegisterEngineTableFunction(kTable, "CreateAnimatedSprite", CreateAnimatedSprite, int32_t{1}, 1.0f, int32_t{0});
+    RegisterEngineTableFunction(kTable, "SetDepth", SetDepth);
+    RegisterEngineTableFunction(kTable, "SetPatternMoveLineFriction", SetPatternMoveLineFriction);
 }

@@ -6,8 +6,8 @@
 // 64-bit and go through the generic number reader, which notes every id it
 // reads as an undefined type; the kind is a plain number.
 void RegisterScheduleFunctions() {
-    RegisterTableFunction("g_schedule", "Stop", [](long id) { EventScheduler::GetInstance().Stop(id); });
-    RegisterTableFunction("g_schedule", "SetExecutionTime", [](long id, int32_t kind) {
+    RegisterEngineTableFunction("g_schedule", "Stop", [](long id) { EventScheduler::GetInstance().Stop(id); });
+    RegisterEngineTableFunction("g_schedule", "SetExecutionTime", [](long id, int32_t kind) {
         EventScheduler::GetInstance().SetExecutionTime(id, static_cast<ExecTimeDef>(kind));
     });
 }

@@ -12,10 +12,10 @@ constexpr int kDefaultChannel = 0;
 // plays.
 void RegisterSoundTable() {
     CreateGlobalTable("g_sound");
-    RegisterTableFunction("g_sound", "PlayOnce", [](const std::string& name) {
+    RegisterEngineTableFunction("g_sound", "PlayOnce", [](const std::string& name) {
         return Sound::PlayOnce(name, false, kFullVolume, kDefaultChannel, {});
     });
-    RegisterTableFunction(
+    RegisterEngineTableFunction(
         "g_sound", "PlayOncePitched",
         [](const std::string& name, float pitch) {
             return Sound::PlayOncePitched(name, pitch, kFullVolume, kDefaultChannel, {});

@@ -1,4 +1,5 @@
 #include "api/engine/ClassBindings.h"
+#include "api/engine/DrawingLimits.h"
 #include "engine/render/TargetTexture.h"
 #include "script/binding/Registration.h"
 
@@ -7,7 +8,11 @@
 void RegisterTargetTextureClass() {
     const std::string name = "TargetTexture";
     RegisterClass<TargetTexture>(name, tarn::api::MakeDefaultOwned<TargetTexture>);
-    RegisterMethod<TargetTexture>(name, "Generate", &TargetTexture::Generate);
+    RegisterMethod<TargetTexture>(name, "Generate", [](TargetTexture* target, int32_t width, int32_t height) {
+        using tarn::api::BoundedCount;
+        return target->Generate(BoundedCount("Generate", "pixels", width, tarn::api::kLargestTargetSide),
+                                BoundedCount("Generate", "pixels", height, tarn::api::kLargestTargetSide));
+    });
     RegisterMethod<TargetTexture>(name, "Bind", &TargetTexture::Bind);
     RegisterMethod<TargetTexture>(name, "UnBind", &TargetTexture::UnBind);
     RegisterMethod<TargetTexture>(name, "Render", &TargetTexture::Render);

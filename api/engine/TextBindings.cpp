@@ -6,7 +6,9 @@ namespace {
 
 // Text(text[, size[, colour]]): a line in the engine's default font, read
 // from the last argument back; size 12 and grey when left out. Text()
-// gives an empty line, after the warning of a missing argument.
+// gives an empty line, after the warning of a missing argument. Scripts
+// never delete a text (destroy only lowers its count); it goes once no
+// script can reach it, so texts made every frame do not pile up.
 Text* MakeText(lua_State* L) {
     SDL_Color color{100, 100, 100, 255};
     int32_t size = 12;
@@ -19,7 +21,7 @@ Text* MakeText(lua_State* L) {
         text = LuaBase::Get<std::string>(L);
     else
         tarn::script::WarnNil(L, 2, true);
-    return tarn::api::NewOwned<Text>(text, size, color);
+    return tarn::api::NewKeptUntilCollected<Text>(text, size, color);
 }
 
 }  // namespace

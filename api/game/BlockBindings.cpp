@@ -56,7 +56,7 @@ void RegisterQuickTimeEventBlockClass() {
     RegisterField<QuickTimeEventBlock>("ExtraX", &QuickTimeEventBlock::ExtraX);
     RegisterField<QuickTimeEventBlock>("ExtraY", &QuickTimeEventBlock::ExtraY);
     RegisterField<QuickTimeEventBlock>("storeInt", &QuickTimeEventBlock::storeInt);
-    RegisterField<QuickTimeEventBlock>("showCb", &QuickTimeEventBlock::showCb);
+    RegisterFlagField<QuickTimeEventBlock>("showCb", &QuickTimeEventBlock::showCb);
     RegisterField<QuickTimeEventBlock>("stateId", &QuickTimeEventBlock::stateId);
 }
 

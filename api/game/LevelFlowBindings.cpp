@@ -9,6 +9,7 @@
 #include "engine/core/Game.h"
 #include "engine/core/GenericState.h"
 #include "engine/input/Controls.h"
+#include "engine/math/SafeInt.h"
 #include "engine/util/Random.h"
 #include "game/world/GameWideState.h"
 #include "game/flow/SaveSlot.h"
@@ -69,11 +70,12 @@ void RegisterFlow() {
 
 void RegisterProgress() {
     // Completion status k is level flag k - 1; indices outside the ten
-    // flags read false and write nothing.
+    // flags read false and write nothing (the smallest k wraps to the
+    // largest index).
     RegisterTableFunction(kTable, "GetCompletionStatus",
-                          [](int32_t k) { return GameWide().GetCompletionStatus(k - 1); });
+                          [](int32_t k) { return GameWide().GetCompletionStatus(tarn::WrappingAdd(k, -1)); });
     RegisterTableFunction(kTable, "SetCompletionStatus",
-                          [](int32_t k, bool done) { GameWide().SetCompletionStatus(k - 1, done); });
+                          [](int32_t k, bool done) { GameWide().SetCompletionStatus(tarn::WrappingAdd(k, -1), done); });
     RegisterTableFunction(kTable, "GetPlayerId", [] { return GameWide().playerId; });
     RegisterTableFunction(kTable, "SetPlayerId", [](int32_t id) { GameWide().playerId = id; });
     RegisterTableFunction(kTable, "GetDificulty", [] { return GameWide().difficulty; });
@@ -88,6 +90,7 @@ void RegisterProgress() {
             SaveSlot::Kill(slot);
     });
     RegisterTableFunction(kTable, "MarkCountGameplay", [](bool on) { GameWide().countGameplay = on; });
+    // Scripts get no answer: whether the marker could be written is logged.
     RegisterTableFunction(kTable, "MarkFinishedGame", [] { SaveSlot::MarkGameFinished(); });
     RegisterTableFunction(kTable, "HasFinishedGame", [] { return SaveSlot::HasFinishedGame(); });
 }

@@ -2,6 +2,7 @@
 // the palettes and the palette shader's colours, and the questions about
 // game objects that their common interface cannot answer.
 #include "api/engine/ColorReplacerBindings.h"
+#include "engine/math/SafeInt.h"
 #include "api/game/CurrentLevel.h"
 #include "api/game/GameApiBindings.h"
 #include "engine/log/Console.h"
@@ -84,7 +85,7 @@ SDL_Color GetShaderColor(int32_t index) {
     if (!IsShaderColor("GetShaderColor", index))
         return SDL_Color{0, 0, 0, 0};
     const float* color = ShaderColors[index];
-    auto channel = [](float value) { return static_cast<uint8_t>(static_cast<int32_t>(value * 255.0f)); };
+    auto channel = [](float value) { return static_cast<uint8_t>(tarn::TruncateToInt(value * 255.0f)); };
     return SDL_Color{channel(color[0]), channel(color[1]), channel(color[2]), channel(color[3])};
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "api/game/GameApiBindings.h"
+#include "engine/math/SafeInt.h"
 #include "engine/log/Console.h"
 #include "game/actors/blocks/BrittleBlock.h"
 #include "game/actors/blocks/CollisionBlock.h"
@@ -128,8 +129,8 @@ void RegisterParticleMakers() {
     RegisterTableFunction(
         kTable, "StaticParticle",
         [](int32_t x, int32_t y, float vx, float vy, std::string path, GenericRect<float> clip) {
-            SpawnStaticParticle(x, y, vx, vy, path, static_cast<int32_t>(clip.x), static_cast<int32_t>(clip.y),
-                                static_cast<int32_t>(clip.w), static_cast<int32_t>(clip.h));
+            SpawnStaticParticle(x, y, vx, vy, path, tarn::TruncateToInt(clip.x), tarn::TruncateToInt(clip.y),
+                                tarn::TruncateToInt(clip.w), tarn::TruncateToInt(clip.h));
         },
         wholePicture);
     RegisterTableFunction(
@@ -137,8 +138,8 @@ void RegisterParticleMakers() {
         [](int32_t x, int32_t y, float vx, float vy, std::string path, GenericRect<float> clip,
            GenericPoint<float> accel) {
             Particle* particle =
-                SpawnStaticParticle(x, y, vx, vy, path, static_cast<int32_t>(clip.x), static_cast<int32_t>(clip.y),
-                                    static_cast<int32_t>(clip.w), static_cast<int32_t>(clip.h));
+                SpawnStaticParticle(x, y, vx, vy, path, tarn::TruncateToInt(clip.x), tarn::TruncateToInt(clip.y),
+                                    tarn::TruncateToInt(clip.w), tarn::TruncateToInt(clip.h));
             if (!particle)
                 return;
             particle->velocity = {vx, vy};

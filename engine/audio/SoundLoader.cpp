@@ -235,7 +235,7 @@ SoundBuffer* PreloadSoundFile(const std::string& path) {
     char magic[3] = {static_cast<char>(reader.ReadByte()), static_cast<char>(reader.ReadByte()),
                      static_cast<char>(reader.ReadByte())};
     reader.Close();
-    SDL_RWops* stream = SDL_RWFromFile(GetBasePath(path).c_str(), "rb");
+    SDL_RWops* stream = OpenRegularFile(GetBasePath(path));
     if (!stream) {
         ConsoleWriteText("Error: ");
         ConsoleWriteText(SDL_GetError());

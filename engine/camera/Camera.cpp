@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Game.h"
+#include "engine/math/SafeInt.h"
 
 Camera& Camera::GetInstance() {
     static Camera camera;
@@ -14,31 +15,31 @@ void Camera::Initiate(int rm, int um, GenericRect<float> v) {
     updateMargin = um;
     followObject = nullptr;
     followObjectState = nullptr;
-    rect = GenericRect<int>(static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.w),
-                            static_cast<int>(v.h));
-    renderZone = GenericRect<int>(static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(2 * rm + v.w),
-                                  static_cast<int>(2 * rm + v.h));
-    updateZone = GenericRect<int>(static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(2 * um + v.w),
-                                  static_cast<int>(2 * um + v.h));
+    rect = GenericRect<int>(tarn::TruncateToInt(v.x), tarn::TruncateToInt(v.y), tarn::TruncateToInt(v.w),
+                            tarn::TruncateToInt(v.h));
+    renderZone = GenericRect<int>(tarn::TruncateToInt(v.x), tarn::TruncateToInt(v.y), tarn::TruncateToInt(2.0 * rm + v.w),
+                                  tarn::TruncateToInt(2.0 * rm + v.h));
+    updateZone = GenericRect<int>(tarn::TruncateToInt(v.x), tarn::TruncateToInt(v.y), tarn::TruncateToInt(2.0 * um + v.w),
+                                  tarn::TruncateToInt(2.0 * um + v.h));
     view = v;
 }
 
 void Camera::Resize(GenericPoint<float> size) {
     view.w = std::trunc(size.x);
     view.h = std::trunc(size.y);
-    renderZone.w = static_cast<int>(view.w) + 2 * renderMargin;
-    renderZone.h = static_cast<int>(view.h) + 2 * renderMargin;
-    updateZone.w += 2 * renderMargin;
-    updateZone.h += 2 * renderMargin;
-    rect = GenericRect<int>(static_cast<int>(view.x), static_cast<int>(view.y), static_cast<int>(view.w),
-                            static_cast<int>(view.h));
+    renderZone.w = tarn::TruncateToInt(view.w + 2.0 * renderMargin);
+    renderZone.h = tarn::TruncateToInt(view.h + 2.0 * renderMargin);
+    updateZone.w = tarn::TruncateToInt(updateZone.w + 2.0 * renderMargin);
+    updateZone.h = tarn::TruncateToInt(updateZone.h + 2.0 * renderMargin);
+    rect = GenericRect<int>(tarn::TruncateToInt(view.x), tarn::TruncateToInt(view.y), tarn::TruncateToInt(view.w),
+                            tarn::TruncateToInt(view.h));
 }
 
 void Camera::PlaceZones() {
-    renderZone.x = static_cast<int>(view.x - static_cast<float>(renderMargin) * 0.5f);
-    renderZone.y = static_cast<int>(view.y - static_cast<float>(renderMargin) * 0.5f);
-    updateZone.x = static_cast<int>(view.x - static_cast<float>(updateMargin) * 0.5f);
-    updateZone.y = static_cast<int>(view.y - static_cast<float>(updateMargin) * 0.5f);
+    renderZone.x = tarn::TruncateToInt(view.x - static_cast<float>(renderMargin) * 0.5f);
+    renderZone.y = tarn::TruncateToInt(view.y - static_cast<float>(renderMargin) * 0.5f);
+    updateZone.x = tarn::TruncateToInt(view.x - static_cast<float>(updateMargin) * 0.5f);
+    updateZone.y = tarn::TruncateToInt(view.y - static_cast<float>(updateMargin) * 0.5f);
 }
 
 void Camera::UpdateByPos(GenericRect<float> t, float dt) {
@@ -74,10 +75,10 @@ void Camera::UpdateByPos(GenericRect<float> t, float dt) {
             view.x = maxX;
     }
     PlaceZones();
-    rect.w = static_cast<int>(view.w);
-    rect.h = static_cast<int>(view.h);
-    rect.x = static_cast<int>(view.x) + followOffset.x;
-    rect.y = static_cast<int>(view.y) + followOffset.y;
+    rect.w = tarn::TruncateToInt(view.w);
+    rect.h = tarn::TruncateToInt(view.h);
+    rect.x = tarn::TruncateToInt(static_cast<double>(tarn::TruncateToInt(view.x)) + followOffset.x);
+    rect.y = tarn::TruncateToInt(static_cast<double>(tarn::TruncateToInt(view.y)) + followOffset.y);
 }
 
 void Camera::Update(float dt) {
@@ -126,5 +127,5 @@ void Camera::ForgetState(const GenericState* state) {
 
 GenericPoint<int> GetCameraCenter() {
     const GenericRect<int>& r = Camera::GetInstance().rect;
-    return {static_cast<int>(r.x + r.w * 0.5), static_cast<int>(r.y + r.h * 0.5)};
+    return {tarn::TruncateToInt(r.x + r.w * 0.5), tarn::TruncateToInt(r.y + r.h * 0.5)};
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Game.h"
 #include "engine/image/ImageDecoder.h"
 #include "engine/io/BasePath.h"
+#include "engine/io/FileReader.h"
 #include "engine/io/ResourceManager.h"
 #include "engine/log/Console.h"
 
@@ -45,7 +46,7 @@ void ConfigManager::SetWindowIcon(const std::string& address) {
             return;
         }
     } else {
-        stream = SDL_RWFromFile(GetBasePath(address).c_str(), "rb");
+        stream = OpenRegularFile(GetBasePath(address));
         if (!stream) {
             PrintTaggedF(tag, "Cannot preload sprite [%s] because: %s", address, SDL_GetError());
             return;

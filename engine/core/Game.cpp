@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <exception>
+#include <string>
 
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundLoader.h"
@@ -178,26 +180,32 @@ void Game::Step() {
 
     if (ShouldQuit())
         return;
-    if (!stack.empty() && stack.back()->finished) {
-        PopFinishedState();
-    } else if (!pending.empty()) {
-        MovePendingState();
-    } else if (stack.empty()) {
-        quit = true;
-    } else {
-        GenericState* top = stack.back();
-        if (++top->frameCounter == 1) {
-            top->Begin();
-            return;
+    // Nothing the frame's work throws ends the program: the frame ends with
+    // a line saying why, and the next one runs.
+    try {
+        if (!stack.empty() && stack.back()->finished) {
+            PopFinishedState();
+        } else if (!pending.empty()) {
+            MovePendingState();
+        } else if (stack.empty()) {
+            quit = true;
+        } else {
+            GenericState* top = stack.back();
+            if (++top->frameCounter == 1) {
+                top->Begin();
+                return;
+            }
+            Update();
+            if (top->finished)
+                return;
+            Render();
+            const float wait = 1000.0f / static_cast<float>(FrameRateCap) -
+                               (static_cast<float>(SDL_GetTicks()) - currentTicksF);
+            if (wait > 0 && FixedFrameMilliseconds <= 0)
+                SDL_Delay(static_cast<Uint32>(wait));
         }
-        Update();
-        if (top->finished)
-            return;
-        Render();
-        const float wait = 1000.0f / static_cast<float>(FrameRateCap) -
-                           (static_cast<float>(SDL_GetTicks()) - currentTicksF);
-        if (wait > 0 && FixedFrameMilliseconds <= 0)
-            SDL_Delay(static_cast<Uint32>(wait));
+    } catch (const std::exception& failure) {
+        PrintTagged("Game::Step", std::string("The frame failed: ") + failure.what());
     }
 }
 

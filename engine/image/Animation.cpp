@@ -24,14 +24,14 @@ void Animation::Update(float dt) {
     frameApplied = false;
     lastFrame = sprX;
     sprDelay = sprMaxDelay;
-    sprX += 1;
+    sprX = tarn::WrappingAdd(sprX, 1);
     // Unsigned, as the frame count of a sheet is: a count of 0 (or below)
     // wraps at every advance.
     if (static_cast<unsigned>(sprX) < static_cast<unsigned>(maxFrames))
         return;
     if (canRepeat) {
-        loops += 1;
-        repeatsLeft -= 1;
+        loops = tarn::WrappingAdd(loops, 1);
+        repeatsLeft = tarn::WrappingAdd(repeatsLeft, -1);
         sprX = 0;
     } else {
         // The row stops on its last cell.

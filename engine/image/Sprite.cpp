@@ -7,14 +7,6 @@
 #include "engine/image/TarnTexture.h"
 #include "engine/render/DrawBatch.h"
 
-namespace tarn {
-int TruncateToInt(double value) {
-    if (std::isnan(value))
-        return 0;
-    return static_cast<int>(std::clamp(std::trunc(value), -static_cast<double>(INT_MAX), static_cast<double>(INT_MAX)));
-}
-}  // namespace tarn
-
 namespace {
 TextureLoadMethod CountedMethod(TextureLoadMethod method) {
     return method == kTextureDefault ? TextureLoadMethod(kTextureNearest) : method;
@@ -118,10 +110,10 @@ void Sprite::Update(float dt) {
         return;
     frameClock += dt;
     if (frameClock >= frameTime) {
-        currentFrame.x += 1;
+        currentFrame.x = tarn::WrappingAdd(currentFrame.x, 1);
         frameClock = 0.0f;
         if (currentFrame.x >= frameCount) {
-            loopCount += 1;
+            loopCount = tarn::WrappingAdd(loopCount, 1);
             currentFrame.x = 0;
         }
     }
@@ -138,7 +130,7 @@ void Sprite::ResetAnimation(bool nextRow) {
     currentFrame.x = 0;
     frameClock = 0.0f;
     if (nextRow)
-        currentFrame.y += 1;
+        currentFrame.y = tarn::WrappingAdd(currentFrame.y, 1);
 }
 
 void Sprite::SetFrame(int column, int row) {

@@ -6,6 +6,7 @@
 #include "engine/assets/AssetHandle.h"
 #include "engine/math/GenericPoint.h"
 #include "engine/math/GenericRect.h"
+#include "engine/math/SafeInt.h"
 #include "engine/render/TextureLoadMethod.h"
 #include "engine/core/ScriptTracked.h"
 
@@ -127,8 +128,3 @@ private:
     void ClipToCell(int column, int row);
 };
 
-namespace tarn {
-// A float truncated toward zero, held within ±INT_MAX (NaN gives 0): sizes
-// and positions from scripts never overflow an int.
-int TruncateToInt(double value);
-}  // namespace tarn

@@ -32,7 +32,7 @@ TarnTexture* Sprite::Preload(const std::string& path, TextureLoadMethod method) 
         return texture;
     }
     const std::string fullPath = GetBasePath(path);
-    SDL_RWops* file = SDL_RWFromFile(fullPath.c_str(), "rb");
+    SDL_RWops* file = OpenRegularFile(fullPath);
     if (!file) {
         PrintTaggedF("Sprite::Preload", "[Standard]Cannot preload sprite [%s] because: %s", fullPath, SDL_GetError());
         return nullptr;

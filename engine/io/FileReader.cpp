@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <new>
 
 #include "engine/io/BasePath.h"
 #include "engine/io/ResourceManager.h"
@@ -15,12 +16,19 @@ bool IsResourceAddress(const std::string& path) {
     return colon != std::string::npos && colon >= 4;
 }
 
-namespace {
-bool IsDirectory(const std::string& fullPath) {
+bool IsFolder(const std::string& fullPath) {
     struct stat info {};
     return ::stat(fullPath.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
-}  // namespace
+
+SDL_RWops* OpenRegularFile(const std::string& fullPath) {
+    struct stat info {};
+    if (::stat(fullPath.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        SDL_SetError("%s is %s", fullPath.c_str(), S_ISDIR(info.st_mode) ? "a folder" : "no regular file");
+        return nullptr;
+    }
+    return SDL_RWFromFile(fullPath.c_str(), "rb");
+}
 
 FileReader::FileReader(bool reportMissing, const std::string& path) {
     Open(path, reportMissing, true);
@@ -58,20 +66,20 @@ bool FileReader::Open(const std::string& path, bool reportMissing, bool useBaseF
     } else {
         if (useBaseFolder)
             plainPath = GetBasePath(path);
-        // Directories open as files on this platform; tell them apart first.
-        if (IsDirectory(plainPath)) {
+        // Folders open as files on this platform; tell them apart first.
+        if (IsFolder(plainPath)) {
             Console::GetInstance(true).PrintLine(Format("File %s is a dir", plainPath));
             return false;
         }
-        stream = SDL_RWFromFile(plainPath.c_str(), "rb");
+        stream = OpenRegularFile(plainPath);
     }
 
     if (!stream) {
-        if (IsDirectory(plainPath)) {
+        if (IsFolder(plainPath)) {
             Console::GetInstance(true).PrintLine(Format("File %s is a dir", plainPath));
             return false;
         }
-        stream = SDL_RWFromFile(plainPath.c_str(), "rb");
+        stream = OpenRegularFile(plainPath);
         if (!stream) {
             if (reportMissing)
                 Console::GetInstance(true).PrintLine(Format("Cannost locate %s", plainPath));
@@ -215,7 +223,14 @@ std::unique_ptr<uint8_t[]> ReadAllFromRW(SDL_RWops* stream, uint64_t& length) {
     if (SDL_RWseek(stream, 0, RW_SEEK_SET) < 0)
         return nullptr;
     const uint64_t total = static_cast<uint64_t>(streamSize);
-    auto buffer = std::make_unique_for_overwrite<uint8_t[]>(total + 1);
+    // No file of the game comes near this size: a stream that says it is
+    // larger is not read whole. A size no buffer can hold is a failed read,
+    // never an exception.
+    if (total > kLargestWholeRead)
+        return nullptr;
+    std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[total + 1]);
+    if (!buffer)
+        return nullptr;
     uint64_t done = 0;
     while (done < total) {
         const size_t got = SDL_RWread(stream, buffer.get() + done, 1, static_cast<size_t>(total - done));

@@ -45,9 +45,19 @@ private:
     SDL_RWops* stream = nullptr;
 };
 
+// Opens a plain file (a full path) for reading. Only a regular file opens:
+// a folder, a device or a pipe gives null like a missing file, with SDL's
+// error saying why, so that nothing takes a folder's reported size for a
+// file's or waits on a pipe.
+SDL_RWops* OpenRegularFile(const std::string& fullPath);
+// True when the full path names a folder.
+bool IsFolder(const std::string& fullPath);
+
 // Reads a whole stream into a new buffer of its size + 1 bytes, the last one
-// 0; length receives size + 1. The stream is not closed. None without stream
-// or when the stream cannot be sized or read.
+// 0; length receives size + 1. The stream is not closed. None without stream,
+// when the stream cannot be sized or read, when it is larger than
+// kLargestWholeRead, or when no buffer of its size can be had.
+inline constexpr uint64_t kLargestWholeRead = uint64_t{1} << 30;
 std::unique_ptr<uint8_t[]> ReadAllFromRW(SDL_RWops* stream, uint64_t& length);
 
 // True when the text is a package address: its first colon stands at index

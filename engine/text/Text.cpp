@@ -104,12 +104,11 @@ void Text::InternalSetFont(const std::string& path) {
         working = true;
         return;
     }
-    if (IsResourceAddress(path))
-        // The font reads its stream for as long as it is open and closes it
-        // with itself.
-        font = TTF_OpenFontRW(ResourceManager::GetInstance().GetFile(path), 1, size);
-    else
-        font = TTF_OpenFont(GetBasePath(path).c_str(), size);
+    // The font reads its stream for as long as it is open and closes it
+    // with itself. A plain path opens only as a regular file.
+    SDL_RWops* source = IsResourceAddress(path) ? ResourceManager::GetInstance().GetFile(path)
+                                                : OpenRegularFile(GetBasePath(path));
+    font = source ? TTF_OpenFontRW(source, 1, size) : nullptr;
     fontKey = key;
     if (font) {
         working = true;
@@ -133,6 +132,19 @@ void Text::RemakeTexture() {
         return;
     if (!font) {
         Console::GetInstance(true).PrintLine("[TXT:RemakeTexture] there is no font");
+        return;
+    }
+    // A line larger than any texture is drawn would take its pixels' memory
+    // for nothing (a long text at a large size: gigabytes).
+    int measuredWidth = 0;
+    int measuredHeight = 0;
+    if (TTF_SizeUTF8(font, text.c_str(), &measuredWidth, &measuredHeight) == 0 &&
+        (measuredWidth > kLargestLineSide || measuredHeight > kLargestLineSide)) {
+        PrintTaggedF("Text::RemakeTexture", "[Warning] A line of %d x %d pixels is larger than can be drawn; it is not drawn",
+                     measuredWidth, measuredHeight);
+        texture.reset();
+        width = height = 0.0f;
+        empty = true;
         return;
     }
     SDL_Surface* rendered = RenderSurface(font, text, style, color, background);

@@ -26,6 +26,10 @@ using TextTextureHandle = std::shared_ptr<TarnTexture>;
 // quad with alignment, rotation and alpha. Fonts come from the font cache.
 class Text : public ScriptTracked {
 public:
+    // The widest or tallest line rendered, in pixels; a larger one is not
+    // rendered (with a warning) and draws nothing.
+    static constexpr int kLargestLineSide = 4096;
+
     // No font: not working, and draws nothing.
     Text() = default;
     Text(const std::string& fontPath, int size, TextStyle style, const std::string& text, SDL_Color color);

@@ -56,10 +56,27 @@ void PutLE(std::vector<uint8_t>& bytes, size_t at, uint32_t value, int count) {
         bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
+// The temporaries of earlier writes that were killed before they were
+// renamed over their files: nothing else would ever remove them.
+void RemoveLeftoverTemporaries() {
+    std::error_code error;
+    const std::string suffix = ReplacingFileWriter::TemporaryOf(".sv");
+    for (std::filesystem::directory_iterator it(GetBasePath(SaveSlot::kFolder), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        std::error_code kind;
+        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+            it->is_regular_file(kind))
+            std::filesystem::remove(it->path(), kind);
+    }
+}
+
 // Replaces the file with these bytes, making the folder first when missing.
+// Only one write runs at a time: every temporary found first is a leftover.
 bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::error_code error;
     std::filesystem::create_directories(GetBasePath(SaveSlot::kFolder), error);
+    RemoveLeftoverTemporaries();
     ReplacingFileWriter file;
     if (!file.Open(path))
         return false;
@@ -162,7 +179,10 @@ bool SaveSlot::MarkGameFinished() {
     if (existing.Open(kFinishedFile, false))
         return false;
     Log("Mark game finished.\n");
-    return ReplaceFile(kFinishedFile, Bytes(kMarker, kMarkerLength + 1));
+    if (ReplaceFile(kFinishedFile, Bytes(kMarker, kMarkerLength + 1)))
+        return true;
+    Log(std::string("The finished-game marker ") + kFinishedFile + " cannot be saved\n");
+    return false;
 }
 
 bool SaveSlot::HasFinishedGame() {

@@ -3,13 +3,16 @@
 // one generic path that reads each parameter by its C++ type, calls the
 // native code and pushes the result.
 //
-// A call's arguments are read at fixed stack slots. With more arguments
-// than parameters the last ones are used (the leading surplus is ignored,
-// so a table function called with a colon reads like one called with a
-// dot); with fewer, the missing parameters read as nil and take their
-// reader's default. A call never reads below its own arguments. Optional
-// trailing parameters take their registered default when the script did
-// not pass them. Argument-count mismatches are logged, never enforced.
+// A call's arguments are read at fixed stack slots, as a reader working
+// down from the top of the stack would take them. With more arguments than
+// parameters the last ones are used (the leading surplus is ignored, so a
+// table function called with a colon reads like one called with a dot).
+// With fewer than the required parameters, the arguments given fill the
+// last required parameters and the leading ones read as nil, taking their
+// reader's default: g_render.FormatRGBA(1, 2, 3) is FormatRGBA(nil, 1, 2, 3).
+// A call never reads below its own arguments. Optional trailing parameters
+// take their registered default when the script did not pass them.
+// Argument-count mismatches are logged, never enforced.
 #include <lua.hpp>
 
 #include <functional>
@@ -27,24 +30,38 @@
 namespace tarn::script {
 
 enum class WrapperKind {
-    Global,         // "[LUA][6]": a plain global function
-    TableFunction,  // "[LUA][4]", "[LUA][5]", "[LUA][4.1]": a function in a global table
-    Member,         // "[LUA][2]", "[LUA][1.1]": a method called on an object table
+    Global,  // "[LUA][6]": a plain global function
+    // "[LUA][4]", "[LUA][5]", "[LUA][4.1]": a function in a global table of
+    // the game's API. With optional parameters the count is at least their
+    // number, so leaving them all out never counts as too few.
+    TableFunction,
+    // The same for a function of the engine's API: fewer arguments than its
+    // required parameters is too few, and one without a result reports with
+    // the "[LUA][5]" texts even when it has optional parameters.
+    EngineTableFunction,
+    Member,  // "[LUA][2]", "[LUA][1.1]": a method called on an object table
 };
 
 // The end of every call from Lua into native code: raises the error the
 // native code left to raise (RaiseAfterCall), else answers `results`.
 int FinishNativeCall(lua_State* L, int results);
 
+// Runs a bound callable. An exception it lets out never crosses into Lua,
+// whose errors are no C++ exceptions: the call answers nothing and raises
+// "[LUA]<function> failed: <why>" when it returns.
+int RunCallable(LuaCallable& callable, lua_State* L);
+
 // The count warnings of the wrapper's kind, logged under its tag.
 void WarnArgumentCount(WrapperKind kind, bool hasResult, int given, int expected, int optional);
 
-// Where a call's arguments lie: the slot of the first argument, how many
-// the script gave, and how many leading surplus ones are skipped.
+// Where a call's arguments lie: the slot of the first argument and how many
+// the script gave. Parameter p (from 1) takes argument p + shift: a
+// positive shift skips leading surplus arguments, a negative one leaves
+// the leading required parameters without an argument.
 struct CallFrame {
     int first;
     int given;
-    int skipped;
+    int shift;
 };
 
 template <typename Params, typename Defaults>
@@ -53,8 +70,14 @@ struct ArgumentReader {
     static constexpr int kOptional = static_cast<int>(std::tuple_size_v<Defaults>);
     static_assert(kOptional <= kParams, "more defaults than parameters");
 
+    static constexpr int kRequired = kParams - kOptional;
+
     static CallFrame Frame(int first, int given) {
-        return CallFrame{first, given, given > kParams ? given - kParams : 0};
+        if (given > kParams)
+            return CallFrame{first, given, given - kParams};
+        if (given < kRequired)
+            return CallFrame{first, given, given - kRequired};
+        return CallFrame{first, given, 0};
     }
 
     // The values in reverse parameter order: the last parameter is read
@@ -99,7 +122,12 @@ private:
             if (frame.given < position)
                 return LuaBase::CheckDefaultType<P>(std::get<I - (kParams - kOptional)>(defaults));
         }
-        const int index = frame.skipped + position;
+        const int index = position + frame.shift;
+        if (index < 1) {
+            // No argument reaches this parameter: it reads as nil, and its
+            // warning names the parameter's own place in a full call.
+            return LuaReader<P>::Read(L, frame.first - 1 + position, false);
+        }
         return LuaReader<P>::Read(L, frame.first - 1 + index, index <= frame.given);
     }
 };

@@ -64,12 +64,23 @@ struct TypeObserver {
         return fields;
     }
 
+    // One-byte flags that scripts see as int fields (kept by the int
+    // observer only): they read 1 when set and 0 when clear, and any
+    // number but 0 sets them.
+    static std::map<std::string, bool K::*>& FlagFields() {
+        static_assert(std::is_same_v<V, int32_t>, "only int fields view flags");
+        static std::map<std::string, bool K::*> fields;
+        return fields;
+    }
+
     static bool Has(const std::string& name) {
         const auto& fields = Fields();
         if (fields.find(name) != fields.end())
             return true;
         if constexpr (std::is_same_v<V, uint32_t>)
             return SignedFields().count(name) != 0;
+        if constexpr (std::is_same_v<V, int32_t>)
+            return FlagFields().count(name) != 0;
         return false;
     }
 
@@ -94,6 +105,13 @@ struct TypeObserver {
                 return 1;
             }
         }
+        if constexpr (std::is_same_v<V, int32_t>) {
+            const auto flag = FlagFields().find(name);
+            if (flag != FlagFields().end()) {
+                GenericLuaReturner<V>::Ret(L, object->*(flag->second) ? 1 : 0);
+                return 1;
+            }
+        }
         return 0;
     }
 
@@ -115,6 +133,10 @@ struct TypeObserver {
             const auto twin = SignedFields().find(name);
             if (twin != SignedFields().end())
                 object->*(twin->second) = static_cast<int32_t>(value);
+        } else if constexpr (std::is_same_v<V, int32_t>) {
+            const auto flag = FlagFields().find(name);
+            if (flag != FlagFields().end())
+                object->*(flag->second) = value != 0;
         }
         return 0;
     }
@@ -299,6 +321,15 @@ template <typename K, typename V, typename Owner>
 void RegisterField(const std::string& name, V Owner::*member) {
     static_assert(std::is_base_of_v<Owner, K>, "the field is no member of the class");
     TypeObserver<K, V>::Fields()[name] = static_cast<V K::*>(member);
+}
+
+// Enters a flag of class K that scripts read and write as an int field:
+// it reads 1 or 0, and any number but 0 sets it:
+// RegisterFlagField<QuickTimeEventBlock>("showCb", &QuickTimeEventBlock::showCb).
+template <typename K, typename Owner>
+void RegisterFlagField(const std::string& name, bool Owner::*member) {
+    static_assert(std::is_base_of_v<Owner, K>, "the field is no member of the class");
+    TypeObserver<K, int32_t>::FlagFields()[name] = static_cast<bool K::*>(member);
 }
 
 // Enters an int member of class K that scripts read and write as an

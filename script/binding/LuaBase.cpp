@@ -33,9 +33,12 @@ ObjectTableView ViewObjectTable(lua_State* L, int slot) {
     lua_pushstring(L, "__self");
     lua_rawget(L, slot);
     if (lua_type(L, -1) != LUA_TNIL) {
-        void* const* cell = static_cast<void* const*>(lua_touserdata(L, -1));
-        view.pointer = cell ? *cell : nullptr;
-        view.hasSelf = cell != nullptr;
+        // Only a handle of ours holds an object; any other userdata (a
+        // script can make some) is a "__self" without one.
+        const int type = lua_type(L, -1);
+        const SelfHandle* handle = HandleAt(L, -1);
+        view.pointer = handle ? handle->object : nullptr;
+        view.hasSelf = type == LUA_TUSERDATA || type == LUA_TLIGHTUSERDATA;
         if (!view.pointer)
             ConsoleWriteText("No obj\n");
     }

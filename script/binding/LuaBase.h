@@ -176,10 +176,14 @@ struct LuaReader<std::string> {
     static std::string Read(lua_State* L, int slot, bool present);
 };
 
+// SDL's flip is a set of two bits (1 mirrors left to right, 2 upside
+// down); the bits above them name no flip and are dropped, as the type
+// holds no other values.
 template <>
 struct LuaReader<SDL_RendererFlip> {
     static SDL_RendererFlip Read(lua_State* L, int slot, bool present) {
-        return static_cast<SDL_RendererFlip>(LuaReader<int32_t>::Read(L, slot, present));
+        return static_cast<SDL_RendererFlip>(LuaReader<int32_t>::Read(L, slot, present) &
+                                             (SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL));
     }
 };
 

@@ -1,4 +1,6 @@
 // The native functions behind every bound closure.
+#include <exception>
+
 #include "engine/log/Console.h"
 #include "script/binding/BoundFunction.h"
 #include "script/binding/FieldCache.h"
@@ -36,7 +38,7 @@ int LuaCaller::BaseEmpty(lua_State* L) {
     LuaCallable* callable = ClosureCallable(L);
     if (__builtin_expect(!callable, 0))
         return RaiseNullClosure(L, "LuaCaller::BaseEmpty");
-    const int results = (*callable)(L);
+    const int results = tarn::script::RunCallable(*callable, L);
     // The native code may have changed any object scripts read fields of.
     tarn::script::InvalidateFieldCaches(L);
     return tarn::script::FinishNativeCall(L, results);
@@ -50,7 +52,7 @@ int LuaCaller::Base(lua_State* L) {
     // object from it.
     lua_getfield(L, 1, "__self");
     const bool hasSelf = lua_type(L, -1) == LUA_TUSERDATA;
-    const int results = (*callable)(L);
+    const int results = tarn::script::RunCallable(*callable, L);
     tarn::script::InvalidateFieldCaches(L);
     if (!hasSelf)
         PrintTaggedF("LuaCaller::Base", "[LuaCaller][LUA]could not call function because of an deleted reference[addr %lld] %d -> %s",
@@ -60,6 +62,17 @@ int LuaCaller::Base(lua_State* L) {
 }
 
 namespace tarn::script {
+
+int RunCallable(LuaCallable& callable, lua_State* L) {
+    try {
+        return callable(L);
+    } catch (const std::exception& failure) {
+        RaiseAfterCall("[LUA]" + CurrentFunctionName() + " failed: " + failure.what());
+    } catch (...) {
+        RaiseAfterCall("[LUA]" + CurrentFunctionName() + " failed");
+    }
+    return 0;
+}
 
 int FinishNativeCall(lua_State* L, int results) {
     const char* error = TakeErrorAfterCall();
@@ -83,6 +96,21 @@ void WarnArgumentCount(WrapperKind kind, bool hasResult, int given, int expected
         else if (given > expected)
             PrintTaggedF("LambdaRegister", "[LUA][6]Too much arguments on function %s. Expected %d got %d", name, expected, given);
         return;
+    case WrapperKind::EngineTableFunction:
+        if (optional > 0) {
+            const char* tag = "LambdaClassRegister";
+            if (given > expected)
+                PrintTaggedF(tag, hasResult ? "[LUA][4.1]Too much arguments on function %s. Expected %d got %d"
+                                            : "[LUA][5]Too much arguments on function %s. Expected %d got %d",
+                             name, expected, given);
+            else if (given < expected - optional && hasResult)
+                PrintTaggedF(tag, "[LUA][4.1]Too few arguments on function %s. Expected %d got %d and opt %d", name,
+                             expected, counted, optional);
+            else if (given < expected - optional)
+                PrintTaggedF(tag, "[LUA][5]Too few arguments on function %s. Expected %d got %d", name, expected, given);
+            return;
+        }
+        [[fallthrough]];
     case WrapperKind::TableFunction:
         if (optional > 0) {
             if (counted + optional < expected)

@@ -33,8 +33,21 @@ bool InsideLuaCall(lua_State* L);
 // it returns (LuaCaller::Base, LuaCaller::BaseEmpty and class constructors
 // do), where no native frame is left to jump over.
 void RaiseAfterCall(const char* message);
+void RaiseAfterCall(const std::string& message);  // the text is copied
 // The message waiting to be raised, taken; null when there is none.
 const char* TakeErrorAfterCall();
+
+// The class tables, kept in the registry under their class names where
+// scripts cannot replace them: a class whose global a script replaced or
+// removed still makes objects with its methods and its collector.
+void KeepClassTable(lua_State* L, const std::string& className, int index);
+// Pushes the class's table and answers true; pushes nothing and answers
+// false when the class has none.
+bool PushClassTable(lua_State* L, const std::string& className);
+
+// The error a Lua call gets when the current state has no table in __REFS
+// to book a new object table in.
+inline constexpr const char* kNoStateTableError = "attempt to index a nil value";
 
 // What a push that cannot give a table logs before it pushes nil.
 void WarnNoStateTable();  // "errrrr": the current state has no table in __REFS
@@ -47,11 +60,16 @@ struct MasterGC {
     struct Entry {
         int64_t count = 0;
         bool owned = false;  // the script side deletes the object
+        // Made for scripts, which never delete it: it goes once Lua has
+        // collected every handle of it, when no script can reach it.
+        bool keptUntilCollected = false;
+        int64_t handles = 0;  // counted tables not collected yet
     };
 
     // Address -> entry, for objects scripts hold a table of; an entry goes
     // when its count drops to 0 (the object is deleted, or no longer
-    // counted, which comes to the same for scripts), or when the engine
+    // counted, which comes to the same for scripts) unless the object is
+    // kept until collected, when the object goes, or when the engine
     // deletes the object. Never destroyed: the engine may report deleted
     // objects while the process's statics are torn down.
     static std::map<int64_t, Entry>& References() {
@@ -78,6 +96,22 @@ struct MasterGC {
         entry.owned = true;
     }
 
+    // A factory's object that scripts never delete: destroy and collection
+    // lower its count as for an engine object, but once Lua has collected
+    // its last handle (so no script can reach it any more) it is deleted.
+    static void KeepUntilCollected(T* object) { EntryOf(object).keptUntilCollected = true; }
+
+    // A factory's object for which no table could be made: deleted when the
+    // script side was to delete it, as nothing else will.
+    static void DropUnmade(T* object) {
+        auto& references = References();
+        const auto it = references.find(KeyOf(object));
+        if (it == references.end() || (!it->second.owned && !it->second.keptUntilCollected))
+            return;
+        references.erase(it);
+        DeleteObject(object);
+    }
+
     // Someone else took the object over (the engine's state stack, for a
     // state scripts made): no release deletes it any more.
     static void Disown(const T* object) {
@@ -94,6 +128,7 @@ struct MasterGC {
         if (entry.count == 0)
             entry.owned = false;
         ++entry.count;
+        ++entry.handles;
     }
 
     // One reference less; the last one deletes an owned object, once. A
@@ -104,7 +139,7 @@ struct MasterGC {
         if (it == references.end() || it->second.count == 0)
             return 0;
         Entry& entry = it->second;
-        if (--entry.count > 0)
+        if (--entry.count > 0 || entry.keptUntilCollected)
             return entry.count;
         const bool owned = entry.owned;
         references.erase(it);
@@ -113,44 +148,62 @@ struct MasterGC {
         return 0;
     }
 
+    // A handle of the object was collected: an object kept until collected
+    // goes with its last one.
+    static void HandleCollected(T* object) {
+        auto& references = References();
+        const auto it = references.find(KeyOf(object));
+        if (it == references.end() || !it->second.keptUntilCollected || --it->second.handles > 0)
+            return;
+        references.erase(it);
+        DeleteObject(object);
+    }
+
     // The class's "__gc": the collected "__self" releases once and forgets.
-    // A handle cleared because its object is gone releases nothing.
+    // A handle cleared because its object is gone releases nothing, and so
+    // does anything that is no handle of this class's family (a script may
+    // call the class's "__gc" with any value).
     static int GC(lua_State* L) {
-        auto* cell = static_cast<void**>(lua_touserdata(L, 1));
-        if (cell && *cell) {
-            Release(FromCell(*cell));
-            *cell = nullptr;
+        if (tarn::script::SelfHandle* handle = OwnHandleAt(L, 1)) {
+            T* object = tarn::script::ObjectAt<T>(L, 1);
+            handle->object = nullptr;
+            Release(object);
+            HandleCollected(object);
         }
         return 0;
     }
 
     // The class's "destroy": releases once and unbooks the table from the
     // current state; the table keeps its address (its later collection
-    // releases again).
+    // releases again). A table whose "__self" is no handle of this class's
+    // family is left alone.
     static int Destroy(lua_State* L) {
-        lua_getfield(L, 1, "__self");
-        auto* cell = static_cast<void**>(lua_touserdata(L, -1));
-        lua_pop(L, 1);
-        if (!cell || !*cell)
+        if (!lua_istable(L, 1))
             return 0;
-        T* object = FromCell(*cell);
+        lua_pushstring(L, "__self");
+        lua_rawget(L, 1);
+        T* object = tarn::script::ObjectAt<T>(L, -1);
+        lua_pop(L, 1);
+        if (!object)
+            return 0;
         Release(object);
         tarn::script::PushStateObjects(L);
         if (lua_istable(L, -1)) {
             lua_pushnumber(L, AddressNumber(object));
             lua_pushnil(L);
-            lua_settable(L, -3);
+            lua_rawset(L, -3);
         }
         lua_pop(L, 1);
         return 0;
     }
 
-    // At close: deletes the owned objects still alive.
+    // At close: deletes the owned objects still alive, and the objects kept
+    // until collected (Lua is closing: no script reaches them any more).
     static void Sweep() {
         auto references = std::move(References());
         References().clear();
         for (auto& [address, entry] : references)
-            if (entry.owned && entry.count > 0)
+            if ((entry.owned && entry.count > 0) || entry.keptUntilCollected)
                 DeleteObject(reinterpret_cast<T*>(static_cast<intptr_t>(address)));
     }
 
@@ -158,8 +211,11 @@ private:
     static int64_t KeyOf(const void* object) { return static_cast<int64_t>(reinterpret_cast<intptr_t>(object)); }
     static void Forget(const void* address) { References().erase(KeyOf(address)); }
 
-    // Handles hold their object as a pointer to its family's root class.
-    static T* FromCell(void* cell) { return static_cast<T*>(static_cast<tarn::script::FamilyRootOf<T>*>(cell)); }
+    // The handle at the index when it holds an object of class T; null for
+    // anything else, a cleared handle included.
+    static tarn::script::SelfHandle* OwnHandleAt(lua_State* L, int index) {
+        return tarn::script::ObjectAt<T>(L, index) ? tarn::script::HandleAt(L, index) : nullptr;
+    }
 
     // Every handle of the object is cleared with it: tables scripts still
     // hold find no object, and their collection releases nothing more.
@@ -189,8 +245,8 @@ void PushNewObjectTable(lua_State* L, T* object, const std::string& className, i
     lua_pushvalue(L, meta);
     lua_setmetatable(L, table);
     PushSelfUserdata(L, object);
-    lua_getfield(L, LUA_GLOBALSINDEX, className.c_str());
-    lua_setmetatable(L, -2);
+    if (PushClassTable(L, className))
+        lua_setmetatable(L, -2);
     PushFieldProxyFor<T>(L, lua_gettop(L));
     lua_setfield(L, table, "data");
     lua_setfield(L, table, "__self");
@@ -199,8 +255,8 @@ void PushNewObjectTable(lua_State* L, T* object, const std::string& className, i
 // The metatable of a new object table: the table at stack index 1 (a class
 // table called as a constructor, or a script table derived from one) when
 // `pushClass` is false and that slot, below `base`, holds a table; else the
-// global class table, pushed. Answers its index, or 0 (after the log line,
-// with nothing pushed) when there is no such table.
+// class table, pushed. Answers its index, or 0 (after the log line, with
+// nothing pushed) when there is no such table.
 int PushObjectMetatable(lua_State* L, const std::string& className, bool pushClass, int base);
 
 // Pushes __REFS[current state] (at base + 1, the stack's top); false, with
@@ -279,24 +335,36 @@ void PushCachedObject(lua_State* L, T* object, const std::string& className, boo
 // books it under the current state (replacing an earlier table of the
 // object there). pushClass false: the caller is the class's constructor,
 // whose argument 1 is the class table (or a script table derived from it)
-// that becomes the metatable. pushClass true: the global class table is
-// used. A null object raises "[LUA] on RegisterObject, null reference."
-// inside a Lua call; from plain native code, and whenever the current state
-// has no table or the class no class table, it logs and pushes nil.
+// that becomes the metatable. pushClass true: the class table is used.
+// Inside a Lua call, a null object raises "[LUA] on RegisterObject, null
+// reference." and a current state without a table in __REFS raises Lua's
+// error for indexing a nil value; from plain native code both are logged
+// instead. Either way, and when the class has no class table, nil is
+// pushed.
 template <typename T>
 void RegisterObject(lua_State* L, T* object, const std::string& className, bool pushClass) {
     using namespace tarn::script;
     const int base = lua_gettop(L);
+    // Raised once the bound function has returned: a Lua error jumps over
+    // the native frames between here and there.
+    const bool inCall = InsideLuaCall(L);
     if (!object) {
-        // Raised once the bound function has returned: a Lua error jumps
-        // over the native frames between here and there.
-        if (InsideLuaCall(L))
+        if (inCall)
             RaiseAfterCall("[LUA] on RegisterObject, null reference.");
         else
             WarnNullObject();
         lua_pushnil(L);
         return;
     }
-    if (PushStateTableOrNil(L, base))
-        BookNewObjectTable(L, object, className, pushClass, base, true);
+    PushStateObjects(L);
+    if (!lua_istable(L, base + 1)) {
+        lua_settop(L, base);
+        if (inCall)
+            RaiseAfterCall(kNoStateTableError);
+        else
+            WarnNoStateTable();
+        lua_pushnil(L);
+        return;
+    }
+    BookNewObjectTable(L, object, className, pushClass, base, true);
 }

@@ -19,7 +19,7 @@ namespace {
 // A class constructor lives as long as the process: its closure holds it.
 int CallConstructor(lua_State* L) {
     auto* const* cell = static_cast<LuaCallable* const*>(lua_touserdata(L, lua_upvalueindex(1)));
-    const int results = (**cell)(L);
+    const int results = RunCallable(**cell, L);
     // A factory may change objects scripts read fields of (a pool slot
     // taken over, for one).
     InvalidateFieldCaches(L);
@@ -46,6 +46,7 @@ void MakeClassTable(lua_State* L, const std::string& className, LuaCallable* con
     lua_pushvalue(L, -1);
     lua_setfield(L, LUA_GLOBALSINDEX, className.c_str());
     const int classTable = lua_gettop(L);
+    KeepClassTable(L, className, classTable);
 
     lua_newtable(L);  // the class table's own metatable
     auto** cell = static_cast<LuaCallable**>(lua_newuserdata(L, sizeof(LuaCallable*)));

@@ -41,24 +41,33 @@ void CreateGlobalTable(const std::string& name);
 void RegisterTableConstant(const std::string& table, const std::string& name, int32_t value);
 
 // Stores a free function in the table at `tableIndex` (of the stack as it
-// is before the call) under `name`.
-template <typename F, typename... Defaults>
+// is before the call) under `name`. `Kind` picks how argument counts are
+// reported (the game's table functions or the engine's).
+template <tarn::script::WrapperKind Kind = tarn::script::WrapperKind::TableFunction, typename F, typename... Defaults>
 void LambdaClassRegister(lua_State* L, int tableIndex, const std::string& name, F body, Defaults... defaults) {
     const int table = tableIndex < 0 ? lua_gettop(L) + tableIndex + 1 : tableIndex;
-    using Binding = tarn::script::FreeBinding<tarn::script::WrapperKind::TableFunction, F, Defaults...>;
+    using Binding = tarn::script::FreeBinding<Kind, F, Defaults...>;
     tarn::script::PushBoundClosure(L, std::make_unique<LuaCallable>(Binding(name, std::move(body), std::move(defaults)...)),
                                    LuaCaller::BaseEmpty);
     lua_setfield(L, table, name.c_str());
 }
 
 // A function in the existing global table `table`.
-template <typename F, typename... Defaults>
+template <tarn::script::WrapperKind Kind = tarn::script::WrapperKind::TableFunction, typename F, typename... Defaults>
 void RegisterTableFunction(const std::string& table, const std::string& name, F body, Defaults... defaults) {
     lua_State* L = SharedLuaState();
     if (!tarn::script::PushGlobalTable(L, table))
         return;
-    LambdaClassRegister(L, -1, name, std::move(body), std::move(defaults)...);
+    LambdaClassRegister<Kind>(L, -1, name, std::move(body), std::move(defaults)...);
     lua_pop(L, 1);
+}
+
+// A function of the engine's API in the existing global table `table`: its
+// argument counts are reported by the engine's rules (see WrapperKind).
+template <typename F, typename... Defaults>
+void RegisterEngineTableFunction(const std::string& table, const std::string& name, F body, Defaults... defaults) {
+    RegisterTableFunction<tarn::script::WrapperKind::EngineTableFunction>(table, name, std::move(body),
+                                                                          std::move(defaults)...);
 }
 
 // A plain global function.
@@ -77,8 +86,10 @@ void LambdaRegister(const std::string& name, F body) {
 template <typename T, typename M, typename... Defaults>
 void RegisterMethod(const std::string& className, const std::string& name, M member, Defaults... defaults) {
     lua_State* L = SharedLuaState();
-    if (!tarn::script::PushGlobalTable(L, className))
+    if (!tarn::script::PushClassTable(L, className)) {
+        tarn::script::WarnNoClassTable(className);
         return;
+    }
     using Binding = tarn::script::MemberBinding<T, M, Defaults...>;
     tarn::script::PushBoundClosure(L, std::make_unique<LuaCallable>(Binding(name, member, std::move(defaults)...)),
                                    LuaCaller::Base);
@@ -129,6 +140,9 @@ LuaCallable ClassConstructor(const std::string& className, std::function<T*(lua_
             return 1;
         }
         RegisterObject<T>(L, object, className, false);
+        // No table could be made for it: an object made for scripts goes.
+        if (lua_isnil(L, -1))
+            MasterGC<T>::DropUnmade(object);
         return 1;
     };
 }

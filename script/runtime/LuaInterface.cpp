@@ -64,8 +64,8 @@ void LuaInterface::MakeSchedule() {
 // printWhere here, whatever a registrar stored under the name before.
 void LuaInterface::MakeConsole() {
     CreateGlobalTable("g_console");
-    RegisterTableFunction("g_console", "print", [](const std::string& text) { Console::GetInstance(true).PrintLine(text); });
-    RegisterTableFunction("g_console", "printWhere", [] { LuaBase::PrintWhere(SharedLuaState()); });
+    RegisterEngineTableFunction("g_console", "print", [](const std::string& text) { Console::GetInstance(true).PrintLine(text); });
+    RegisterEngineTableFunction("g_console", "printWhere", [] { LuaBase::PrintWhere(SharedLuaState()); });
 }
 
 void LuaInterface::RunMainScript() {

@@ -32,10 +32,10 @@ std::vector<std::string> HarnessNames() {
     return names;
 }
 
-tarn::fuzz::Harness Find(const std::string& name) {
+const tarn::fuzz::HarnessEntry* Find(const std::string& name) {
     for (const auto& harness : tarn::fuzz::Harnesses()) {
         if (harness.name == name)
-            return harness.run;
+            return &harness;
     }
     return nullptr;
 }
@@ -53,8 +53,9 @@ TEST(FuzzReplay, EveryHarnessHasSavedInputsAndEveryFolderAHarness) {
 class FuzzReplay : public testing::TestWithParam<std::string> {};
 
 TEST_P(FuzzReplay, SavedInputsPassTheHarness) {
-    const tarn::fuzz::Harness harness = Find(GetParam());
-    ASSERT_NE(harness, nullptr);
+    const tarn::fuzz::HarnessEntry* entry = Find(GetParam());
+    ASSERT_NE(entry, nullptr);
+    const tarn::fuzz::Harness harness = entry->run;
     std::vector<fs::path> inputs;
     for (const auto& entry : fs::directory_iterator(kFixtures / GetParam()))
         inputs.push_back(entry.path());
@@ -67,6 +68,8 @@ TEST_P(FuzzReplay, SavedInputsPassTheHarness) {
         const uint8_t none = 0;
         EXPECT_EQ(harness(bytes.empty() ? &none : bytes.data(), bytes.size()), 0);
     }
+    if (entry->finish)
+        entry->finish();
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, FuzzReplay, testing::ValuesIn(HarnessNames()),

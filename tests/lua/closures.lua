@@ -129,6 +129,51 @@ t.case("an object passed by value: another class or a plain table reads as the d
   timer:destroy()
 end)
 
+t.case("too few arguments fill the last parameters; the first ones read as nil", function()
+  local results, log = logged(function() return g_render.FormatRGBA(1, 2, 3) end)
+  t.eq(results[1], 1 * 2 ^ 8 + 2 * 2 ^ 16 + 3 * 2 ^ 24, "FormatRGBA(nil, 1, 2, 3)")
+  has(log, "[LUA][4]Too few arguments on function FormatRGBA. Expected 4 got 3")
+  has(log, "[LuaBase][Warning]Argument 1 is nil on FormatRGBA")
+  local sprite = Sprite("engine:hero.png")
+  sprite:SetGrid(16)
+  local grid = sprite:GetGrid()
+  t.eq(grid.x .. "," .. grid.y, "0,16", "SetGrid(nil, 16)")
+  sprite:destroy()
+  local map = ColorReplacer()
+  map:AddReplacer(5)
+  t.eq(map:Get(0), 5, "AddReplacer(nil, 5) maps 0 to 5")
+  t.eq(map:Get(5), 5, "and leaves 5 alone")
+  map:destroy()
+end)
+
+t.case("an engine function with defaults warns when a required argument is missing", function()
+  local cases = {
+    {function() g_sound.PlayOncePitched() end,
+     "[LUA][4.1]Too few arguments on function PlayOncePitched. Expected 2 got 1 and opt 1"},
+    {function() g_collision.GetNearObjects(nil) end,
+     "[LUA][4.1]Too few arguments on function GetNearObjects. Expected 4 got 2 and opt 2"},
+    {function() g_render.DrawSquareColor({x = 0, y = 0, w = 1, h = 1}, 1, 2) end,
+     "[LUA][5]Too few arguments on function DrawSquareColor. Expected 7 got 3"},
+    {function() g_render.DrawSquareColor({x = 0, y = 0, w = 1, h = 1}, 1, 2, 3, 4, false, 0, 9) end,
+     "[LUA][5]Too much arguments on function DrawSquareColor. Expected 7 got 8"},
+    {function() g_render.DrawCircleColor({x = 0, y = 0}, 1, 2) end,
+     "[LUA][5]Too few arguments on function DrawCircleColor. Expected 8 got 3"},
+    {function() g_render.DrawCircleColor({x = 0, y = 0}, 1, 2, 3, 4, 5, false, 8, 9) end,
+     "[LUA][5]Too much arguments on function DrawCircleColor. Expected 8 got 9"},
+  }
+  for _, case in ipairs(cases) do
+    local _, log = logged(case[1])
+    has(log, case[2])
+    t.eq(select(2, log:gsub("arguments on function", "")), 1, "one count line:\n" .. log)
+  end
+  -- Leaving out only optional arguments is no mistake.
+  local _, log = logged(function()
+    g_sound.PlayOncePitched("nothing.wav")
+    g_render.DrawCircleColor({x = 0, y = 0}, 1, 2, 3, 4)
+  end)
+  t.eq(log:find("arguments on function", 1, true), nil, "no count line:\n" .. log)
+end)
+
 t.case("every call names itself for the readers' warnings", function()
   local timer = Timer()
   local _, log = logged(function() timer:Update() end)

@@ -13,6 +13,16 @@ t.case("spawned particles get slot indexes the other functions take", function()
   g_test.Step(2)
 end)
 
+t.case("a particle whose picture is missing or a folder still spawns, with the loader's line", function()
+  for _, image in ipairs({"", "lua", "no such picture.png"}) do
+    g_test.Mark()
+    local index = g_particles.CreateAnimatedSprite({x = 0, y = 0}, {x = 0, y = 0}, image)
+    t.truthy(index >= 0, string.format("%q spawns: %d", image, index))
+    t.eq(t.logged("Cannot preload sprite"), 1, string.format("%q: the line\n", image) .. t.log())
+  end
+  g_test.Step(2)
+end)
+
 t.case("indexes outside the pool are refused with the pool's line", function()
   g_test.Mark()
   t.eq(g_particles.SetDepth(-1, 5), false, "index -1")

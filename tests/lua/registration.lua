@@ -77,17 +77,43 @@ t.case("constructors of every class and form", function()
   end
 end)
 
-t.case("every object a constructor makes is the script side's and goes with its last table", function()
+-- Texts and fonts are not the script side's: their tables count the one
+-- reference of the table only.
+local notOwned = {Text = true, CustomFont = true}
+
+t.case("every other object a constructor makes is the script side's and goes with its last table", function()
   t.collect()
   for _, name in ipairs(classes) do
     local before = g_test.Live(name)
     local object = _G[name]()
     t.eq(g_test.Live(name), before + 1, name .. " made")
     object:destroy()
-    t.eq(g_test.Live(name), before + 1, name .. " destroyed once, still held")
+    t.eq(g_test.Live(name), notOwned[name] and before or before + 1, name .. " destroyed once, still held")
     object = nil
     t.collect()
     t.eq(g_test.Live(name), before, name .. " after its table went")
+  end
+end)
+
+t.case("a class whose global was replaced still makes whole objects, freed as usual", function()
+  require("support.scene").Open()
+  local args = {Sprite = {"engine:hero.png"}, Text = {"x"}, Sound = {"sound:blip.wav"}}
+  for _, replacement in ipairs({5, "str", false}) do
+    for _, name in ipairs(classes) do
+      local class = _G[name]
+      _G[name] = replacement or nil
+      t.collect()
+      local before = g_test.Live(name)
+      local object = class(unpack(args[name] or {}))
+      t.eq(getmetatable(object), class, name .. " keeps its class table")
+      t.eq(getmetatable(object.__self), class, name .. "'s handle keeps its collector")
+      t.eq(type(object.destroy), "function", name .. " reaches its methods")
+      object:destroy()
+      object = nil
+      t.collect()
+      t.eq(g_test.Live(name), before, name .. " freed with its global " .. tostring(replacement or nil))
+      _G[name] = class
+    end
   end
 end)
 

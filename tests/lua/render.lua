@@ -102,6 +102,22 @@ t.case("lines and circles", function()
   t.eq(t.pixel(40, 30), BLACK, "no segments draw nothing")
 end)
 
+t.case("counts that cannot be drawn are cut down, with one line each", function()
+  g_test.Mark()
+  drawOnBlack(function()
+    g_render.DrawCircleColor({x = 80, y = 30}, 8, 0, 0, 255, 255, false, 2 ^ 31)
+  end)
+  t.eq(t.logged("[DrawCircleColor] [Warning] 2147483647 segments are more than can be drawn; 4096 are drawn"), 1,
+       "the segments' line\n" .. t.log())
+  t.eq(t.pixel(80, 30), BLUE, "a round circle all the same")
+  local target = TargetTexture()
+  g_test.Mark()
+  t.eq(target:Generate(2 ^ 31, 1e300), true, "Generate")
+  t.eq(t.logged("[Generate] [Warning] 2147483647 pixels are more than can be drawn; 2048 are drawn"), 2,
+       "one line per side\n" .. t.log())
+  target:destroy()
+end)
+
 t.case("the screen's size and frame rate", function()
   local size = g_screen.GetScreenSize()
   t.truthy(size.x > 0 and size.y > 0, "a size")

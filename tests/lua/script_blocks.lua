@@ -56,6 +56,11 @@ t.case("a scripted trigger and its events", function()
   function q:call(value, event)
     seen[#seen + 1] = event .. ":" .. value .. ":" .. self.data.showCb
   end
+  -- showCb is a one-byte flag: any number but 0 sets it, and it reads 1.
+  for _, set in ipairs({{300, 1}, {-1, 1}, {0, 0}, {256, 1}}) do
+    q.data.showCb = set[1]
+    t.eq(q.data.showCb, set[2], "showCb after " .. set[1])
+  end
   q.data.showCb = 1
   q.data.storeInt = 9
   q:Register()
@@ -131,6 +136,9 @@ t.case("g_maker's creatures go to onMakeMonster", function()
   end
   t.eq(g_maker.CreateCreature(3, 4, "scripted"), nil, "a script's enemy is no result")
   t.eq(asked, "48,64,scripted", "pixels")
+  -- A cell past the largest pixel position wraps as a 32-bit word does.
+  g_maker.CreateCreature(2 ^ 31, -2 ^ 31, "scripted")
+  t.eq(asked, "-16,0,scripted", "wrapped pixels")
   onMakeMonster = nil
 end)
 

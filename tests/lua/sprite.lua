@@ -133,6 +133,23 @@ t.case("forms that load nothing still give a sprite object", function()
   end
 end)
 
+t.case("an empty path or a folder's name loads nothing, like a missing picture", function()
+  local paths = {"", ".", "lua", "engine"}
+  for _, path in ipairs(paths) do
+    local what = string.format("%q", path)
+    g_test.Mark()
+    local sprite = Sprite(path)
+    t.eq(sprite:IsLoaded(), false, what .. " is not loaded")
+    t.eq(t.logged("Cannot preload sprite"), 1, what .. ": the missing picture's line\n" .. t.log())
+    t.eq(sprite:Open(path), false, what .. " does not open")
+    t.eq(Sprite(path, 4, 0.1):IsLoaded(), false, what .. " as a sheet")
+    t.eq(Sprite(path, ColorReplacer()):IsLoaded(), false, what .. " replaced")
+    t.eq(AssetMannager():LoadSprite(path, ""), true, what .. " gives no texture")
+  end
+  -- A table where the path belongs reads as the empty text.
+  t.eq(Sprite({}):IsLoaded(), false, "a table")
+end)
+
 t.case("GetMe gives the sprite's own table, and a new one counts its reference", function()
   local s = Sprite(HERO)
   t.eq(s:GetMe(), s, "the same table")

@@ -170,17 +170,41 @@ t.case("SetText, alpha and an empty line", function()
   t.eq(t.logged("[LuaBase][Warning]Argument"), 1, "with the missing-argument warning\n" .. t.log())
 end)
 
-t.case("texts and fonts that scripts make are freed with their last reference", function()
-  for _, make in ipairs({{"Text", function() return Text("x") end},
-                         {"CustomFont", function() return CustomFont("kestrun:letras.kelpt") end}}) do
+t.case("a line larger than can be drawn is not rendered, with one line saying so", function()
+  for _, make in ipairs({function() return Text(string.rep("W", 1000), 100) end,
+                         function() return Text("W", 5000) end}) do
+    g_test.Mark()
+    local text = make()
+    t.eq(t.logged("is larger than can be drawn; it is not drawn"), 1, "the warning\n" .. t.log())
+    t.eq(text:GetWidth() .. "," .. text:GetHeight(), "0,0", "nothing rendered")
+    drawOn(0, 0, 0, function() text:Render({x = 20, y = 20}) end)
+    t.eq(count(20, 20, 60, 30, BLACK), 60 * 30, "nothing drawn")
+    t.eq(t.logged("is larger than can be drawn"), 1, "drawing does not try again\n" .. t.log())
+  end
+  local text = Text(string.rep("W", 1000), 24)
+  text:SetText("Hi")
+  t.truthy(text:GetWidth() > 0, "a line that fits renders again")
+end)
+
+t.case("scripts never delete texts and fonts: destroy only lowers their count", function()
+  for _, make in ipairs({{"Text", function() return Text("x") end, function(o) return o:GetText() end, "x"},
+                         {"CustomFont", function() return CustomFont("kestrun:letras.kelpt") end,
+                          function(o) return o:GetSizes("A").y end, 5}}) do
     t.collect()
     local before = g_test.Live(make[1])
     local object = make[2]()
     t.eq(g_test.Live(make[1]), before + 1, make[1] .. " made")
     object:destroy()
+    object:destroy()
+    t.collect()
+    t.eq(g_test.Live(make[1]), before, make[1] .. " counted no more")
+    t.eq(make[3](object), make[4], make[1] .. " still works after two destroys")
+    -- Made and dropped again and again, they do not pile up: once no script
+    -- reaches one, Lua collects it and it goes.
+    for i = 1, 50 do make[2]():destroy() end
     object = nil
     t.collect()
-    t.eq(g_test.Live(make[1]), before, make[1] .. " freed")
+    t.eq(g_test.Live(make[1]), before, make[1] .. " none left counted")
   end
 end)
 

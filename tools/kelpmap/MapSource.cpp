@@ -13,7 +13,8 @@ const char* const kSourceFormat =
     "A map source is a text file of directives, one per line. '#' starts a\n"
     "comment on directive lines and tile rows; blank lines are skipped.\n"
     "\n"
-    "  size W H            width and height in tiles, 1 to 65535 (first)\n"
+    "  size W H            width and height in tiles, 1 to 65535 (first); the\n"
+    "                      map holds at most 1048576 cells (W times H)\n"
     "  version N           file version 0 to 255 (default 1); 0 has no camera\n"
     "                      layer; \"version none\" leaves out the \"TEM\" magic\n"
     "                      (the oldest form, read as version 0)\n"
@@ -54,6 +55,8 @@ const char* const kSourceFormat =
     "  legend # solid\n";
 
 namespace {
+
+constexpr long long kMostMapCells = 1LL << 20;
 
 const std::map<std::string, int> kKinds = {
     {"solid", 1},  {"item", 2}, {"platform", 4}, {"block", 7},   {"deadly", 8},
@@ -198,6 +201,11 @@ private:
         const auto h = ParseNumber(words[2]);
         if (!w || !h || *w < 1 || *w > 0xFFFF || *h < 1 || *h > 0xFFFF)
             return Fail("width and height must be 1 to 65535");
+        // Each layer of the map is made at once, cell by cell: a size no
+        // level can use is refused before it takes the memory.
+        if (*w * *h > kMostMapCells)
+            return Fail(std::to_string(*w) + " x " + std::to_string(*h) + " cells are more than the " +
+                        std::to_string(kMostMapCells) + " a map may hold");
         const bool magic = map.magic;
         const uint8_t version = map.version;
         map = TileMapFile::Blank(static_cast<uint16_t>(*w), static_cast<uint16_t>(*h), 0);

@@ -93,7 +93,7 @@ public:
     float scratchX = 0.0f;
     float scratchY = 0.0f;
     bool armed = false;
-    int32_t showCb = 0;  // a flag for scripts (0 or not), kept as a number they read and write
+    bool showCb = false;  // a one-byte flag for scripts, which see it as an int field (1 or 0)
     bool carried = false;
     bool forceRender = false;
     int32_t storeInt = 0;

@@ -158,7 +158,7 @@ void QuickTimeEventBlock::LavaHandler(float value, QTE_EventType type, GameObjec
             sprite.SetGrid(16, 32);
             blocks::PlayRow(sprite, 0, 8, 1.0f);
             ExtraX = 256;
-            showCb = 0;
+            showCb = false;
             box = {box.x - 376.0f, box.y - 64.0f, 256.0f, 128.0f};
             stateId = 1;
             stateTimer = 10.0f;
@@ -189,7 +189,7 @@ void QuickTimeEventBlock::LavaHandler(float value, QTE_EventType type, GameObjec
 }
 
 void QuickTimeEventBlock::ScriptHandler(float value, QTE_EventType type, GameObject*) {
-    showCb = 0;
+    showCb = false;
     forceRender = true;
     forceUpdate = true;
     // A placement is not news to the script; a registration is.

@@ -79,13 +79,13 @@ void QuickTimeEventBlock::Save() {
     Checkpoint& checkpoint = game.checkpoint;
     if (const std::string* file = GetLevelContext().FileName())
         checkpoint.levelFile = *file;
-    checkpoint.x = static_cast<int32_t>(box.x);
-    checkpoint.y = static_cast<int32_t>(box.y);
+    checkpoint.x = tarn::TruncateToInt(box.x);
+    checkpoint.y = tarn::TruncateToInt(box.y);
     const Camera& camera = Camera::GetInstance();
-    checkpoint.limits[0] = static_cast<int32_t>(camera.minX);
-    checkpoint.limits[1] = static_cast<int32_t>(camera.minY);
-    checkpoint.limits[2] = static_cast<int32_t>(camera.maxX);
-    checkpoint.limits[3] = static_cast<int32_t>(camera.maxY);
+    checkpoint.limits[0] = tarn::TruncateToInt(camera.minX);
+    checkpoint.limits[1] = tarn::TruncateToInt(camera.minY);
+    checkpoint.limits[2] = tarn::TruncateToInt(camera.maxX);
+    checkpoint.limits[3] = tarn::TruncateToInt(camera.maxY);
     dead = true;
 }
 
@@ -110,7 +110,7 @@ void QuickTimeEventBlock::BikeRide(float dt) {
     case 3:
         if (BikePlayer* bike = CurrentBike(); bike && bike->box.x >= kRideStartX) {
             bike->box.x = kRideStartX;
-            heroforms::PlaceCamera(static_cast<int>(kRideStartX), static_cast<int>(bike->box.y));
+            heroforms::PlaceCamera(tarn::TruncateToInt(kRideStartX), tarn::TruncateToInt(bike->box.y));
             bike->autoDrive = 2;
             stateId = 4;
             stateTimer = 5.0f;
@@ -181,7 +181,7 @@ void QuickTimeEventBlock::Chase(float dt) {
     }
     // The two running frames take turns once a time unit.
     stateTimer -= dt;
-    ExtraX = static_cast<int32_t>(std::lround((box.x - scratchX) * 0.8f));
+    ExtraX = tarn::TruncateToInt(std::lround((box.x - scratchX) * 0.8f));
     if (ExtraX <= 32)
         ExtraY = ExtraX - 32;
     else if (ExtraX <= 128)
@@ -195,8 +195,8 @@ void QuickTimeEventBlock::Chase(float dt) {
         scratchY = 2.0f;
         if (const ActorMakers::MissileMaker& fire = GetActorMakers().missile) {
             MissileLaunch launch;
-            launch.at = {static_cast<float>(static_cast<int32_t>(box.x + static_cast<float>(ExtraX) * 0.6f)),
-                         static_cast<float>(static_cast<int32_t>(box.y - 16.0f))};
+            launch.at = {static_cast<float>(tarn::TruncateToInt(box.x + static_cast<float>(ExtraX) * 0.6f)),
+                         static_cast<float>(tarn::TruncateToInt(box.y - 16.0f))};
             launch.launcher = this;
             launch.target = hero;
             launch.turnRate = 13.0f;

@@ -98,10 +98,10 @@ bool Rival::EntryStates(float dt, GenericPlayer& hero) {
     switch (behaviorId) {
     case kWaiting:
         if (HeroWithin(hero, kWakeDistance)) {
-            arenaLeft = static_cast<int32_t>(box.x - 80.0f);
-            arenaRight = static_cast<int32_t>(box.x + 64.0f);
+            arenaLeft = tarn::TruncateToInt(box.x - 80.0f);
+            arenaRight = tarn::TruncateToInt(box.x + 64.0f);
             jumpFrom = {box.x, box.y};
-            floorY = static_cast<int32_t>(box.y);
+            floorY = tarn::TruncateToInt(box.y);
             behaviorId = kIntro;
             timer = kUnseenTime;
             sceneStep = 0;
@@ -271,7 +271,7 @@ void Rival::Special(GenericPlayer& hero) {
     case 86:
         if (animation.IsAnimationEnd()) {
             hidden = true;
-            SpawnAnimatedParticle(static_cast<int32_t>(box.x - 8.0f), static_cast<int32_t>(box.y - 8.0f), 0.0f, 0.0f,
+            SpawnAnimatedParticle(tarn::TruncateToInt(box.x - 8.0f), tarn::TruncateToInt(box.y - 8.0f), 0.0f, 0.0f,
                                   5, 1.0f, 0, kVanishPuff);
             box.y += 48.0f;
             timer = 15.0f;
@@ -285,7 +285,7 @@ void Rival::Special(GenericPlayer& hero) {
         if (timer <= 0.0f) {
             box.x = hero.box.x;
             timer = 0.0f;
-            SpawnAnimatedParticle(static_cast<int32_t>(box.x - 8.0f), static_cast<int32_t>(box.y - 58.0f), 0.0f,
+            SpawnAnimatedParticle(tarn::TruncateToInt(box.x - 8.0f), tarn::TruncateToInt(box.y - 58.0f), 0.0f,
                                   0.0f, 5, 1.0f, 0, kReturnPuff);
             behaviorId = 88;
         }
@@ -305,7 +305,7 @@ void Rival::Special(GenericPlayer& hero) {
             combo.cameraSpeed = 12.0f;
             hero.onDash = false;
             combo.playerStarted = hero.box.y;
-            combo.originalX = static_cast<int32_t>(hero.box.x);
+            combo.originalX = tarn::TruncateToInt(hero.box.x);
             combo.started = box.y;
             const GenericPoint<int> centre = GetCameraCenter();
             combo.posTarget = {static_cast<float>(centre.x - 4), static_cast<float>(centre.y - 22)};

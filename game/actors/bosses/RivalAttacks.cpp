@@ -63,7 +63,7 @@ void Rival::Rush(GenericPlayer& hero) {
         const float nearX = std::clamp(headX, hero.box.x, hero.box.x + hero.box.w);
         const float nearY = std::clamp(box.y, hero.box.y, hero.box.y + hero.box.h);
         const int32_t dx = static_cast<int32_t>(nearX - headX);
-        const int32_t dy = static_cast<int32_t>(nearY - box.y);
+        const int32_t dy = tarn::TruncateToInt(nearY - box.y);
         float angle = std::atan2(static_cast<float>(dy), static_cast<float>(dx));
         if (angle < 0.0f)
             angle += 2.0f * kPi;
@@ -270,8 +270,8 @@ void Rival::EdgeDash(float dt, GenericPlayer& hero) {
         if (animation.sprY != 10)
             break;
         if (animation.frameEnd && animation.lastFrame == 0)
-            SpawnAnimatedParticle(static_cast<int32_t>(Facing() ? box.x - 5.0f : box.x + 5.0f),
-                                  static_cast<int32_t>(box.y - 9.0f), 0.0f, 0.0f, 4, 0.8f, 0, kChargeSpark);
+            SpawnAnimatedParticle(tarn::TruncateToInt(Facing() ? box.x - 5.0f : box.x + 5.0f),
+                                  tarn::TruncateToInt(box.y - 9.0f), 0.0f, 0.0f, 4, 0.8f, 0, kChargeSpark);
         if (timer <= 0.0f && animation.IsAnimationEnd()) {
             Once(animation, 11, 2, 0.5f);
             dashSpeed = 45.0f;
@@ -303,8 +303,8 @@ void Rival::Dash(float dt, GenericPlayer& hero) {
     if (timer <= 0.0f) {
         // After-images, closer together near the start of the dash.
         Particle* image = SpawnAnimatedParticle(
-            static_cast<int32_t>(Facing() ? box.x + 12.0f : box.x - 12.0f),
-            static_cast<int32_t>(box.y + box.h - 32.0f + 1.0f), 0.0f, 0.0f, 5, 0.8f, 0, kAfterImage);
+            tarn::TruncateToInt(Facing() ? box.x + 12.0f : box.x - 12.0f),
+            tarn::TruncateToInt(box.y + box.h - 32.0f + 1.0f), 0.0f, 0.0f, 5, 0.8f, 0, kAfterImage);
         if (image && Facing())
             image->sprite.SetFlip(SDL_FLIP_HORIZONTAL);
         timer = 1.5f - rest / kArenaWidth;

@@ -274,7 +274,7 @@ void BikePlayer::Crash() {
     if (health <= 0)
         return;
     health = 0;
-    Particle* remains = SpawnAnimatedParticle(static_cast<int32_t>(box.x), static_cast<int32_t>(box.y - 16.0f), 8.0f,
+    Particle* remains = SpawnAnimatedParticle(tarn::TruncateToInt(box.x), tarn::TruncateToInt(box.y - 16.0f), 8.0f,
                                               -4.0f, 1, 100.0f, 0, kDeathImage);
     if (remains) {
         remains->acceleration = {0.0f, 0.02f};

@@ -225,7 +225,7 @@ bool DogRobot::ClimbOut() {
     // The robot stays behind as a block the hero can climb into again,
     // once he has had time to get clear of it.
     QuickTimeEventBlock* block = heroforms::Place(QuickTimeEventBlock(
-        static_cast<int32_t>(box.x), static_cast<int32_t>(box.y + 4.0f), QuickTimeEventBlock::kRobotEvent));
+        tarn::TruncateToInt(box.x), tarn::TruncateToInt(box.y + 4.0f), QuickTimeEventBlock::kRobotEvent));
     if (block)
         block->startDelay = kBlockDelay;
     return true;

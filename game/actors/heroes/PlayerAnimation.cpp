@@ -3,6 +3,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/input/InputManager.h"
+#include "engine/math/SafeInt.h"
 #include "game/actors/heroes/Player.h"
 #include "game/world/GameWideState.h"
 #include "objects/ObjectSound.h"
@@ -14,7 +15,7 @@ constexpr int32_t kPetStrokesAgain = 8;
 
 // Sheets are drawn at whole pixels.
 int32_t Pixel(float value) {
-    return static_cast<int32_t>(value);
+    return tarn::TruncateToInt(value);
 }
 }  // namespace
 
@@ -78,13 +79,15 @@ void Player::Render() {
         if (visible) {
             const int32_t frame = forcedSprite ? forcedFrame : animFrame;
             const int32_t row = forcedSprite ? forcedRow : animRow;
-            sheet.SetClip(frame * 16, row * 32, 16, 32);
+            // A script may force any frame and row: their cell wraps as a
+            // word does.
+            sheet.SetClip(tarn::WrappingMultiply(frame, 16), tarn::WrappingMultiply(row, 32), 16, 32);
             sheet.SetFlip(flip);
             int32_t x = Pixel(left - 4.0f);
             int32_t y = Pixel(top - 15.0f - (onDash ? 8.0f : 0.0f));
             if (iceTime > 0.0f && shakeTime > 0.0f) {
-                x += std::rand() % 3 - 1;
-                y += std::rand() % 3 - 1;
+                x = tarn::WrappingAdd(x, std::rand() % 3 - 1);
+                y = tarn::WrappingAdd(y, std::rand() % 3 - 1);
             }
             sheet.Render(x, y, 0.0);
         }
@@ -124,19 +127,19 @@ void Player::IdlePlay() {
             petStrokes -= 1;
             if (petStrokes <= 0) {
                 PlaySoundAtObject(this, kPetSound, 100.0f, 1.0f, {});
-                SpawnAnimatedParticle(static_cast<int32_t>(box.x), static_cast<int32_t>(box.y - 16.0f), 0.0f, -0.5f, 5,
+                SpawnAnimatedParticle(tarn::TruncateToInt(box.x), tarn::TruncateToInt(box.y - 16.0f), 0.0f, -0.5f, 5,
                                       1.0f, 0, kHeartFx);
                 petStrokes = kPetStrokesAgain;
             }
         }
     }
     petLastX = mouse.x;
-    const int32_t mouseY = static_cast<int32_t>(mouse.y);
+    const int32_t mouseY = tarn::TruncateToInt(mouse.y);
     if (input.IsMousePressed(1) && mouseY >= rules.noseY[0] && mouseY <= rules.noseY[1]) {
-        const int32_t x = static_cast<int32_t>(mouse.x);
+        const int32_t x = tarn::TruncateToInt(mouse.x);
         if (x == rules.noseX[side][0] || x == rules.noseX[side][1]) {
             PlaySoundAtObject(this, kPokeSound, 100.0f, 1.0f, {});
-            SpawnAnimatedParticle(static_cast<int32_t>(box.x), static_cast<int32_t>(box.y - 16.0f), 0.0f, 0.0f, 1, 4.0f,
+            SpawnAnimatedParticle(tarn::TruncateToInt(box.x), tarn::TruncateToInt(box.y - 16.0f), 0.0f, 0.0f, 1, 4.0f,
                                   0, kWarningFx);
         }
     }

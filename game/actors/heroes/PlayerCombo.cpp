@@ -63,7 +63,7 @@ void Player::StartCombo(GameObject* target) {
     attacking = false;
     combo.Reset();
     combo.target = target;
-    combo.originalX = static_cast<int32_t>(box.x);
+    combo.originalX = tarn::TruncateToInt(box.x);
     const Camera& camera = Camera::GetInstance();
     combo.originalCameraPosition = {camera.view.x, camera.view.y};
     combo.dir = lookDir;
@@ -80,7 +80,7 @@ void Player::ComboFrameReached() {
         game.comboState = 2;
         combo.started = combo.target ? combo.target->box.y : 0.0f;
         combo.playerStarted = box.y;
-        combo.originalX = static_cast<int32_t>(box.x);
+        combo.originalX = tarn::TruncateToInt(box.x);
         if (Rules().comboFacesRight)
             lookDir = 0;
     } else if (game.comboState == 5 && IsStrikeRow(animRow) && animFrame == 1 &&
@@ -297,7 +297,7 @@ void Player::ArriveAtComboTarget() {
     combo.randomKey = combo.GenerateKey();
     box.x = combo.posTarget.x;
     box.y = combo.posTarget.y;
-    combo.originalX = static_cast<int32_t>(box.x);
+    combo.originalX = tarn::TruncateToInt(box.x);
     combo.playerStarted = box.y;
 }
 

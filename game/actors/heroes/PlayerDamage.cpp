@@ -147,7 +147,7 @@ void Player::KnockBack(bool soft, int32_t amount) {
 }
 
 void Player::DeathEffect(const char* image) {
-    Particle* remains = SpawnAnimatedParticle(static_cast<int32_t>(box.x), static_cast<int32_t>(box.y - 16.0f), 0.0f,
+    Particle* remains = SpawnAnimatedParticle(tarn::TruncateToInt(box.x), tarn::TruncateToInt(box.y - 16.0f), 0.0f,
                                               0.0f, 1, 100.0f, 0, image);
     if (!remains)
         return;

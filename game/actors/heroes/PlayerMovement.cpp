@@ -267,7 +267,7 @@ void Player::JumpInput(GenericPoint<float>& move, bool& jumped) {
                 jumped = true;
                 PlayFlatSound(kJumpSound);
                 if (!onDash)
-                    SpawnAnimatedParticle(static_cast<int32_t>(box.x - 3.0f), static_cast<int32_t>(box.y + box.h - 4.0f),
+                    SpawnAnimatedParticle(tarn::TruncateToInt(box.x - 3.0f), tarn::TruncateToInt(box.y + box.h - 4.0f),
                                           0.0f, 0.0f, 3, 0.4f, 0, kJumpFx);
             }
             jumpCount += 1;
@@ -433,7 +433,7 @@ void Player::EncasedStep(float dt) {
                                      {{2.5f, -8.0f}, {-0.01f, 0.08f}},
                                      {{-2.5f, -8.0f}, {-0.01f, 0.08f}}};
     for (const Shard& shard : kShards) {
-        Particle* piece = SpawnAnimatedParticle(static_cast<int32_t>(box.x), static_cast<int32_t>(box.y), 0.0f, 0.0f,
+        Particle* piece = SpawnAnimatedParticle(tarn::TruncateToInt(box.x), tarn::TruncateToInt(box.y), 0.0f, 0.0f,
                                                 2, 0.5f, 6, kIceBreakFx);
         if (piece)
             piece->SetPatternMoveLineFriction(shard.speed, shard.friction);

@@ -83,7 +83,7 @@ void LuaMonster::Die(GameObject*) {
         pools->Create<HalfDead>(HalfDead(x, y, {kPieceSpeedX, kPieceSpeedY}, fxDeadMob, 1, fxDeadMobIsBig, false, 0));
         pools->Create<HalfDead>(HalfDead(x, y, {-kPieceSpeedX, kPieceSpeedY}, fxDeadMob, 0, fxDeadMobIsBig, false, 0));
     }
-    SpawnAnimatedParticle(static_cast<int32_t>(std::trunc(box.x + 4.0f)), static_cast<int32_t>(std::trunc(box.y + 4.0f)),
+    SpawnAnimatedParticle(tarn::TruncateToInt(std::trunc(box.x + 4.0f)), tarn::TruncateToInt(std::trunc(box.y + 4.0f)),
                           0.0f, 0.0f, kExplosionFrames, kExplosionFrameTime, 0, HalfDead::kExplosion);
     todo = kDeadState;
     sprY = 0;

@@ -81,10 +81,10 @@ void Turret::Attack() {
     const float muzzle = left ? 6.0f : 12.0f - box.w;
     const float speed = left ? -kBulletSpeed : kBulletSpeed;
     if (const ActorMakers::HeavyBulletMaker& fire = GetActorMakers().heavyBullet)
-        fire(static_cast<int32_t>(box.x - muzzle), static_cast<int32_t>(box.y - 1.0f), {speed, 0.0f}, this);
+        fire(tarn::TruncateToInt(box.x - muzzle), tarn::TruncateToInt(box.y - 1.0f), {speed, 0.0f}, this);
     const float flash = left ? 13.0f : 2.0f - box.w;
-    if (Particle* particle = SpawnAnimatedParticle(static_cast<int32_t>(box.x - flash),
-                                                   static_cast<int32_t>(box.y - 1.0f), 0.0f, 0.0f, 4, 1.0f, 0,
+    if (Particle* particle = SpawnAnimatedParticle(tarn::TruncateToInt(box.x - flash),
+                                                   tarn::TruncateToInt(box.y - 1.0f), 0.0f, 0.0f, 4, 1.0f, 0,
                                                    kFlash);
         particle && dir == 0)
         particle->sprite.SetFlip(SDL_FLIP_HORIZONTAL);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/camera/Camera.h"
+#include "engine/math/SafeInt.h"
 #include "game/actors/heroes/GenericPlayer.h"
 #include "game/world/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
@@ -107,7 +108,7 @@ void GameLevel::SetCameraTarget(GameObject* object, bool follow, bool wait, Gene
     camera.FollowNothing(follow);
     cameraTarget = object;
     secondCameraTarget = nullptr;
-    cameraKick = {static_cast<int>(kick.x), static_cast<int>(kick.y)};
+    cameraKick = {tarn::TruncateToInt(kick.x), tarn::TruncateToInt(kick.y)};
     cameraWait = wait;
     if (!object)
         return;
@@ -133,12 +134,12 @@ void GameLevel::StoreCheckpoint() {
     if (GameObject* hero = GameWide().currentPlayer) {
         const GenericPlayer* form = GetCurrentPlayer();
         const float lift = form && form->onDash ? 8.0f : 5.0f;
-        checkpoint.x = static_cast<int32_t>(hero->box.x);
-        checkpoint.y = static_cast<int32_t>(hero->box.y - lift);
+        checkpoint.x = tarn::TruncateToInt(hero->box.x);
+        checkpoint.y = tarn::TruncateToInt(hero->box.y - lift);
     }
     const Camera& camera = Camera::GetInstance();
-    checkpoint.limits[0] = static_cast<int32_t>(camera.minX);
-    checkpoint.limits[1] = static_cast<int32_t>(camera.minY);
-    checkpoint.limits[2] = static_cast<int32_t>(camera.maxX);
-    checkpoint.limits[3] = static_cast<int32_t>(camera.maxY);
+    checkpoint.limits[0] = tarn::TruncateToInt(camera.minX);
+    checkpoint.limits[1] = tarn::TruncateToInt(camera.minY);
+    checkpoint.limits[2] = tarn::TruncateToInt(camera.maxX);
+    checkpoint.limits[3] = tarn::TruncateToInt(camera.maxY);
 }

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/audio/Sound.h"
+#include "engine/math/SafeInt.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/ConfigManager.h"
 #include "engine/core/Game.h"
@@ -382,8 +383,8 @@ void GameLevel::ResetAfterDeath() {
         return;
     cameraRect.x = hero->box.x;
     cameraRect.y = hero->box.y;
-    camera.rect.x = static_cast<int>(hero->box.x - camera.view.w / 2.0f);
-    camera.rect.y = static_cast<int>(hero->box.y - camera.view.h / 2.0f);
+    camera.rect.x = tarn::TruncateToInt(hero->box.x - camera.view.w / 2.0f);
+    camera.rect.y = tarn::TruncateToInt(hero->box.y - camera.view.h / 2.0f);
     StepCamera(1.0f);
     hero->hurtFlag = true;
 }

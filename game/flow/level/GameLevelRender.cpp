@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "engine/camera/Camera.h"
+#include "engine/math/SafeInt.h"
 #include "engine/core/ConfigManager.h"
 #include "engine/image/TarnTexture.h"
 #include "engine/render/DrawBatch.h"
@@ -123,18 +124,18 @@ void GameLevel::RenderBackground() {
     const Camera& camera = Camera::GetInstance();
     const float width = static_cast<float>(w);
     const float offset = parallax == 0.0f ? 0.0f : std::fmod(parallax / 100.0f * camera.view.x, width);
-    const int y = static_cast<int>(backgroundY) % h;
+    const int y = tarn::TruncateToInt(backgroundY) % h;
     const bool scrolled = backgroundY != 0.0f;
     auto column = [&](int x) {
         background.Render(x, y, 0.0);
         if (scrolled)
             background.Render(x, y - h, 0.0);
     };
-    column(-static_cast<int>(offset));
+    column(-tarn::TruncateToInt(offset));
     if (offset == 0.0f)
         return;
     const float f = std::fmod(camera.view.x, 1.0f);
-    column(static_cast<int>(parallax > 0.0f ? width - offset - f + 2.0f : 2.0f - (width + offset + f)));
+    column(tarn::TruncateToInt(parallax > 0.0f ? width - offset - f + 2.0f : 2.0f - (width + offset + f)));
 }
 
 void GameLevel::RenderHud() {

@@ -1,6 +1,7 @@
 #include "game/flow/map/ActorFactories.h"
 
 #include "engine/log/Console.h"
+#include "engine/math/SafeInt.h"
 #include "game/actors/heroes/Player.h"
 #include "game/actors/heroes/PlayerRider.h"
 #include "game/actors/blocks/QuickTimeEventBlock.h"
@@ -39,7 +40,7 @@ ActorMakers DefaultActorMakers() {
     makers.players[2] = [](float x, float y) -> GameObject* { return MakeInCurrentState(PlayerRider(x, y)); };
     makers.placeholderBoss = [](float x, float y) -> GameObject* { return MakeInCurrentState(EmptyBoss(x, y)); };
     makers.trigger = [](float x, float y, const std::string& event) -> GameObject* {
-        return MakeInCurrentState(QuickTimeEventBlock(static_cast<int32_t>(x), static_cast<int32_t>(y), event));
+        return MakeInCurrentState(QuickTimeEventBlock(tarn::TruncateToInt(x), tarn::TruncateToInt(y), event));
     };
     // The shooting and brawling robots; both heavy names make the same one.
     makers.creatures["ranged"] = MakeCreature<Ranged>;
@@ -49,7 +50,7 @@ ActorMakers DefaultActorMakers() {
     makers.creatures["heavywall"] = MakeCreature<HeavyRanged>;
     makers.creatures["pyro"] = MakeCreature<PyroBot>;
     makers.missile = [](const MissileLaunch& m) -> GameObject* {
-        return MakeInCurrentState(Missile(static_cast<int32_t>(m.at.x), static_cast<int32_t>(m.at.y), m.launcher,
+        return MakeInCurrentState(Missile(tarn::TruncateToInt(m.at.x), tarn::TruncateToInt(m.at.y), m.launcher,
                                           m.target, {m.turnRate, m.speed}, m.angle, m.delay, m.homingTime,
                                           m.throughBlocks, m.large));
     };
@@ -96,7 +97,8 @@ GameObject* CreateCreature(int32_t x, int32_t y, const std::string& name, int32_
     const float py = 16.0f * static_cast<float>(y);
     if (const auto found = makers.creatures.find(name); found != makers.creatures.end() && found->second)
         return found->second(px, py, s0, s1);
-    if (CallLuaGlobal("onMakeMonster", 16 * x, 16 * y, name, s0, s1) == 1)
+    // A script may name any cell: its pixel position wraps as a word does.
+    if (CallLuaGlobal("onMakeMonster", tarn::WrappingMultiply(x, 16), tarn::WrappingMultiply(y, 16), name, s0, s1) == 1)
         return nullptr;
     ConsoleWriteText("Unknow mob-string on map. Named [");
     ConsoleWriteText(name.c_str());

@@ -49,10 +49,16 @@ public:
     // The same reading, from the file's bytes.
     void LoadBytes(const uint8_t* data, size_t size);
     // Reads the tile animations and lists the cells that show an animated
-    // tile. A missing file gives none.
+    // tile. A missing file gives none, and so does a file whose records
+    // would list more than kMostAnimatedPlaces places (logged).
     void LoadTileConfig(const std::string& path);
-    // Advances every animated cell by the frame's time step.
+    // Advances every animated cell by the frame's time step. Each place
+    // costs the same whatever the number of records: the records that can
+    // fire for a tile are sorted out once, at load.
     void UpdateAnimatedTiles(float dt);
+    // A cell matching several records is listed once per record; beyond
+    // this many places in all a frame would take too long.
+    static constexpr size_t kMostAnimatedPlaces = size_t{1} << 20;
     // Draws the cells of a tile layer under the camera from the tileset,
     // one batch of quads on one texture.
     void RenderLayer(const Tileset& tileset, int layer);
@@ -100,4 +106,19 @@ private:
 
     // Layers drawn that the map does not have, each reported once.
     std::vector<int> reportedLayers;
+
+    // The records that can fire for one tile: those whose delay is below
+    // the delays of every earlier record of the tile, in file order, so
+    // their delays fall. At a given time the first record of the file that
+    // fires is the first of these whose delay is passed.
+    struct TileStep {
+        float delay;
+        int32_t next;
+    };
+    // The steps of all tiles, tile by tile; those of tile t are
+    // [stepStart[t], stepStart[t + 1]) for the tiles up to the highest
+    // that has records.
+    std::vector<TileStep> tileSteps;
+    std::vector<uint32_t> stepStart;
+    const TileStep* FiringStep(uint16_t tile, float time) const;
 };

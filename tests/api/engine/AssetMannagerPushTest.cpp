@@ -41,7 +41,7 @@ TEST(AssetMannagerPush, BeginGetsTheManagersTableAgainWhileBooked) {
     EXPECT_EQ(lua.Number("select('#', unpack(received))"), 1);
 }
 
-TEST(AssetMannagerPush, WithoutAStateTableOrAClassTableItPushesNil) {
+TEST(AssetMannagerPush, WithoutAStateTableItPushesNilAndWithoutTheClassGlobalItWorks) {
     ScriptHarness lua("function begin(manager) got = manager; calls = (calls or 0) + 1 end");
     AssetMannager manager;
     lua.Run("__REFS[0] = nil");
@@ -50,11 +50,10 @@ TEST(AssetMannagerPush, WithoutAStateTableOrAClassTableItPushesNil) {
     EXPECT_EQ(CountOf(log.Take(), "errrrr\n"), 1u);
     EXPECT_EQ(lua.Text("tostring(got) .. calls"), "nil1");
 
-    lua.Run("__REFS[0] = {}; AssetMannager = nil");
-    LogCapture noClass;
+    // The class table is kept where scripts cannot remove it.
+    lua.Run("__REFS[0] = {}; Kept = AssetMannager; AssetMannager = nil");
     CallLuaGlobal("begin", &manager);
-    EXPECT_EQ(CountOf(noClass.Take(), "No table AssetMannager\n"), 1u);
-    EXPECT_EQ(lua.Text("tostring(got) .. calls"), "nil2");
+    EXPECT_EQ(lua.Text("tostring(getmetatable(got) == Kept) .. calls"), "true2");
     EXPECT_EQ(lua_gettop(lua.L()), 0);
 }
 

@@ -126,3 +126,24 @@ TEST(CameraBindings, FollowsAnObjectUntilToldOtherwise) {
     centre = CentreAfterStep();
     EXPECT_FLOAT_EQ(centre.x, 1.0f);
 }
+
+TEST(CameraBindings, SizesAndPlacesFromScriptsStayWithinTheIntRange) {
+    ScriptHarness lua("", kStartScreen);
+    lua.Run("g_camera.Initiate()");
+    // Sizes beyond the range, infinite or no number: held at the range's
+    // ends (no number counts as 0), however often the size is set.
+    lua.Run("for i = 1, 3 do g_camera.Resize({x = 1/0, y = -2^53}) end");
+    EXPECT_EQ(View().rect.w, INT_MAX);
+    EXPECT_EQ(View().rect.h, -INT_MAX);
+    EXPECT_EQ(View().renderZone.w, INT_MAX);
+    lua.Run("g_camera.Resize({x = 0/0, y = 2^31})");
+    EXPECT_EQ(View().rect.w, 0);
+    EXPECT_EQ(View().rect.h, INT_MAX);
+    // A followed rectangle far away, with an offset at the range's end.
+    lua.Run("g_camera.SetOffsetFollow({x = 2^40, y = -2^40}); g_camera.Resize({x = 160, y = 144})");
+    lua.Run("g_camera.UnlockLimits(); g_camera.SetFollowRect(2^60, -1/0, 5, 5); g_camera.SetFollowOnRect(false)");
+    Camera::GetInstance().Update(0.1f);
+    EXPECT_EQ(View().rect.x, INT_MAX);
+    EXPECT_EQ(View().rect.y, -INT_MAX);
+    EXPECT_EQ(lua.Text("tostring(g_camera.GetPosition().x > 0)"), "true");
+}

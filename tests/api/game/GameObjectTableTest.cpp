@@ -91,7 +91,7 @@ TEST(GameObjectTable, TablesShareWhatTheyCanAndAllTheirHandlesAreCleared) {
     log.Take();
 }
 
-TEST(GameObjectTable, WithoutAStateTableOrAClassTheProgramGoesOn) {
+TEST(GameObjectTable, WithoutAStateTableOrTheClassGlobalTheProgramGoesOn) {
     ScriptHarness lua;
     RegisterHandOut();
     Probe probe(4, 5);
@@ -105,15 +105,16 @@ TEST(GameObjectTable, WithoutAStateTableOrAClassTheProgramGoesOn) {
     EXPECT_TRUE(lua_isnil(lua.L(), -1));
     lua_settop(lua.L(), 0);
     EXPECT_EQ(CountOf(log.Take(), "errrrr\n"), 1u);
-    lua.Run("__REFS[0] = {}; GameObject = nil");
-    LogCapture noClass;
-    PushGameObject(lua.L(), &probe, "GameObject");
-    EXPECT_EQ(lua_gettop(lua.L()), 1);
-    EXPECT_TRUE(lua_isnil(lua.L(), -1));
-    lua_settop(lua.L(), 0);
-    EXPECT_EQ(CountOf(noClass.Take(), "No table GameObject\n"), 1u);
-    // Nothing was booked by the failed pushes.
+    lua.Run("__REFS[0] = {}");
+    // Nothing was booked by the failed push.
     EXPECT_EQ(lua.Text("tostring(next(__REFS[0]))"), "nil");
+    // Without the class's global the push still gives a whole table: the
+    // class table is kept where scripts cannot remove it.
+    lua.Run("Kept = GameObject; GameObject = nil");
+    PushGameObject(lua.L(), &probe, "GameObject");
+    lua_setfield(lua.L(), LUA_GLOBALSINDEX, "pushed");
+    EXPECT_EQ(lua.Text("tostring(getmetatable(pushed) == Kept)"), "true");
+    EXPECT_EQ(lua.Number("pushed:GetX()"), 4);
 }
 
 TEST(GameObjectTable, VectorsKeepTheirOrder) {

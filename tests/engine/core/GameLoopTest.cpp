@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <stdexcept>
+
 #include "engine/core/Game.h"
 #include "engine/core/StartFlags.h"
 #include "engine/io/BasePath.h"
@@ -256,4 +258,21 @@ TEST(GameLoopDeathTest, OnLoadRefusingEndsWithCodeOne) {
             Game::Engine().Begin();
         },
         testing::ExitedWithCode(1), "");
+}
+
+TEST(GameLoop, AFrameThatThrowsEndsWithALineAndTheNextOneRuns) {
+    Engine engine(kWindowOnly);
+    Game& game = Game::Engine();
+    RecordingState* a = engine.Make("A");
+    a->onUpdate = [](RecordingState& self) {
+        if (self.frameCounter == 2)
+            throw std::runtime_error("out of luck");
+    };
+    game.PushState(a);
+    game.Begin();
+    engine.Steps(1);
+    const std::string log = tarn::test::CapturedStdout([&] { EXPECT_EQ(engine.Steps(1), (Journal{"A.Update"})); });
+    EXPECT_NE(log.find("[Game::Step] The frame failed: out of luck\n"), std::string::npos) << log;
+    EXPECT_EQ(engine.Steps(1), (Journal{"A.Update", "A.Render"}));
+    EXPECT_FALSE(game.ShouldQuit());
 }

@@ -206,3 +206,17 @@ TEST(Animation, DrawsItsCellIntoTheSprite) {
     EXPECT_EQ(PixelAt(picture, 40, 20), FrameColor(6));
     EXPECT_EQ(PixelAt(picture, 48, 20), kMarker);
 }
+
+TEST(Animation, CountersScriptsSetToTheEdgeWrapAsWordsDo) {
+    Animation animation;
+    animation.canRepeat = true;
+    animation.SetAnimation(0, 2, 1.0f);
+    animation.sprX = INT32_MAX;  // scripts write it as an unsigned field
+    animation.loops = INT32_MAX;
+    animation.repeatsLeft = INT32_MIN;
+    animation.Update(1.0f);
+    // The column wrapped past the frame count: the row starts over.
+    EXPECT_EQ(animation.sprX, 0);
+    EXPECT_EQ(animation.loops, INT32_MIN);
+    EXPECT_EQ(animation.repeatsLeft, INT32_MAX);
+}

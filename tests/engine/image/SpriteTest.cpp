@@ -254,3 +254,17 @@ TEST(Sprite, TruncationHoldsOutOfRangeValues) {
     EXPECT_EQ(tarn::TruncateToInt(-1e30), -INT_MAX);
     EXPECT_EQ(tarn::TruncateToInt(std::nan("")), 0);
 }
+
+TEST(Sprite, CountersScriptsSetToTheEdgeWrapAsWordsDo) {
+    Sprite sprite = Sheet(4);
+    sprite.SetFrame(0, INT32_MAX);
+    sprite.ResetAnimation(true);
+    EXPECT_EQ(sprite.GetFrame().y, static_cast<float>(INT32_MIN));
+    sprite.SetFrameCount(INT32_MAX);
+    sprite.SetFrame(INT32_MAX - 1, 0);
+    sprite.loopCount = INT32_MAX;
+    sprite.Update(1.0f);
+    // The last column passed: a pass more, from the first column.
+    EXPECT_EQ(sprite.GetFrame().x, 0.0f);
+    EXPECT_EQ(sprite.loopCount, INT32_MIN);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <filesystem>
 
@@ -86,6 +88,16 @@ TEST(FileReader, CopyDataAndReadAllFromRW) {
     EXPECT_EQ(all[5], 0);
     SDL_RWclose(rw);
     EXPECT_FALSE(ReadAllFromRW(nullptr, length));
+
+    // A stream that claims more than any file of the game holds is not read
+    // whole, and asks for no such buffer.
+    SDL_RWops* boasting = SDL_AllocRW();
+    boasting->size = [](SDL_RWops*) -> Sint64 { return INT64_MAX; };
+    boasting->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return 0; };
+    boasting->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    EXPECT_FALSE(ReadAllFromRW(boasting, length));
+    EXPECT_EQ(length, 0u);
+    SDL_FreeRW(boasting);
 }
 
 TEST(FileReader, MissingFilesAndFolders) {
@@ -95,10 +107,14 @@ TEST(FileReader, MissingFilesAndFolders) {
         std::string logged;  // printf pattern with the full path as %s
     };
     std::filesystem::create_directories(GetBasePath("adir"));
+    // A pipe is no file: opening it must neither wait for a writer nor read.
+    ASSERT_EQ(::mkfifo(GetBasePath("apipe").c_str(), 0600), 0);
     const Case cases[] = {
         {"missing.txt", true, "Cannost locate %s\n"},
         {"missing.txt", false, ""},
         {"adir", true, "File %s is a dir\n"},
+        {"", true, "File %s is a dir\n"},  // the base folder itself
+        {"apipe", true, "Cannost locate %s\n"},
         {"ui:missing.txt", true, "Cannost locate %s\n"},  // colon at index 2: a plain path
     };
     for (const Case& c : cases) {
@@ -109,6 +125,24 @@ TEST(FileReader, MissingFilesAndFolders) {
         EXPECT_EQ(testing::internal::GetCapturedStdout(), expected) << c.path;
         EXPECT_FALSE(reader.IsOpen());
     }
+}
+
+TEST(FileReader, OnlyRegularFilesOpenAsStreams) {
+    tarn::test::WriteText("plain.txt", "abc");
+    std::filesystem::create_directories(GetBasePath("afolder"));
+    ASSERT_EQ(::mkfifo(GetBasePath("afifo").c_str(), 0600), 0);
+    SDL_RWops* plain = OpenRegularFile(GetBasePath("plain.txt"));
+    ASSERT_NE(plain, nullptr);
+    uint64_t length = 0;
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(ReadAllFromRW(plain, length).get())), "abc");
+    SDL_RWclose(plain);
+    const std::pair<std::string, std::string> refused[] = {
+        {"afolder", " is a folder"}, {"", " is a folder"}, {"afifo", " is no regular file"}};
+    for (const auto& [name, why] : refused) {
+        EXPECT_EQ(OpenRegularFile(GetBasePath(name)), nullptr) << name;
+        EXPECT_EQ(std::string(SDL_GetError()), GetBasePath(name) + why);
+    }
+    EXPECT_EQ(OpenRegularFile(GetBasePath("missing.txt")), nullptr);
 }
 
 TEST(FileReader, AddressRule) {

@@ -233,14 +233,31 @@ TEST(SaveSlot, TheGameIsMarkedFinishedOnce) {
 }
 
 TEST(SaveSlot, AMarkThatCannotBeWrittenIsNoMark) {
-    // "saves" is a file: no folder, no marker.
+    // "saves" is a file: no folder, no marker, and a line that says so.
     tarn::test::WriteText("saves", "not a folder");
-    EXPECT_FALSE(SaveSlot::MarkGameFinished());
+    const std::string log = tarn::test::CapturedStdout([] { EXPECT_FALSE(SaveSlot::MarkGameFinished()); });
+    EXPECT_NE(log.find("The finished-game marker saves/owo.sv cannot be saved\n"), std::string::npos) << log;
     EXPECT_FALSE(SaveSlot::HasFinishedGame());
     // Another file at the marker's place is no mark either.
     fs::remove(GetBasePath("saves"));
     tarn::test::WriteText("saves/owo.sv", "something else");
     EXPECT_FALSE(SaveSlot::HasFinishedGame());
+}
+
+TEST(SaveSlot, AWriteRemovesTheTemporariesKilledWritesLeft) {
+    // A save killed before its rename leaves its temporary; the next write
+    // of any file there removes every such leftover, and nothing else.
+    tarn::test::WriteText("saves/3.sv.new", "half a save");
+    tarn::test::WriteText("saves/owo.sv.new", "half a mark");
+    tarn::test::WriteText("saves/notes.new", "not a temporary of ours");
+    fs::create_directories(GetBasePath("saves/9.sv.new"));
+    ASSERT_TRUE(SaveSlot::Write(1));
+    EXPECT_FALSE(fs::exists(GetBasePath("saves/3.sv.new")));
+    EXPECT_FALSE(fs::exists(GetBasePath("saves/owo.sv.new")));
+    EXPECT_FALSE(fs::exists(GetBasePath("saves/1.sv.new")));
+    EXPECT_TRUE(fs::exists(GetBasePath("saves/notes.new")));
+    EXPECT_TRUE(fs::is_directory(GetBasePath("saves/9.sv.new")));
+    EXPECT_TRUE(SaveSlot::IsValid(1));
 }
 
 TEST(SaveSlot, TheProgressSaveSetsTheLevelsFlagAndWritesTheSlot) {

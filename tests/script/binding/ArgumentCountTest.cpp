@@ -76,12 +76,13 @@ TEST(ArgumentCount, CallsGoOnWithWhatTheReadersGive) {
     EXPECT_EQ(lua.Number("w:Is(1, 2, 7) and 1 or 0"), 1);
     lua.Run("w:Set(1, 9)");
     EXPECT_EQ(lua.Number("w:Get()"), 9);
-    // Missing values read as nil at their own position, never below the
-    // call's arguments: the object table is not an argument.
-    EXPECT_EQ(lua.Number("t.pair(4)"), 40);
+    // Too few values fill the last parameters; the leading ones read as nil
+    // (named by their own position), never below the call's arguments: the
+    // object table is not an argument.
+    EXPECT_EQ(lua.Number("t.pair(4)"), 4);
     EXPECT_EQ(lua.Number("w:Sum()"), 0);
     const std::string text = log.Take();
-    EXPECT_NE(text.find("[LuaBase][Warning]Argument 2 is nil on pair\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[LuaBase][Warning]Argument 1 is nil on pair\n"), std::string::npos) << text;
     const size_t last = text.find("[LuaBase][Warning]Argument 3 is nil on Sum\n");
     ASSERT_NE(last, std::string::npos) << text;
     EXPECT_NE(text.find("[LuaBase][Warning]Argument 2 is nil on Sum\n", last), std::string::npos) << text;

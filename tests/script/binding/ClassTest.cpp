@@ -1,6 +1,9 @@
 // Class tables, member calls and the lifetime of objects made by scripts.
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
+
 #include "engine/core/Game.h"
 #include "tests/script/binding/BindingFixtures.h"
 
@@ -190,5 +193,27 @@ TEST(Class, BoundCallsLeaveTheStackAsFound) {
     LogCapture log;
     EXPECT_EQ(CallLuaGlobal("loop"), 1);
     log.Take();
+    EXPECT_EQ(lua_gettop(lua.L()), 0);
+}
+
+TEST(Class, ExceptionsOfNativeCodeBecomeLuaErrors) {
+    ScriptHarness lua;
+    RegisterWidget();
+    RegisterMethod<Widget>("Widget", "Fail", [](Widget*, int) -> int { throw std::runtime_error("out of luck"); });
+    CreateGlobalTable("t");
+    RegisterTableFunction("t", "fail", [](int) { throw std::bad_alloc(); });
+    RegisterClass<Gadget>("Gadget", [](lua_State*) -> Gadget* { throw std::length_error("too long"); });
+    lua.Run("w = Widget()");
+    const int alive = Widget::alive;
+    const std::pair<const char*, const char*> cases[] = {
+        {"t.fail(1)", "[LUA]fail failed: std::bad_alloc"},
+        {"w:Fail(2)", "[LUA]Fail failed: out of luck"},
+        {"Gadget()", "too long"},
+    };
+    for (const auto& [call, error] : cases)
+        EXPECT_NE(TryRun(lua.L(), call).find(error), std::string::npos) << call;
+    // Lua and the objects go on.
+    EXPECT_EQ(lua.Number("w:Get()"), 7);
+    EXPECT_EQ(Widget::alive, alive);
     EXPECT_EQ(lua_gettop(lua.L()), 0);
 }

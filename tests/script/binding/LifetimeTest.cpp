@@ -102,3 +102,33 @@ TEST(Lifetime, ReleaseAtCountZeroDoesNothing) {
     EXPECT_EQ(CountedWidget::deleted, 0);
     delete widget;
 }
+
+TEST(Lifetime, AnObjectScriptsNeverDeleteGoesOnceNoScriptReachesIt) {
+    ScriptHarness lua;
+    RegisterClass<Widget>("Widget", [](lua_State*) {
+        Widget* widget = new CountedWidget();
+        MasterGC<Widget>::KeepUntilCollected(widget);
+        return widget;
+    });
+    RegisterMethod<Widget>("Widget", "Get", &Widget::Get);
+    const int deleted = CountedWidget::deleted;
+    // Destroy, however often, only lowers the count: the object still works.
+    lua.Run("held = Widget(); held:destroy(); held:destroy(); held:destroy()");
+    lua.Run("collectgarbage(); collectgarbage()");
+    EXPECT_EQ(lua.Number("held:Get()"), 7);
+    EXPECT_EQ(CountedWidget::deleted, deleted);
+    // Still booked in __REFS: reachable, so kept.
+    lua.Run("local w = Widget(); collectgarbage(); collectgarbage()");
+    EXPECT_EQ(CountedWidget::deleted, deleted);
+    // Once nothing reaches a table any more Lua collects it, and the object
+    // goes with it: made every frame, objects do not pile up.
+    lua.Run("ClearInstances(0); held = nil");
+    lua.Run("for i = 1, 100 do local w = Widget(); w:destroy() end");
+    lua.Run("collectgarbage(); collectgarbage()");
+    EXPECT_EQ(CountedWidget::deleted, deleted + 102);
+    EXPECT_TRUE(MasterGC<Widget>::References().empty());
+    // Those still reachable go when Lua closes.
+    lua.Run("a = Widget(); b = Widget(); b:destroy()");
+    Game::Engine().Close();
+    EXPECT_EQ(CountedWidget::deleted, deleted + 104);
+}

@@ -83,6 +83,8 @@ TEST(Reader, TableOfValuesAndWarnings) {
         {"t.flag(false)", "false", "", false},
         {"t.flag(nil)", "false", "[LuaBase][Warning]Argument 1 is nil on flag", false},
         {"t.flip(1)", "1", "", false},
+        {"t.flip(7)", "3", "", false},  // only the two flip bits count
+        {"t.flip(2^31)", "3", "", false},
         {"t.flip()", "0", "[LuaBase][Warning]Argument 1 is nil on flip", true},
         {"t.point({x = 1, y = 2, z = 9})", "1,2", "", false},
         {"t.point({y = 2})", "0,2", "", false},
@@ -135,11 +137,13 @@ TEST(Reader, NilWarningCountsTheStackAtItsSlot) {
     CreateGlobalTable("t");
     RegisterTableFunction("t", "three", [](float, float, float) {});
     LogCapture log;
+    // The two values fill the last two parameters: the third reads the nil
+    // given, the first has no value at all.
     lua.Run("t.three(1, nil)");
     const std::string text = log.Take();
-    const size_t third = text.find("[LuaBase][Warning]Argument 3 is nil on three\n");
+    const size_t third = text.find("[LuaBase][Warning]Argument 2 is nil on three\n");
     ASSERT_NE(third, std::string::npos) << text;
-    EXPECT_NE(text.find("[LuaBase][Warning]Argument 2 is nil on three\n", third), std::string::npos) << text;
+    EXPECT_NE(text.find("[LuaBase][Warning]Argument 1 is nil on three\n", third), std::string::npos) << text;
 }
 
 TEST(Reader, TableReadersLeaveTheWalkedTableIntact) {
@@ -172,6 +176,10 @@ TEST(Reader, ObjectsByValue) {
         {"t.widget(g)", 7, "[LuaBase][Warning] Type base is not class tarn::test::Widget Instead is class tarn::test::Gadget."},
         {"t.widget({type = 'class tarn::test::Widget'})", 7, "[LuaBase][Warning] __self is not in the table"},
         {"t.widget({__self = 5})", 7, "No obj"},
+        // Userdata that are no handles of ours hold no object, whatever
+        // their size: nothing is read out of them.
+        {"t.widget({__self = newproxy(), type = 'class tarn::test::Widget'})", 7, "No obj"},
+        {"t.widget({__self = io.stdout, type = 'class tarn::test::Widget'})", 7, "No obj"},
         {"t.widget(nil)", 7, "[LuaBase][Warning]Argument 1 is nil on widget"},
         {"t.widget(3)", 7, "[LuaBase][Warning][widget->class tarn::test::Widget]Undefined type. Returning as number."},
     };

@@ -33,33 +33,52 @@ TEST(RegisterObject, NullObjectRaisesInsideACallAndGivesNilOutside) {
     EXPECT_EQ(CountOf(log.Take(), "[LUA] on RegisterObject, null reference.\n"), 1u);
 }
 
-TEST(RegisterObject, NoStateTableOrNoClassTableGivesNilAndCountsNothing) {
+TEST(RegisterObject, WithoutAStateTableACallFailsAndNativeCodeGetsNil) {
     ScriptHarness lua;
     RegisterWidget();
     Widget widget;
     CreateGlobalTable("t");
     RegisterTableFunction("t", "give", [&widget] { RegisterObject<Widget>(SharedLuaState(), &widget, "Widget", true); });
-    struct Case {
-        const char* setup;
-        const char* line;
-    };
-    const Case cases[] = {
-        {"__REFS[0] = nil", "errrrr\n"},
-        {"__REFS = nil", "errrrr\n"},
-        {"__REFS = {[0] = {}}; Widget = nil", "No table Widget\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.setup);
-        lua.Run(c.setup);
+    for (const char* setup : {"__REFS[0] = nil", "__REFS = nil", "__REFS = 5"}) {
+        SCOPED_TRACE(setup);
+        lua.Run(setup);
         LogCapture log;
-        // Inside a call and from native code alike.
-        EXPECT_EQ(lua.Text("tostring(t.give(1, 2))"), "nil");
+        // Inside a call: Lua's error for indexing a nil value, raised to
+        // the script.
+        EXPECT_NE(TryRun(lua.L(), "t.give(1, 2)").find("attempt to index a nil value"), std::string::npos);
+        // From native code, outside any protected call: a line and nil.
         RegisterObject<Widget>(lua.L(), &widget, "Widget", true);
         EXPECT_EQ(lua_gettop(lua.L()), 1);
         EXPECT_TRUE(lua_isnil(lua.L(), -1));
         lua_settop(lua.L(), 0);
-        EXPECT_EQ(CountOf(log.Take(), c.line), 2u);
+        EXPECT_EQ(CountOf(log.Take(), "errrrr\n"), 1u);
         EXPECT_EQ(MasterGC<Widget>::EntryOf(&widget).count, 0);
+    }
+    // A constructor fails the same way, and deletes what its factory made.
+    const int alive = Widget::alive;
+    EXPECT_NE(TryRun(lua.L(), "Widget()").find("attempt to index a nil value"), std::string::npos);
+    EXPECT_EQ(Widget::alive, alive);
+}
+
+TEST(RegisterObject, AClassWhoseGlobalWasReplacedStillMakesWholeObjects) {
+    ScriptHarness lua;
+    RegisterWidget();
+    static Widget widget;
+    CreateGlobalTable("t");
+    RegisterTableFunction("t", "give", [] { RegisterObject<Widget>(SharedLuaState(), &widget, "Widget", true); });
+    const int alive = Widget::alive;
+    // The class table a script kept, the global replaced by anything.
+    for (const char* replacement : {"5", "'str'", "nil", "{}"}) {
+        SCOPED_TRACE(replacement);
+        lua.Run(std::string("W = W or Widget; Widget = ") + replacement);
+        lua.Run("made = W(); made:Set(3); handed = t.give()");
+        EXPECT_EQ(lua.Number("made:Get()"), 3);
+        EXPECT_EQ(lua.Text("tostring(getmetatable(made) == W and getmetatable(handed) == W)"), "true");
+        EXPECT_EQ(lua.Text("tostring(getmetatable(made.__self) == W)"), "true");
+        EXPECT_EQ(Widget::alive, alive + 1);
+        // Its collector is still the class's: the object is freed.
+        lua.Run("made:destroy(); made = nil; handed = nil; collectgarbage(); collectgarbage()");
+        EXPECT_EQ(Widget::alive, alive);
     }
 }
 

@@ -131,6 +131,8 @@ TEST(MapSource, MistakesNameTheirLine) {
         {"", "line 0: no size line"},
         {"tiles\n", "line 1: the size line must come first"},
         {"size 0 4\n", "line 1: width and height must be 1 to 65535"},
+        {"# a comment\nsize 65535 65535\n", "line 2: 65535 x 65535 cells are more than the 1048576 a map may hold"},
+        {"size 1025 1024\n", "line 1: 1025 x 1024 cells are more than the 1048576 a map may hold"},
         {"size 2 2\nsize 2 2\n", "line 2: a second size line"},
         {"size 2 1\ntiles\n1 2 3\n", "line 3: a tile row of 3 numbers, not 2"},
         {"size 2 1\ntiles\n1 70000\n", "line 3: the tile \"70000\" is not a number 0 to 65535"},
@@ -154,6 +156,14 @@ TEST(MapSource, MistakesNameTheirLine) {
         std::string error;
         EXPECT_FALSE(kelp::ParseMapSource(c.source, map, error)) << c.source;
         EXPECT_EQ(error, c.error) << c.source;
+    }
+}
+
+TEST(MapSource, SizesUpToTheBoundAreTaken) {
+    for (const char* source : {"size 1024 1024\n", "size 65535 16\n", "size 16 65535\n"}) {
+        TileMapFile map;
+        std::string error;
+        EXPECT_TRUE(kelp::ParseMapSource(source, map, error)) << source << error;
     }
 }
 

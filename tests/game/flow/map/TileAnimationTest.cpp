@@ -129,3 +129,53 @@ TEST(TileAnimation, MissingFileGivesNoAnimations) {
     loaded.map.UpdateAnimatedTiles(5.0f);
     EXPECT_EQ(Tiles(loaded.map), std::vector<int>{5});
 }
+
+TEST(TileAnimation, TheFirstRecordOfTheFileWhoseDelayIsPassedFires) {
+    // Records of one tile in file order with the delays 5, 3, 7, 1 and one
+    // that is no number: at each time the first passed one in file order
+    // turns the tile, the others never do.
+    const char* records = "5=50,5;\n5=30,3;\n5=70,7;\n5=10,1;\n5=99,nan;\n";
+    const std::pair<float, int> cases[] = {
+        {0.1f, 5}, {1.5f, 10}, {3.5f, 30}, {5.5f, 50}, {7.5f, 50}, {100.0f, 50},
+    };
+    for (const auto& [time, shown] : cases) {
+        LoadedMap loaded;
+        LoadInto(loaded, RowMap({5}), records);
+        // One cell, listed once per record of its tile.
+        ASSERT_EQ(loaded.map.animatedCells.size(), 5u);
+        // The first of them takes the cell's time to `time` at once; the
+        // tiles turned to have no records.
+        loaded.map.UpdateAnimatedTiles(time);
+        EXPECT_EQ(Tiles(loaded.map), std::vector<int>{shown}) << time;
+    }
+}
+
+TEST(TileAnimation, RecordsOfIdsNoTileCanHoldMatchNothing) {
+    LoadedMap loaded;
+    LoadInto(loaded, RowMap({5, 0}), "-65531=6,1;\n65541=6,1;\n-1=6,1;\n");
+    EXPECT_EQ(loaded.map.tileAnimations.size(), 3u);
+    EXPECT_TRUE(loaded.map.animatedCells.empty());
+}
+
+TEST(TileAnimation, AFileThatWouldListTooManyPlacesIsRefused) {
+    // Every record of tile 5 lists each of the 256 cells once more.
+    const size_t records = GameMap::kMostAnimatedPlaces / 256 + 1;
+    std::string text;
+    for (size_t i = 0; i < records; ++i)
+        text += "5=6,1;\n";
+    LoadedMap loaded;
+    LoadInto(loaded, RowMap(std::vector<uint16_t>(256, 5)), text);
+    EXPECT_NE(loaded.log.find("[GameMap::LoadTileConfig] The tile animations of map.anim would move " +
+                              std::to_string(records * 256) + " places, more than " +
+                              std::to_string(GameMap::kMostAnimatedPlaces) + "; none is loaded"),
+              std::string::npos)
+        << loaded.log;
+    EXPECT_TRUE(loaded.map.tileAnimations.empty());
+    EXPECT_TRUE(loaded.map.animatedCells.empty());
+    loaded.map.UpdateAnimatedTiles(5.0f);
+    EXPECT_EQ(Tiles(loaded.map)[0], 5);
+    // One record fewer is taken.
+    LoadedMap taken;
+    LoadInto(taken, RowMap(std::vector<uint16_t>(256, 5)), text.substr(7));
+    EXPECT_EQ(taken.map.animatedCells.size(), (records - 1) * 256);
+}
