@@ -1,5 +1,8 @@
 #include "game/world/ComboStatus.h"
 
+#include "engine/input/ControlBinding.h"
+#include "engine/input/Controls.h"
+
 ComboStatus::ComboStatus() {
     Reset();
 }
@@ -22,4 +25,23 @@ void ComboStatus::Reset() {
     originalCameraPosition = {0.0f, 0.0f};
     rivalTimer = 0.0f;
     keyBag = RandomBag(kKeyCount);
+}
+
+int32_t PressedComboKey(bool withAttackKeys) {
+    int32_t key = -1;
+    if (Controls::IsPressed(kActionLeft))
+        key = 0;
+    if (Controls::IsPressed(kActionUp))
+        key = 2;
+    if (Controls::IsPressed(kActionRight))
+        key = 1;
+    if (Controls::IsPressed(kActionDown))
+        key = 3;
+    if (withAttackKeys) {
+        if (Controls::IsPressed(kActionA))
+            key = 4;
+        if (Controls::IsPressed(kActionX))
+            key = 5;
+    }
+    return key;
 }

@@ -57,3 +57,8 @@ struct ComboStatus {
     bool followDuringCombo = true;  // the camera follows the hero when the strikes begin
     bool pauseParticles = false;   // particles stand still while comboState is non-zero
 };
+
+// The combo key pressed this frame as combos number them (left 0, right 1,
+// up 2, down 3; with the attack keys, A 4 and X 5), a later one in the order
+// left, up, right, down, A, X winning; -1 for none.
+int32_t PressedComboKey(bool withAttackKeys);

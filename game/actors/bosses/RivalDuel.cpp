@@ -5,12 +5,11 @@
 #include <climits>
 
 #include "engine/audio/Sound.h"
-#include "engine/input/ControlBinding.h"
-#include "engine/input/Controls.h"
 #include "engine/log/Console.h"
 #include "engine/render/ScreenManager.h"
 #include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/bosses/Rival.h"
+#include "game/world/ComboStatus.h"
 #include "game/world/GameWideState.h"
 
 namespace {
@@ -100,16 +99,7 @@ void Rival::DuelKeys(float dt, GenericPlayer& hero) {
         combo.keyFrame += 1;
         combo.rivalTimer = kKeyStep;
     }
-    // The keys as the combo numbers them; a later one wins.
-    int32_t key = -1;
-    if (Controls::IsPressed(kActionLeft))
-        key = 0;
-    if (Controls::IsPressed(kActionUp))
-        key = 2;
-    if (Controls::IsPressed(kActionRight))
-        key = 1;
-    if (Controls::IsPressed(kActionDown))
-        key = 3;
+    const int32_t key = PressedComboKey(false);
     // Only the first press of an exchange counts.
     if (key >= 0 && !combo.AttackReady) {
         combo.AttackReady = true;

@@ -4,10 +4,9 @@
 #include <cmath>
 
 #include "engine/camera/Camera.h"
-#include "engine/input/ControlBinding.h"
-#include "engine/input/Controls.h"
 #include "game/actors/heroes/HeroCamera.h"
 #include "game/actors/heroes/Player.h"
+#include "game/world/ComboStatus.h"
 #include "game/world/GameWideState.h"
 #include "script/runtime/LuaCaller.h"
 
@@ -22,27 +21,6 @@ constexpr float kComboCameraSpeed = 32.0f;
 
 bool Alive(GameObject* target) {
     return target && !target->IsDead();
-}
-
-// The combo key pressed this frame, a later one in this order winning;
-// -1 for none.
-int32_t PressedKey(bool freeCombo) {
-    int32_t key = -1;
-    if (Controls::IsPressed(kActionLeft))
-        key = 0;
-    if (Controls::IsPressed(kActionUp))
-        key = 2;
-    if (Controls::IsPressed(kActionRight))
-        key = 1;
-    if (Controls::IsPressed(kActionDown))
-        key = 3;
-    if (freeCombo) {
-        if (Controls::IsPressed(kActionA))
-            key = 4;
-        if (Controls::IsPressed(kActionX))
-            key = 5;
-    }
-    return key;
 }
 
 // The strike rows follow the hit count; a free combo's sixth strike reaches
@@ -164,7 +142,7 @@ void Player::ComboDriver(float dt) {
         break;
     case 5: {
         if (Alive(target) && (combo.comboHits < kMaxHits || combo.isFreeCombo)) {
-            const int32_t key = PressedKey(combo.isFreeCombo);
+            const int32_t key = PressedComboKey(combo.isFreeCombo);
             if (key >= 0 && (combo.AttackReady || keyCooldown <= 0.0f)) {
                 if (!combo.isFreeCombo && key != combo.randomKey) {
                     game.comboState = 7;
