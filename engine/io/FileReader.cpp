@@ -59,22 +59,15 @@ bool FileReader::Open(const std::string& path, bool reportMissing, bool useBaseF
     size = 0;
     position = 0;
 
-    const bool address = IsResourceAddress(path);
     std::string plainPath = path;
-    if (address) {
+    if (IsResourceAddress(path))
         stream = ResourceManager::GetInstance().GetFile(path);
-    } else {
-        if (useBaseFolder)
-            plainPath = GetBasePath(path);
-        // Folders open as files on this platform; tell them apart first.
-        if (IsFolder(plainPath)) {
-            Console::GetInstance(true).PrintLine(Format("File %s is a dir", plainPath));
-            return false;
-        }
-        stream = OpenRegularFile(plainPath);
-    }
+    else if (useBaseFolder)
+        plainPath = GetBasePath(path);
 
+    // A plain path, or an address its package cannot give, opens as a file.
     if (!stream) {
+        // A folder opens as no file; it has a line of its own.
         if (IsFolder(plainPath)) {
             Console::GetInstance(true).PrintLine(Format("File %s is a dir", plainPath));
             return false;

@@ -135,10 +135,11 @@ void Text::RemakeTexture() {
         return;
     }
     // A line larger than any texture is drawn would take its pixels' memory
-    // for nothing (a long text at a large size: gigabytes).
+    // for nothing (a long text at a large size: gigabytes). It is measured
+    // as it is rendered, byte by byte as Latin-1.
     int measuredWidth = 0;
     int measuredHeight = 0;
-    if (TTF_SizeUTF8(font, text.c_str(), &measuredWidth, &measuredHeight) == 0 &&
+    if (TTF_SizeText(font, text.c_str(), &measuredWidth, &measuredHeight) == 0 &&
         (measuredWidth > kLargestLineSide || measuredHeight > kLargestLineSide)) {
         PrintTaggedF("Text::RemakeTexture", "[Warning] A line of %d x %d pixels is larger than can be drawn; it is not drawn",
                      measuredWidth, measuredHeight);

@@ -56,11 +56,14 @@ void WarnNullObject() {
     Console::GetInstance(true).PrintLine("[LUA] on RegisterObject, null reference.");
 }
 
-bool PushStateTableOrNil(lua_State* L, int base) {
+bool PushStateTableOrNil(lua_State* L, int base, bool raise) {
     PushStateObjects(L);
     if (lua_istable(L, base + 1))
         return true;
-    WarnNoStateTable();
+    if (raise)
+        RaiseAfterCall(kNoStateTableError);
+    else
+        WarnNoStateTable();
     lua_settop(L, base);
     lua_pushnil(L);
     return false;

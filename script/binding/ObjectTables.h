@@ -260,8 +260,9 @@ void PushNewObjectTable(lua_State* L, T* object, const std::string& className, i
 int PushObjectMetatable(lua_State* L, const std::string& className, bool pushClass, int base);
 
 // Pushes __REFS[current state] (at base + 1, the stack's top); false, with
-// nil there instead after "errrrr", when the current state has no table.
-bool PushStateTableOrNil(lua_State* L, int base);
+// nil there instead, when the current state has no table: after "errrrr",
+// or with `raise`, with kNoStateTableError raised after the running call.
+bool PushStateTableOrNil(lua_State* L, int base, bool raise = false);
 
 // With the current state's table at base + 1: replaces it with a new object
 // table for the object, booked in it under the object's id, or with nil
@@ -356,15 +357,6 @@ void RegisterObject(lua_State* L, T* object, const std::string& className, bool 
         lua_pushnil(L);
         return;
     }
-    PushStateObjects(L);
-    if (!lua_istable(L, base + 1)) {
-        lua_settop(L, base);
-        if (inCall)
-            RaiseAfterCall(kNoStateTableError);
-        else
-            WarnNoStateTable();
-        lua_pushnil(L);
-        return;
-    }
-    BookNewObjectTable(L, object, className, pushClass, base, true);
+    if (PushStateTableOrNil(L, base, inCall))
+        BookNewObjectTable(L, object, className, pushClass, base, true);
 }

@@ -171,8 +171,11 @@ t.case("SetText, alpha and an empty line", function()
 end)
 
 t.case("a line larger than can be drawn is not rendered, with one line saying so", function()
+  -- Lines are drawn byte by byte, as Latin-1: two bytes of UTF-8 are two
+  -- letters wide, and measured as such.
   for _, make in ipairs({function() return Text(string.rep("W", 1000), 100) end,
-                         function() return Text("W", 5000) end}) do
+                         function() return Text("W", 5000) end,
+                         function() return Text(string.rep("\195\169", 200), 24) end}) do
     g_test.Mark()
     local text = make()
     t.eq(t.logged("is larger than can be drawn; it is not drawn"), 1, "the warning\n" .. t.log())

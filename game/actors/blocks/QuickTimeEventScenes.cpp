@@ -110,7 +110,7 @@ void QuickTimeEventBlock::BikeRide(float dt) {
     case 3:
         if (BikePlayer* bike = CurrentBike(); bike && bike->box.x >= kRideStartX) {
             bike->box.x = kRideStartX;
-            heroforms::PlaceCamera(tarn::TruncateToInt(kRideStartX), tarn::TruncateToInt(bike->box.y));
+            heroforms::PlaceCamera(static_cast<int>(kRideStartX), tarn::TruncateToInt(bike->box.y));
             bike->autoDrive = 2;
             stateId = 4;
             stateTimer = 5.0f;
@@ -181,7 +181,7 @@ void QuickTimeEventBlock::Chase(float dt) {
     }
     // The two running frames take turns once a time unit.
     stateTimer -= dt;
-    ExtraX = tarn::TruncateToInt(std::lround((box.x - scratchX) * 0.8f));
+    ExtraX = tarn::TruncateToInt(std::round((box.x - scratchX) * 0.8f));
     if (ExtraX <= 32)
         ExtraY = ExtraX - 32;
     else if (ExtraX <= 128)

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/math/SafeInt.h"
 #include "engine/util/Random.h"
 #include "game/actors/heroes/GenericPlayer.h"
 #include "game/actors/blocks/BlockSupport.h"
@@ -62,12 +63,14 @@ void Rival::Rush(GenericPlayer& hero) {
         const float headX = CentreX(*this);
         const float nearX = std::clamp(headX, hero.box.x, hero.box.x + hero.box.w);
         const float nearY = std::clamp(box.y, hero.box.y, hero.box.y + hero.box.h);
-        const int32_t dx = static_cast<int32_t>(nearX - headX);
+        const int32_t dx = tarn::TruncateToInt(nearX - headX);
         const int32_t dy = tarn::TruncateToInt(nearY - box.y);
         float angle = std::atan2(static_cast<float>(dy), static_cast<float>(dx));
         if (angle < 0.0f)
             angle += 2.0f * kPi;
-        if (dx * dx + dy * dy <= 19600 && angle >= 3.9269907f && angle <= 5.497787f) {
+        // The square of a distance across a level passes an int.
+        const int64_t squared = int64_t{dx} * dx + int64_t{dy} * dy;
+        if (squared <= 19600 && angle >= 3.9269907f && angle <= 5.497787f) {
             Once(animation, 12, 2, 0.5f);
             timer = 1.7f;
             behaviorId = 73;

@@ -1,7 +1,5 @@
 #include "game/actors/monsters/LuaMonster.h"
 
-#include <cmath>
-
 #include "game/actors/blocks/BlockSupport.h"
 #include "game/world/GameWideState.h"
 #include "objects/binding/GameObjectTables.h"
@@ -83,7 +81,7 @@ void LuaMonster::Die(GameObject*) {
         pools->Create<HalfDead>(HalfDead(x, y, {kPieceSpeedX, kPieceSpeedY}, fxDeadMob, 1, fxDeadMobIsBig, false, 0));
         pools->Create<HalfDead>(HalfDead(x, y, {-kPieceSpeedX, kPieceSpeedY}, fxDeadMob, 0, fxDeadMobIsBig, false, 0));
     }
-    SpawnAnimatedParticle(tarn::TruncateToInt(std::trunc(box.x + 4.0f)), tarn::TruncateToInt(std::trunc(box.y + 4.0f)),
+    SpawnAnimatedParticle(tarn::TruncateToInt(box.x + 4.0f), tarn::TruncateToInt(box.y + 4.0f),
                           0.0f, 0.0f, kExplosionFrames, kExplosionFrameTime, 0, HalfDead::kExplosion);
     todo = kDeadState;
     sprY = 0;

@@ -64,5 +64,5 @@ void BulletBig::NotifyDamage(GameObject* source, int32_t) {
 }
 
 void BulletBig::Render() {
-    sprite.Render(blocks::ScreenX(box.x), blocks::ScreenY(box.y) - tarn::TruncateToInt(kBoxDrop), 0.0);
+    sprite.Render(blocks::ScreenX(box.x), blocks::ScreenY(box.y) - static_cast<int>(kBoxDrop), 0.0);
 }

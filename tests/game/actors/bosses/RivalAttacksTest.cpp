@@ -91,6 +91,8 @@ TEST(RivalAttacks, AHeroAboveIsAnsweredByTheAntiAirCut) {
         {"above, a little aside", -30.0f, -70.0f, true, false},
         {"up and well aside", -100.0f, -40.0f, false, false},
         {"straight above but too high", 3.0f, -160.0f, false, false},
+        // Far enough that the square of the distance passes an int.
+        {"straight above, far out of reach", 3.0f, -65536.0f, false, false},
     };
     StormWorld world;
     for (const Case& c : cases) {
