@@ -56,7 +56,7 @@ public:
         for (int32_t j = 0; j <= capacity; ++j) {
             T& object = items[j];
             object.poolIndex = j;
-            if (!object.IsDead())
+            if (!SlotIsDead(object))
                 object.NotifyInPool(this);
             if (object.typeNumber != typeId)
                 tarn::detail::LogPoolType(T::kTypeName, object.typeNumber, typeId);
@@ -65,14 +65,14 @@ public:
     }
 
     // Copies the object into the lowest free slot; null when none is free.
-    T* Add(T object) {
+    T* Add(const T& object) {
         if (!items) {
             tarn::detail::LogPoolFull(typeId, top, capacity);
             return nullptr;
         }
         for (int32_t i = 0; i < capacity; ++i) {
             T& slot = items[i];
-            if (!slot.IsDead())
+            if (!SlotIsDead(slot))
                 continue;
             // The slot's earlier object ends here: tables scripts kept of it
             // must not reach the new one.
@@ -109,7 +109,7 @@ public:
         const GenericRect<float> zone = CurrentUpdateZone();
         for (int32_t i = 0; i < count(); ++i) {
             T& object = items[i];
-            if (object.IsDead())
+            if (SlotIsDead(object))
                 continue;
             // The zone test comes first: it is cheaper than asking the
             // object, and the answer is the same either way.
@@ -124,7 +124,7 @@ public:
         const int32_t n = count();
         for (int32_t i = 0; i < n; ++i) {
             T& object = items[i];
-            if (object.IsDead())
+            if (SlotIsDead(object))
                 continue;
             if (!BoxMeetsZone(object.box, zone) && !object.canForceRender())
                 continue;
@@ -133,5 +133,10 @@ public:
     }
 
 private:
+    // Every slot holds a T itself, never a class derived from it, so T's
+    // own answer is the slot's: asked without the virtual call, a walk over
+    // the slots reads one member of each instead of its table of functions.
+    static bool SlotIsDead(T& object) { return object.T::IsDead(); }
+
     std::unique_ptr<T[]> items;
 };

@@ -108,7 +108,7 @@ void MakeDispatchers(lua_State* L) {
 
 }  // namespace
 
-FieldCall BeginFieldCall(lua_State* L, lua_Number stateKey, const std::string& field, const void* object,
+FieldCall BeginFieldCall(lua_State* L, lua_Number stateKey, std::string_view field, const void* object,
                          int extra) {
     FieldCall call;
     const int slot = kDispatcherSlot + (extra > kMostFixed ? kMostFixed + 1 : extra);

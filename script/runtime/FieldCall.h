@@ -9,7 +9,7 @@
 // table for the state) it is the bootstrap function that answers.
 #include <lua.hpp>
 
-#include <string>
+#include <string_view>
 
 namespace tarn::script {
 
@@ -23,7 +23,7 @@ struct FieldCall {
 };
 
 // `extra` is the number of arguments the caller pushes after the field.
-FieldCall BeginFieldCall(lua_State* L, lua_Number stateKey, const std::string& field, const void* object, int extra);
+FieldCall BeginFieldCall(lua_State* L, lua_Number stateKey, std::string_view field, const void* object, int extra);
 // After the extra arguments: the protected call with one result turned into
 // a result code (as FinishCodedCall; -2 also when there is no global
 // "CallFromField" function), the stack as before the call.

@@ -9,6 +9,7 @@
 #include <lua.hpp>
 
 #include <string>
+#include <string_view>
 
 #include "script/runtime/FieldCall.h"
 #include "script/runtime/LuaArgs.h"
@@ -55,9 +56,11 @@ int CallLuaGlobal(const std::string& name, const Args&... args) {
 // Calls the hook `field` of the object's table in the registry of the state
 // keyed `stateKey` (__REFS[stateKey][object]), through the bootstrap
 // function "CallFromField": the hook gets (self, args...). A missing object
-// table or hook answers 0.
+// table or hook answers 0. Hooks are called for every object every frame,
+// mostly by literal names: the name is only viewed, never copied into a
+// string of its own.
 template <typename... Args>
-int CallFromFieldIn(lua_Number stateKey, const std::string& field, const void* object, const Args&... args) {
+int CallFromFieldIn(lua_Number stateKey, std::string_view field, const void* object, const Args&... args) {
     lua_State* L = SharedLuaState();
     if (!L)
         return -2;
@@ -74,7 +77,7 @@ int CallFromFieldIn(lua_Number stateKey, const std::string& field, const void* o
 // The same in the registry of the state on top of the stack, where the
 // hooks of objects are kept.
 template <typename... Args>
-int CallFromField(const std::string& field, const void* object, const Args&... args) {
+int CallFromField(std::string_view field, const void* object, const Args&... args) {
     return CallFromFieldIn(tarn::script::CurrentStateKey(), field, object, args...);
 }
 

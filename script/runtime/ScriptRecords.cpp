@@ -17,8 +17,8 @@ const std::string& CurrentFunctionName() {
     return pointed ? *pointed : CopiedFunctionName();
 }
 
-void SetCurrentFunctionName(const std::string& name) {
-    CopiedFunctionName() = name;
+void SetCurrentFunctionName(std::string_view name) {
+    CopiedFunctionName().assign(name);
     CurrentFunctionNameSlot() = &CopiedFunctionName();
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A bound native function as Lua reaches it: takes the state, answers the
@@ -21,7 +22,7 @@ lua_State*& SharedLuaState();
 // lines name it.
 const std::string& CurrentFunctionName();
 // Copies the name in.
-void SetCurrentFunctionName(const std::string& name);
+void SetCurrentFunctionName(std::string_view name);
 // Points at a name that outlives every call that can read it (a bound
 // function's own name, freed only when Lua closes): every bound call sets
 // the name, so this keeps that to one store.
