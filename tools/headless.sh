@@ -4,4 +4,6 @@
 set -eu
 export LIBGL_ALWAYS_SOFTWARE=1
 export ALSOFT_DRIVERS=null
-exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$@"
+# -noreset: the server otherwise starts over whenever its last client goes,
+# and a test connecting at that moment can lose its connection (SIGPIPE).
+exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" "$@"
