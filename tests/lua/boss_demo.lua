@@ -4,6 +4,7 @@
 -- level completes with status 11, writes the slot and the menu shows the
 -- level as done.
 local t = require("support.luatest")
+local stepUntil = require("support.play").stepUntil
 
 g_test.Step(2)
 g_level.ResetSave(0)
@@ -11,15 +12,6 @@ g_level.SetPlayerId(1)
 
 local menu = callBeginSaveSelect()
 g_test.Step(3)
-
--- Runs frames until the test holds; answers whether it did.
-local function stepUntil(limit, test)
-  for _ = 1, limit do
-    g_test.Step(1)
-    if test() then return true end
-  end
-  return false
-end
 
 -- One press read by one frame: out of a level nothing wears a forced
 -- press off, so it is taken back by hand.

@@ -3,6 +3,7 @@
 -- script's "openTree" (which the titan calls once it has sunk) completes
 -- the level.
 local t = require("support.luatest")
+local play = require("support.play")
 
 g_test.Step(2)
 
@@ -12,14 +13,6 @@ function menu:OnResume() resumed = resumed + 1 end
 menu:Setup()
 g_test.Step(2)
 
-local function stepUntil(test, limit)
-  for _ = 1, limit do
-    g_test.Step(1)
-    if test() then return true end
-  end
-  return false
-end
-
 t.case("without a level g_maker.TitanBot makes nothing", function()
   t.eq(g_maker.TitanBot(10, 10), nil, "no pool for it")
 end)
@@ -27,7 +20,7 @@ end)
 t.case("the titan level makes the titan, which walks in and waits", function()
   g_test.Mark()
   g_level.StartLevel("kestrun:levels/titan.xml", -1)
-  t.truthy(stepUntil(function() return t.logged("Boss ready") > 0 end, 2000), "the titan stood ready")
+  t.truthy(play.stepUntil(2000, function() return t.logged("Boss ready") > 0 end), "the titan stood ready")
   t.eq(t.logged("Titan level: start"), 1, "its script started it")
   t.eq(t.logged("no room for its hand"), 0, "with its hand")
   t.eq(t.logged("Lua error"), 0, "no script error")
@@ -38,7 +31,7 @@ end)
 t.case("openTree completes the level", function()
   local before = resumed
   openTree()
-  t.truthy(stepUntil(function() return resumed > before end, 600), "the wipe ran out")
+  t.truthy(play.stepUntil(600, function() return resumed > before end), "the wipe ran out")
   t.eq(g_level.GetClosedStatus(), 11, "completed")
   t.eq(t.logged("Titan level: the titan is down"), 1, "the script's word")
 end)

@@ -92,18 +92,11 @@ void Player::NotifyDamage(GameObject* source, int32_t amount) {
     auto* monster = dynamic_cast<Monster*>(source);
     // The hero's own crush damage is a plain hit: a dash blow returned to
     // the hero itself would come back for ever.
-    if (!source || source == this || playercontacts::IsProjectile(source)) {
-        StartBlinking();
-        if (!immune) {
-            health -= amount;
-            hurtFlag = true;
-            hurtSinceCheck = true;
-        }
-        KnockBack(false, amount);
-    } else if (monster && monster->deadMobRow == Monster::kHeavyRow) {
+    const bool plainHit = !source || source == this || playercontacts::IsProjectile(source);
+    if (!plainHit && monster && monster->deadMobRow == Monster::kHeavyRow) {
         monster->NotifyDamage(this, 0);
         KnockBack(wasDashing, amount);
-    } else if (wasDashing) {
+    } else if (!plainHit && wasDashing) {
         source->NotifyDamage(this, kDashBlow);
         iceSpeed = 0.0f;
         hurtTimer = 1.0f;

@@ -192,6 +192,21 @@ protected:
         }
         return -1;
     }
+    // The combo as the hero drives it (both heroes that strike in combos).
+    int State() { return GameWide().comboState; }
+    ComboStatus& Combo() { return GameWide().comboStatus; }
+    // Presses a combo key, numbered as the combo numbers them (0 left,
+    // 1 right, 2 up, 3 down, 4 A, 5 X), for one frame.
+    void Key(int32_t key) {
+        static const int kKeyActions[] = {kActionLeft, kActionRight, kActionUp, kActionDown, kActionA, kActionX};
+        Press(kKeyActions[key]);
+        Frames(1);
+    }
+    // The right key, then frames until the next key is asked for.
+    void Strike() {
+        Key(Combo().randomKey);
+        FramesUntil(100, [&] { return State() != 6 && Combo().AttackReady; });
+    }
 
     EngineHarness engine;
     EffectState* state = new EffectState();

@@ -6,8 +6,6 @@
 using namespace tarn::test;
 
 namespace {
-const int kKeyActions[] = {kActionLeft, kActionRight, kActionUp, kActionDown, kActionA, kActionX};
-
 class PlayerCombo : public HeroTest {
 protected:
     PlayerCombo() {
@@ -18,19 +16,8 @@ protected:
         target->comboable = true;
         hero->StartCombo(target);
     }
-    int State() { return GameWide().comboState; }
-    ComboStatus& Combo() { return GameWide().comboStatus; }
     // Runs the opening until the first key is asked for.
     void Open() { ASSERT_GT(FramesUntil(200, [&] { return State() == 5; }), 0); }
-    void Key(int32_t key) {
-        Press(kKeyActions[key]);
-        Frames(1);
-    }
-    // The right key, then frames until the next key is asked for.
-    void Strike() {
-        Key(Combo().randomKey);
-        FramesUntil(100, [&] { return State() != 6 && Combo().AttackReady; });
-    }
 
     TestMonster* target = nullptr;
 };

@@ -16,8 +16,6 @@ class PlayerRiderTest : public RiderTest {
 protected:
     // Stars live as long as their flight lasts, wherever they fly.
     PlayerRiderTest() { Camera::GetInstance().rect = {-2000, -2000, 8000, 8000}; }
-    int State() { return GameWide().comboState; }
-    ComboStatus& Combo() { return GameWide().comboStatus; }
     // Frames until the swing under way (and its chain) is over.
     void SwingOut() { ASSERT_GT(FramesUntil(200, [&] { return !rider->attacking && rider->chainWindow <= 0.0f; }), 0); }
 };
@@ -37,15 +35,6 @@ protected:
         Frames(1);
         ASSERT_EQ(State(), 1);
         ASSERT_GT(FramesUntil(300, [&] { return State() == 5; }), 0);
-    }
-    void Key(int32_t key) {
-        static const int kKeyActions[] = {kActionLeft, kActionRight, kActionUp, kActionDown, kActionA, kActionX};
-        Press(kKeyActions[key]);
-        Frames(1);
-    }
-    void Strike() {
-        Key(Combo().randomKey);
-        FramesUntil(100, [&] { return State() != 6 && Combo().AttackReady; });
     }
 
     TestMonster* target = nullptr;
