@@ -2,6 +2,13 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 namespace tarn::test {
 namespace {
@@ -16,6 +23,53 @@ uint8_t Channel(unsigned long pixel, unsigned long mask) {
 }
 
 }  // namespace
+
+PrivateDisplay::PrivateDisplay(int width, int height) {
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return;
+    const std::string fd = std::to_string(pipe[1]);
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    server = fork();
+    if (server == 0) {
+        close(pipe[0]);
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
+        // The server picks a free display and writes its number to the pipe.
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-br", "-nolisten", "tcp",
+               "-noreset", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipe[1]);
+    std::string number;
+    pollfd waiting{pipe[0], POLLIN, 0};
+    char c = 0;
+    while (server > 0 && poll(&waiting, 1, 20000) == 1 && read(pipe[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(pipe[0]);
+    if (number.empty())
+        return;
+    if (const char* display = std::getenv("DISPLAY")) {
+        hadDisplay = true;
+        previousDisplay = display;
+    }
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    started = true;
+}
+
+PrivateDisplay::~PrivateDisplay() {
+    if (server <= 0)
+        return;
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+    if (!started)
+        return;
+    if (hadDisplay)
+        setenv("DISPLAY", previousDisplay.c_str(), 1);
+    else
+        unsetenv("DISPLAY");
+}
 
 Picture ReadDisplayScreen() {
     Picture picture;

@@ -189,14 +189,15 @@ std::array<int, 4> WhiteBounds(const tarn::Picture& screen) {
 // What the display itself shows, whatever SDL says of the window: at every
 // scale the whole picture, enlarged by the scale (in full screen by the
 // largest whole factor the screen takes), in the middle of the screen. A
-// display without a window manager (the tests' X server) never answers a
-// full-screen request.
+// display without a window manager never answers a full-screen request.
 TEST(DisplaySettings, ThePictureFitsInTheMiddleOfTheScreenAtEveryScale) {
+    // A screen of its own: the other tests' windows share the usual one.
+    const tarn::test::PrivateDisplay display(1024, 768);
+    ASSERT_TRUE(display.Started()) << "no private X server (Xvfb)";
     // Input reads the window system's events, the window's new sizes among them.
     tarn::test::EngineHarness engine(kStartSDL | kStartScreen | kStartInput);
     const tarn::Picture first = tarn::test::ReadDisplayScreen();
-    if (first.width == 0)
-        GTEST_SKIP() << "no X server to read the screen from";
+    ASSERT_EQ(first.width, 1024);
     // The logical screen all white, on the black the window is cleared to.
     tarn::test::RunFrames(new tarn::test::DrawingState([] {
                               DrawSquareColor({0.0f, 0.0f, 160.0f, 144.0f}, 255, 255, 255, 255, false, 0.0f);
