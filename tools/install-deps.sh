@@ -8,7 +8,7 @@ pkgs=(
   libsdl2-dev libsdl2-ttf-dev libopenal-dev libopenal-data libvorbis-dev
   liblua5.1-0-dev libglew-dev libglu1-mesa-dev libgl1-mesa-dev libgl1-mesa-dri libstb-dev
   libgtest-dev googletest libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth fonts-dejavu-core libx11-dev
 )
 if [ "${1:-}" = fuzz ]; then
   pkgs+=(clang libclang-rt-dev llvm)

@@ -26,9 +26,9 @@ local menuTexts = {
   ["options-whatselect"] = "which controls?",
   ["options-name-keyboard"] = "keyboard",
   ["options-name-joystick"] = "joystick",
-  ["options-controls"] = "controls:",
+  ["options-controls"] = "controls",
   ["options-key"] = "%s",
-  ["options-dashtip"] = "dash keeps its own button",
+  ["options-dashtip"] = "dash: down + jump",
   ["options-rebind"] = "rebind all",
   ["options-resetdefault"] = "reset to defaults",
   ["options-jumpconfirm"] = "jump: keep these",
@@ -69,14 +69,36 @@ local keyTexts = {
   ["tab"] = "tab",
 }
 
--- The game's start-up calls this once its script API is registered.
-function finishLoad()
+-- Registers the texts above, once, when the game's script API is there to
+-- take them.
+local textsRegistered = false
+local function registerTexts()
+  if textsRegistered then return end
+  textsRegistered = true
   for key, text in pairs(menuTexts) do
     g_engine.RegisterLocale(key, text)
   end
   for key, text in pairs(keyTexts) do
     g_engine.RegisterLocale(key, text)
   end
+end
+
+-- The game's start-up calls this once its script API is registered.
+function finishLoad()
+  registerTexts()
+end
+
+-- A start straight into a level ("--level") skips "finishLoad", and this
+-- file runs before the game's script API exists. Either way the first
+-- state the game pushes (the title, or that level) comes after the API,
+-- and each push calls "MakeState": the first one registers the texts too,
+-- so the level's banner and pause menu read as words, and then leaves
+-- "MakeState" as it was.
+local makeState = MakeState
+function MakeState(state, masterState)
+  MakeState = makeState
+  makeState(state, masterState)
+  registerTexts()
 end
 
 -- The demo levels a player chooses from, in order: each level's text is

@@ -37,6 +37,21 @@ bool AskSwapInterval(int interval) {
     return (currentSwapInterval ? currentSwapInterval() : SDL_GL_GetSwapInterval()) == interval;
 }
 
+// Places the window over the whole of its display, at the size desktop full
+// screen gives it.
+void CoverDisplay(SDL_Window* window) {
+    const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+    SDL_Rect bounds{};
+    SDL_DisplayMode desktop{};
+    if (SDL_GetDisplayBounds(display, &bounds) != 0 || SDL_GetDesktopDisplayMode(display, &desktop) != 0) {
+        // A display that says nothing of itself: the default window.
+        SDL_SetWindowSize(window, kBaseWidth * kDefaultScale, kBaseHeight * kDefaultScale);
+        return;
+    }
+    SDL_SetWindowPosition(window, bounds.x, bounds.y);
+    SDL_SetWindowSize(window, desktop.w, desktop.h);
+}
+
 }  // namespace
 
 void ApplyResolution(int32_t scale) {
@@ -52,8 +67,13 @@ void ApplyResolution(int32_t scale) {
     ScreenManager& screen = ScreenManager::GetInstance();
     SDL_Window* window = screen.GetWindow();
     if (scale == kFullScreen) {
+        // The window first covers its display itself. A display without a
+        // window manager leaves the full-screen request below unanswered
+        // while SDL reports the window at the display's size from then on:
+        // the picture, fitted to that size, would be drawn into the old
+        // window, cut and off centre.
         if (window)
-            SDL_SetWindowSize(window, kBaseWidth * kDefaultScale, kBaseHeight * kDefaultScale);
+            CoverDisplay(window);
         screen.SetFullscreen(true);
         if (window)
             SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);

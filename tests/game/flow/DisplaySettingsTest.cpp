@@ -4,17 +4,23 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 
+#include "engine/core/Game.h"
 #include "engine/core/StartFlags.h"
 #include "engine/io/BasePath.h"
 #include "engine/io/ResourceManager.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/ScreenManager.h"
 #include "game/flow/DisplaySettings.h"
 #include "game/flow/GameSettings.h"
 #include "game/world/GameWideState.h"
 #include "game/world/Palette.h"
+#include "tests/support/DisplayScreen.h"
+#include "tests/support/DrawingState.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/TestFiles.h"
 
@@ -152,6 +158,67 @@ TEST(DisplaySettings, WindowScaleAndFullScreen) {
     EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN, 0u);
     EXPECT_EQ(size(), std::pair(320, 288));
     centred(320, 288);
+}
+
+namespace {
+
+// Where the screen shows white: x, y, width and height of the smallest
+// rectangle holding every white pixel (all 0 when there is none).
+std::array<int, 4> WhiteBounds(const tarn::Picture& screen) {
+    int left = screen.width;
+    int top = screen.height;
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < screen.height; ++y)
+        for (int x = 0; x < screen.width; ++x) {
+            const uint8_t* pixel = screen.At(x, y);
+            if (pixel[0] == 255 && pixel[1] == 255 && pixel[2] == 255) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    if (right < 0)
+        return {0, 0, 0, 0};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+}  // namespace
+
+// What the display itself shows, whatever SDL says of the window: at every
+// scale the whole picture, enlarged by the scale (in full screen by the
+// largest whole factor the screen takes), in the middle of the screen. A
+// display without a window manager never answers a full-screen request.
+TEST(DisplaySettings, ThePictureFitsInTheMiddleOfTheScreenAtEveryScale) {
+    // A screen of its own: the other tests' windows share the usual one.
+    const tarn::test::PrivateDisplay display(1024, 768);
+    ASSERT_TRUE(display.Started()) << "no private X server (Xvfb)";
+    // Input reads the window system's events, the window's new sizes among them.
+    tarn::test::EngineHarness engine(kStartSDL | kStartScreen | kStartInput);
+    const tarn::Picture first = tarn::test::ReadDisplayScreen();
+    ASSERT_EQ(first.width, 1024);
+    // The logical screen all white, on the black the window is cleared to.
+    tarn::test::RunFrames(new tarn::test::DrawingState([] {
+                              DrawSquareColor({0.0f, 0.0f, 160.0f, 144.0f}, 255, 255, 255, 255, false, 0.0f);
+                          }),
+                          1);
+    for (const int32_t scale : {4, 5, 2, 5, 1, 4}) {
+        SCOPED_TRACE(scale);
+        ApplyResolution(scale);
+        const int factor = scale == 5 ? std::min(first.width / 160, first.height / 144) : scale;
+        const std::array<int, 4> expected{(first.width - 160 * factor) / 2, (first.height - 144 * factor) / 2,
+                                          160 * factor, 144 * factor};
+        // The window system takes a few frames to answer.
+        std::array<int, 4> shown{};
+        for (int frame = 0; frame < 200 && shown != expected; ++frame) {
+            Game::Engine().Step();
+            SDL_Delay(5);
+            if (frame % 10 == 9)
+                shown = WhiteBounds(tarn::test::ReadDisplayScreen());
+        }
+        EXPECT_EQ(shown, expected);
+    }
 }
 
 TEST(DisplaySettings, PaletteMode) {

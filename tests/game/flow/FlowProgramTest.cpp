@@ -1,12 +1,13 @@
 // The game's flow in the real program, driven with real key and window
 // events by the Lua scripts in tests/lua/program: whatever state is on top
-// answers the window's close, and every demo level runs a few seconds of
-// play with a clean log.
+// answers the window's close, every demo level runs a few seconds of play
+// with a clean log, and a start straight into a level has the demo's texts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/support/GameProcess.h"
 #include "tests/support/LogNoise.h"
@@ -19,8 +20,10 @@ std::string FlowScript(const std::string& name) {
 }
 
 // Runs a script of tests/lua/program with the driving helpers beside it.
-tarn::test::GameRun RunFlowScript(const std::string& script, const std::string& variable, const std::string& value) {
+tarn::test::GameRun RunFlowScript(const std::string& script, const std::string& variable, const std::string& value,
+                                  const std::vector<std::string>& args = {}) {
     tarn::test::GameRunOptions options;
+    options.args = args;
     options.files["checks/support/drive.lua"] = FlowScript("support/drive.lua");
     options.files["checks/flow.lua"] = FlowScript("program/" + script);
     options.env["TARN_LUA_TEST"] = "checks/flow.lua";
@@ -111,3 +114,23 @@ TEST_P(DemoLevelPlay, StartsFromTheSaveMenuAndPlaysWithACleanLog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, DemoLevelPlay, testing::Range(0, 11), DemoLevelName);
+
+// The README's own way to start a level: the texts a level shows are the
+// demo's words without the title's start-up before it.
+TEST(StartStraightIntoALevel, TheLevelsTextsReadAsWords) {
+    const tarn::test::GameRun run =
+        RunFlowScript("start_in_level.lua", "TARN_FLOW_CASE", "", {"--level", "kestrun:levels/demo.xml"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.console.find("Loading script: lua/levels/demo.lua"), std::string::npos) << run.console;
+    int texts = 0;
+    for (size_t at = run.output.find("[Flow] text "); at != std::string::npos;
+         at = run.output.find("[Flow] text ", at + 1), ++texts) {
+        const size_t keyAt = at + std::string("[Flow] text ").size();
+        const size_t blank = run.output.find(' ', keyAt);
+        const std::string key = run.output.substr(keyAt, blank - keyAt);
+        const std::string text = run.output.substr(blank + 1, run.output.find('\n', blank) - blank - 1);
+        EXPECT_NE(text, key);
+    }
+    EXPECT_EQ(texts, 8) << run.output;
+    EXPECT_EQ(tarn::test::NoisyText(run.console), "") << run.console;
+}
