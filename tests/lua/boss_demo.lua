@@ -23,8 +23,8 @@ local function press(action)
 end
 
 t.case("the menu lists the slots, the first level and the hero", function()
-  t.eq(menu.lines[1], "choose a save", "title")
-  t.eq(menu.lines[2], "> slot 1: new game <", "the cursor on the first slot")
+  t.eq(menu.lines[1], "chosen: slot 1", "title")
+  t.eq(menu.lines[2], "> [slot 1: new game] <", "the cursor on the first slot")
   t.eq(menu.lines[5], "< level: mole den >", "the first level, not done")
   t.eq(menu.lines[6], "< hero: kestrun >", "the hero on foot")
   -- The level row chooses among the levels and comes round again.
@@ -41,12 +41,14 @@ t.case("the menu lists the slots, the first level and the hero", function()
   t.eq(menu.lines[5], "> < level: mole den > <", "and round again to the first")
   press(g_controls.TE_KEY_DOWN)
   press(g_controls.TE_KEY_DOWN)
-  t.eq(menu.lines[2], "> slot 1: new game <", "back on the first slot")
+  t.eq(menu.lines[2], "> [slot 1: new game] <", "back on the first slot")
 end)
 
 local hero = nil
 
 t.case("confirming starts the chosen level on the chosen slot with the hero on foot", function()
+  press(g_controls.TE_KEY_A)
+  t.eq(menu.lines[5], "> < level: mole den > <", "the slot chosen, the cursor on the level row")
   g_test.Mark()
   press(g_controls.TE_KEY_A)
   t.truthy(stepUntil(50, function() return g_player.GetObject() ~= nil end), "the level's first frame ran")
@@ -102,11 +104,9 @@ t.case("beating it completes the level, writes the slot and returns to the menu"
   t.eq(g_level.GetCompletionStatus(1), true, "the first level is done in the slot")
   t.eq(g_level.GetCompletionStatus(2), false, "the second is not")
   g_test.Step(2)
-  t.eq(menu.lines[2], "> slot 1: continue <", "the slot is in use")
-  t.eq(menu.lines[5], "< level: mole den - done >", "the level shows as done")
+  t.eq(menu.lines[2], "[slot 1: continue]", "the slot is in use")
+  t.eq(menu.lines[5], "> < level: mole den - done > <", "the level shows as done")
   -- The second level of the slot is not.
-  press(g_controls.TE_KEY_UP)
-  press(g_controls.TE_KEY_UP)
   press(g_controls.TE_KEY_RIGHT)
   t.eq(menu.lines[5], "> < level: fire hall > <", "the second level is not done")
 end)

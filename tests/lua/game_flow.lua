@@ -8,24 +8,17 @@ local function titleTunePlays()
   return g_level.GetTitleBGM():IsPlaying()
 end
 
--- From the pause menu: its fifth entry quits the level.
-local function quitLevel(menu)
-  local resumed = menu.resumed
-  drive.Pause()
-  for _ = 1, 4 do drive.Hold("down") end
-  drive.Hold("z")
-  return drive.StepUntil(function() return menu.resumed > resumed end, 50)
-end
-
 local menu = drive.OpenSaveMenu()
 
 t.case("the title's tune plays under the title and its save menu", function()
   t.truthy(titleTunePlays(), "the title's tune")
-  t.eq(menu.lines[2], "> slot 1: new game <", "the save menu is up")
+  t.eq(menu.lines[2], "> [slot 1: new game] <", "the save menu is up")
 end)
 
-t.case("a tap of enter shorter than a frame starts the level", function()
+t.case("taps of enter shorter than a frame choose the slot and start the level", function()
   g_level.SetPlayerId(1)
+  drive.Tap("return")
+  t.eq(menu.lines[5], "> < level: mole den > <", "the slot chosen, the cursor on the level row")
   drive.Tap("return")
   t.truthy(drive.StepUntil(function() return g_player.GetObject() ~= nil end, 50), "the hero stands")
 end)
@@ -40,7 +33,7 @@ t.case("only the level's own music plays while it runs", function()
 end)
 
 t.case("back from the level the title's tune plays again", function()
-  t.truthy(quitLevel(menu), "the pause menu's quit returned to the save menu")
+  t.truthy(drive.QuitLevel(menu), "the pause menu's quit returned to the save menu")
   t.eq(g_level.GetClosedStatus(), 10, "quit from the pause menu")
   t.truthy(titleTunePlays(), "the title's tune again")
 end)
@@ -93,10 +86,12 @@ t.case("a damaged slot is overwritten only after the player says so", function()
   t.eq(readSlot(1), "half a save", "untouched")
   drive.Hold("z")
   drive.Hold("z")
+  t.eq(menu.lines[3], "[slot 2: new game]", "started anew and chosen")
+  drive.Hold("z")
   t.truthy(drive.StepUntil(function() return g_player.GetObject() ~= nil end, 50), "the level started on it")
   t.eq(g_level.GetHasSave(1), true, "a new save in its place")
-  t.truthy(quitLevel(menu), "back on the save menu")
-  t.eq(menu.lines[3], "> slot 2: continue <", "in use now")
+  t.truthy(drive.QuitLevel(menu), "back on the save menu")
+  t.eq(menu.lines[3], "[slot 2: continue]", "in use now")
 end)
 
 t.done()

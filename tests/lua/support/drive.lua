@@ -57,16 +57,26 @@ function drive.OpenSaveMenu()
   callBeginSaveSelect = make
   assert(opened, "the title's play entry opened no save menu")
   g_test.Step(3)
+  drive.menu = opened
   return opened
 end
 
--- On the save menu: the slot (0 to 2, as the files count them) and the
--- level (its place in the menu's list), then confirm; answers once the
--- level's hero stands.
+-- Whether the save menu shows its list (not a question about a slot).
+function drive.OnList()
+  return string.find(drive.menu.lines[1], "^chosen: slot") ~= nil
+end
+
+-- On the save menu just opened: the level (its place in the menu's list)
+-- on the level row, then the slot (0 to 2, as the files count them) chosen
+-- on its row, going on with it when the menu asks (a slot in use), then
+-- confirm on the level row, where choosing a slot leaves the cursor;
+-- answers once the level's hero stands.
 function drive.StartLevel(slot, place)
   for _ = 1, 2 do drive.Hold("up") end
   for _ = 2, place or 1 do drive.Hold("right") end
   for _ = 1, 2 + (slot or 0) do drive.Hold("down") end
+  drive.Hold("z")
+  if not drive.OnList() then drive.Hold("z") end
   drive.Hold("z")
   return drive.StepUntil(function() return g_player.GetObject() ~= nil end, 100)
 end
@@ -76,6 +86,16 @@ end
 function drive.Pause()
   g_test.Step(300)
   drive.Hold("return")
+end
+
+-- From a running level over the save menu: the pause menu's fifth entry
+-- quits it; answers whether the menu took the stack back.
+function drive.QuitLevel(menu)
+  local resumed = menu.resumed
+  drive.Pause()
+  for _ = 1, 4 do drive.Hold("down") end
+  drive.Hold("z")
+  return drive.StepUntil(function() return menu.resumed > resumed end, 50)
 end
 
 return drive

@@ -83,6 +83,15 @@ function png.write(path, width, height, pixel)
   file:close()
 end
 
+-- The screen target's logical picture (160 × 144) as it stands, for a
+-- person to look at what a test saw.
+function png.screen(path)
+  png.write(path, 160, 144, function(x, y)
+    local pixel = g_test.Pixel(x, y)
+    return pixel.r, pixel.g, pixel.b, 255
+  end)
+end
+
 -- An 8 × 8 picture of four 4 × 4 quarters: red (top-left), green
 -- (top-right), blue (bottom-left) and white (bottom-right).
 function png.quarters(path)
