@@ -124,6 +124,9 @@ t.case("a game over leaves the slot out of lives, and the menu offers to go on w
   t.eq(livesIn(slotBytes(1)), 0, "the slot is out of lives")
   t.eq(table.concat(menu.lines, " | "),
     "slot 2: game over, levels done 2 | > continue with 6 lives < | start anew | attack: back", "the game over page")
+  -- The frame that hands the stack back draws nothing; the page is drawn
+  -- from the next one on.
+  g_test.Step(2)
   shot("game over")
 end)
 
