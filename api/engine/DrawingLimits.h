@@ -8,10 +8,12 @@ namespace tarn::api {
 // A circle of this many segments looks round at any size a render target
 // can show; more would only cost time (2^31 of them would never end).
 inline constexpr int32_t kMostCircleSegments = 4096;
-// The widest and tallest render target a script can make: wider than any
-// window the game's 160 x 144 screen is scaled to, and already 24 MiB with
-// its depth buffer.
-inline constexpr int32_t kLargestTargetSide = 2048;
+// The pixels render targets may hold together when a script makes one:
+// 384 MiB with their depth buffers. A side may be as long as the driver
+// takes, and one target of the largest size a driver takes (16384 pixels a
+// side) would need 1.5 GiB; a few of them would take all the memory there
+// is.
+inline constexpr int64_t kMostTargetPixels = int64_t{1} << 26;
 
 // The count, or `most` after one warning line tagged with the function when
 // the count is larger.

@@ -48,10 +48,10 @@ void RegisterQuickTimeEventBlockClass() {
     const std::string name = "QuickTimeEventBlock";
     RegisterClass<QuickTimeEventBlock>(name, MakeTrigger);
     tarn::api::RegisterGameObjectMembers<QuickTimeEventBlock>(name, {"IsDead"});
-    RegisterMethod<QuickTimeEventBlock>(name, "Register", &QuickTimeEventBlock::Register);
+    RegisterGameMethod<QuickTimeEventBlock>(name, "Register", &QuickTimeEventBlock::Register);
     tarn::api::RegisterGameObjectMembers<QuickTimeEventBlock>(
         name, {"Kill", "Is", "SetX", "SetY", "GetX", "GetY", "SetWidth", "GetWidth", "SetHeight", "GetHeight"});
-    RegisterMethod<QuickTimeEventBlock>(name, "SetSprite", &QuickTimeEventBlock::SetSprite);
+    RegisterGameMethod<QuickTimeEventBlock>(name, "SetSprite", &QuickTimeEventBlock::SetSprite);
     tarn::api::RegisterGameObjectMembers<QuickTimeEventBlock>(name, {"SetBox", "GetBox"});
     RegisterField<QuickTimeEventBlock>("ExtraX", &QuickTimeEventBlock::ExtraX);
     RegisterField<QuickTimeEventBlock>("ExtraY", &QuickTimeEventBlock::ExtraY);
@@ -64,6 +64,6 @@ void RegisterMovingBlockClass() {
     const std::string name = "MovingBlock";
     RegisterClass<MovingBlock>(name, MakePlatform);
     // No default for add: a call without it is refused.
-    RegisterMethod<MovingBlock>(name, "SetDuration", &MovingBlock::SetDuration);
-    RegisterMethod<MovingBlock>(name, "GetDuration", &MovingBlock::GetDuration);
+    RegisterGameMethod<MovingBlock>(name, "SetDuration", &MovingBlock::SetDuration);
+    RegisterGameMethod<MovingBlock>(name, "GetDuration", &MovingBlock::GetDuration);
 }

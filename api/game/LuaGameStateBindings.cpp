@@ -33,6 +33,6 @@ void SetupState(LuaGameState* state) {
 void RegisterLuaGameStateClass() {
     const std::string name = "LuaGameState";
     RegisterClass<LuaGameState>(name, MakeLuaGameState);
-    RegisterMethod<LuaGameState>(name, "Setup", SetupState);
+    RegisterGameMethod<LuaGameState>(name, "Setup", SetupState);
     RegisterField<LuaGameState>("canClose", &LuaGameState::canClose);
 }

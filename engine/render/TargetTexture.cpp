@@ -9,9 +9,21 @@
 #include "engine/render/ScreenManager.h"
 #include "engine/render/TargetObjects.h"
 
+namespace {
+int64_t& AllPixels() {
+    static int64_t pixels = 0;
+    return pixels;
+}
+}  // namespace
+
 TargetTexture::~TargetTexture() {
     if (SDL_GL_GetCurrentContext())
         FreeTexture();
+    AllPixels() -= heldPixels;
+}
+
+int64_t TargetTexture::AllHeldPixels() {
+    return AllPixels();
 }
 
 bool TargetTexture::Generate(int w, int h) {
@@ -26,6 +38,8 @@ bool TargetTexture::Generate(int w, int h) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &state.rememberedFramebuffer);
 
     tarn::CreateTargetObjects(w, h, texture, depthBuffer, framebuffer);
+    heldPixels = w > 0 && h > 0 ? int64_t{w} * h : 0;
+    AllPixels() += heldPixels;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(state.rememberedFramebuffer));
     state.rememberedFramebuffer = 0;
     CheckGLErrors();
@@ -84,6 +98,8 @@ bool TargetTexture::FreeTexture() {
     if (texture != 0)
         glDeleteTextures(1, &texture);
     framebuffer = depthBuffer = texture = 0;
+    AllPixels() -= heldPixels;
+    heldPixels = 0;
     return true;
 }
 

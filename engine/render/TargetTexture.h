@@ -1,6 +1,8 @@
 #pragma once
 #include <GL/glew.h>
 
+#include <cstdint>
+
 #include "engine/math/GenericPoint.h"
 #include "engine/core/ScriptTracked.h"
 
@@ -42,6 +44,12 @@ public:
     GLuint GetDepthBuffer() const { return depthBuffer; }
     GenericPoint<float> GetScale() const { return scale; }
 
+    // The pixels this target's GL objects hold (0 while it has none), and
+    // those of every target together: what callers that make targets on
+    // request bound the memory they take by.
+    int64_t GetHeldPixels() const { return heldPixels; }
+    static int64_t AllHeldPixels();
+
 private:
     int requestedWidth = 0;
     int requestedHeight = 0;
@@ -50,5 +58,6 @@ private:
     GLuint texture = 0;
     GLuint framebuffer = 0;
     GLuint depthBuffer = 0;
+    int64_t heldPixels = 0;
     GenericPoint<float> scale{1.0f, 1.0f};
 };

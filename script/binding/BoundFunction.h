@@ -12,7 +12,9 @@
 // reader's default: g_render.FormatRGBA(1, 2, 3) is FormatRGBA(nil, 1, 2, 3).
 // A call never reads below its own arguments. Optional trailing parameters
 // take their registered default when the script did not pass them.
-// Argument-count mismatches are logged, never enforced.
+// Argument-count mismatches are logged and the call goes on; only the
+// methods of the game's objects end a call missing a required argument
+// (MissingArguments::EndCall).
 #include <lua.hpp>
 
 #include <functional>
@@ -42,6 +44,18 @@ enum class WrapperKind {
     Member,  // "[LUA][2]", "[LUA][1.1]": a method called on an object table
 };
 
+// What a method call with fewer arguments than its required parameters
+// does after the count warning.
+enum class MissingArguments {
+    // The arguments given fill the last parameters and the leading ones
+    // read as nil: the engine's methods.
+    ReadAsNil,
+    // The call ends in a Lua error without calling the member, so nothing
+    // is filled in for a value the script left out: the methods of game
+    // objects and of the script classes registered with them.
+    EndCall,
+};
+
 // The end of every call from Lua into native code: raises the error the
 // native code left to raise (RaiseAfterCall), else answers `results`.
 int FinishNativeCall(lua_State* L, int results);
@@ -53,6 +67,10 @@ int RunCallable(LuaCallable& callable, lua_State* L);
 
 // The count warnings of the wrapper's kind, logged under its tag.
 void WarnArgumentCount(WrapperKind kind, bool hasResult, int given, int expected, int optional);
+
+// Leaves the Lua error of a call that lacks required arguments to be
+// raised once the bound function has returned.
+void RaiseMissingArguments(int required, int given);
 
 // Where a call's arguments lie: the slot of the first argument and how many
 // the script gave. Parameter p (from 1) takes argument p + shift: a
@@ -180,7 +198,7 @@ struct MemberSignature {
 
 // A method called on an object table: the object is the pointer in the
 // "__self" of argument 1, which LuaCaller::Base pushed on top.
-template <typename T, typename M, typename... Defaults>
+template <typename T, MissingArguments Missing, typename M, typename... Defaults>
 class MemberBinding {
     using R = typename MemberSignature<T, M>::Result;
     using Params = typename MemberSignature<T, M>::Params;
@@ -208,6 +226,12 @@ private:
         const int given = top >= 2 ? top - 2 : 0;
         if (given != Reader::kParams)
             WarnArgumentCount(WrapperKind::Member, !std::is_void_v<R>, given, Reader::kParams, Reader::kOptional);
+        if constexpr (Missing == MissingArguments::EndCall) {
+            if (given < Reader::kRequired) {
+                RaiseMissingArguments(Reader::kRequired, given);
+                return 0;
+            }
+        }
         typename Reader::Values values = Reader::Read(L, Reader::Frame(2, given), defaults);
         // Taken after the arguments: reading them may run the collector.
         T* object = SelfObject(L, top);

@@ -83,6 +83,10 @@ int FinishNativeCall(lua_State* L, int results) {
     return results;
 }
 
+void RaiseMissingArguments(int required, int given) {
+    RaiseAfterCall(Format("[LUA]Too few arguments on function %s. Needs %d got %d", CurrentFunctionName(), required, given));
+}
+
 // Counts only reported; the call always goes on. `given` is what the
 // script passed (for members, the values after the object table).
 void WarnArgumentCount(WrapperKind kind, bool hasResult, int given, int expected, int optional) {

@@ -72,6 +72,17 @@ bool PushStateTableOrNil(lua_State* L, int base, bool raise) {
 int PushObjectMetatable(lua_State* L, const std::string& className, bool pushClass, int base) {
     if (!pushClass && base >= 1 && lua_istable(L, 1))
         return 1;
+    // The global of the class's name, as scripts left it: a table put there
+    // in place of the class (one derived from it, say) is the class of the
+    // objects handed over from now on. Read raw, so that a script's
+    // metatable on the globals never runs inside native code.
+    lua_pushstring(L, className.c_str());
+    lua_rawget(L, LUA_GLOBALSINDEX);
+    if (lua_istable(L, -1))
+        return lua_gettop(L);
+    lua_pop(L, 1);
+    // Anything else there (a number, a text, nil) would leave the object
+    // without methods, or fail: the class's own table serves instead.
     if (PushClassTable(L, className))
         return lua_gettop(L);
     WarnNoClassTable(className);

@@ -38,8 +38,9 @@ void RaiseAfterCall(const std::string& message);  // the text is copied
 const char* TakeErrorAfterCall();
 
 // The class tables, kept in the registry under their class names where
-// scripts cannot replace them: a class whose global a script replaced or
-// removed still makes objects with its methods and its collector.
+// scripts cannot replace them: a class whose global a script set to
+// something other than a table (or removed) still makes objects with its
+// methods, and every handle keeps its class's collector.
 void KeepClassTable(lua_State* L, const std::string& className, int index);
 // Pushes the class's table and answers true; pushes nothing and answers
 // false when the class has none.
@@ -230,12 +231,16 @@ namespace tarn::script {
 // Pushes a new object table for the object: "id", "type", "data" and
 // "__self", one handle shared by the table and its proxy. Its metatable is
 // the table at `meta`, whose "__index" is set to itself; the handle's
-// metatable is the global class table, so that its collection runs the
-// class's "__gc".
+// metatable is the class's own table, so that its collection runs the
+// class's "__gc" whatever scripts made of the global (Lua looks "__gc" up
+// raw: a table derived from the class would not reach it).
 template <typename T>
 void PushNewObjectTable(lua_State* L, T* object, const std::string& className, int meta) {
+    // Set raw: the table may be a script's, whose "__newindex" must not run
+    // (and perhaps fail) inside native code.
+    lua_pushstring(L, "__index");
     lua_pushvalue(L, meta);
-    lua_setfield(L, meta, "__index");
+    lua_rawset(L, meta);
     lua_createtable(L, 0, 4);
     const int table = lua_gettop(L);
     lua_pushnumber(L, AddressNumber(object));
@@ -255,8 +260,9 @@ void PushNewObjectTable(lua_State* L, T* object, const std::string& className, i
 // The metatable of a new object table: the table at stack index 1 (a class
 // table called as a constructor, or a script table derived from one) when
 // `pushClass` is false and that slot, below `base`, holds a table; else the
-// class table, pushed. Answers its index, or 0 (after the log line, with
-// nothing pushed) when there is no such table.
+// global of the class's name when it is a table, else the class table
+// kept in the registry, pushed. Answers its index, or 0 (after the log
+// line, with nothing pushed) when there is no such table.
 int PushObjectMetatable(lua_State* L, const std::string& className, bool pushClass, int base);
 
 // Pushes __REFS[current state] (at base + 1, the stack's top); false, with

@@ -79,31 +79,51 @@ void LambdaRegister(const std::string& name, F body) {
     lua_setfield(L, LUA_GLOBALSINDEX, name.c_str());
 }
 
-// A method of the class table `className`, called as object:name(...).
-// `member` is a member function of T (a virtual one calls the object's own
-// override) or a callable taking T* first; the userdata of the object
-// table holds a T*.
-template <typename T, typename M, typename... Defaults>
-void RegisterMethod(const std::string& className, const std::string& name, M member, Defaults... defaults) {
+namespace tarn::script {
+// Stores a member closure in the class table `className` under `name`.
+template <MissingArguments Missing, typename T, typename M, typename... Defaults>
+void RegisterMember(const std::string& className, const std::string& name, M member, Defaults... defaults) {
     lua_State* L = SharedLuaState();
-    if (!tarn::script::PushClassTable(L, className)) {
-        tarn::script::WarnNoClassTable(className);
+    if (!PushClassTable(L, className)) {
+        WarnNoClassTable(className);
         return;
     }
-    using Binding = tarn::script::MemberBinding<T, M, Defaults...>;
-    tarn::script::PushBoundClosure(L, std::make_unique<LuaCallable>(Binding(name, member, std::move(defaults)...)),
-                                   LuaCaller::Base);
+    using Binding = MemberBinding<T, Missing, M, Defaults...>;
+    PushBoundClosure(L, std::make_unique<LuaCallable>(Binding(name, member, std::move(defaults)...)), LuaCaller::Base);
     lua_setfield(L, -2, name.c_str());
     lua_pop(L, 1);
 }
+}  // namespace tarn::script
 
-// The member registrar under the name the script API uses for it.
+// A method of the class table `className`, called as object:name(...).
+// `member` is a member function of T (a virtual one calls the object's own
+// override) or a callable taking T* first; the userdata of the object
+// table holds a T*. A call with too few arguments goes on, the missing
+// leading ones read as nil.
+template <typename T, typename M, typename... Defaults>
+void RegisterMethod(const std::string& className, const std::string& name, M member, Defaults... defaults) {
+    tarn::script::RegisterMember<tarn::script::MissingArguments::ReadAsNil, T>(className, name, member,
+                                                                                std::move(defaults)...);
+}
+
+// A method of a game object's class (or of a script class of the game's
+// API), registered as RegisterMethod does, except that a call missing a
+// required argument ends in a Lua error after its warning: the member is
+// not called with a value the script never gave.
+template <typename T, typename M, typename... Defaults>
+void RegisterGameMethod(const std::string& className, const std::string& name, M member, Defaults... defaults) {
+    tarn::script::RegisterMember<tarn::script::MissingArguments::EndCall, T>(className, name, member,
+                                                                              std::move(defaults)...);
+}
+
+// The game API's member registrar under the name the script API uses for
+// it.
 template <typename R, typename T, typename... Args>
 struct internal_register {
     template <typename M, typename... Defaults>
     static void LambdaRegisterStackOpt(const std::string& className, const std::string& name, M member,
                                        Defaults... defaults) {
-        RegisterMethod<T>(className, name, member, std::move(defaults)...);
+        RegisterGameMethod<T>(className, name, member, std::move(defaults)...);
     }
 };
 

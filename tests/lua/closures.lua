@@ -51,12 +51,20 @@ t.case("a void method logs [LUA][1.1], uses the last values and answers nil", fu
 end)
 
 t.case("a value method with too few arguments logs [LUA][2] and reads nil", function()
-  local objects = g_state.GetObjectFromPool(-1)
-  local object = objects[1]
-  local results, log = logged(function() return object:Is() end)
-  has(log, "[LUA][2]Too few arguments on function Is. Expected 1 got 0")
-  has(log, "is nil on Is")
-  t.eq(results[1], object:Is(0), "nil read as 0")
+  local target = TargetTexture()
+  local results, log = logged(function() return target:Generate(16) end)
+  has(log, "[LUA][2]Too few arguments on function Generate. Expected 2 got 1")
+  has(log, "is nil on Generate")
+  t.eq(results[1], true, "16 read as the height, the width as 0")
+  target:destroy()
+end)
+
+t.case("a game object's method with too few arguments logs [LUA][2] and fails", function()
+  local object = g_state.GetObjectFromPool(-1)[1]
+  g_test.Mark()
+  t.raises(function() return object:Is() end, "[LUA]Too few arguments on function Is. Needs 1 got 0", "Is")
+  has(t.log(), "[LUA][2]Too few arguments on function Is. Expected 1 got 0")
+  t.eq(t.logged("is nil on Is"), 0, "nothing read as nil")
 end)
 
 t.case("a method with a default takes it when the argument is left out", function()
@@ -67,8 +75,10 @@ t.case("a method with a default takes it when the argument is left out", functio
   t.eq(object:GetX(), x + 3, "set, not added")
   _, log = logged(function() object:SetX(2, true) end)
   t.eq(object:GetX(), x + 5, "added when asked")
-  _, log = logged(function() object:SetX() end)
-  has(log, "[LUA][1.1]Too few arguments on function SetX. Expected 2 got 1 and opt 1")
+  g_test.Mark()
+  t.raises(function() object:SetX() end, "Needs 1 got 0", "the value itself left out")
+  has(t.log(), "[LUA][1.1]Too few arguments on function SetX. Expected 2 got 1 and opt 1")
+  t.eq(object:GetX(), x + 5, "and nothing set")
   object:SetX(x)
 end)
 

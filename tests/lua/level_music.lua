@@ -119,4 +119,55 @@ t.case("a music table kept after its level is gone reaches nothing", function()
   t.collect()
 end)
 
+-- Runs a level to its end with `during` called while it runs; answers the
+-- title's tune.
+local function levelWithTitleTune(during)
+  local title = g_level.GetTitleBGM()
+  t.eq(scene.Level(), 0, "a level runs")
+  t.eq(title:IsPaused(), true, "the level paused the title's tune")
+  if during then during(title) end
+  g_level.Close()
+  g_test.Step(3)
+  return title
+end
+
+t.case("the title's tune goes on after a level that left it paused", function()
+  t.eq(levelWithTitleTune():IsPlaying(), true, "playing again")
+end)
+
+t.case("a title's tune a script stopped or paused itself during a level stays so", function()
+  local title = levelWithTitleTune(function(tune)
+    tune:Resume()
+    t.eq(tune:FadeOut(10, 0), true, "a fade-out to silence")
+    for _ = 1, 60 do
+      g_test.Step(1)
+      if not tune:IsPlaying() then break end
+    end
+    t.eq(tune:IsPlaying(), false, "stopped by the fade")
+  end)
+  t.eq(title:IsPlaying(), false, "still stopped after the level")
+  title:SetVolume(128)
+  title:Play(true)
+  title = levelWithTitleTune(function(tune)
+    tune:Resume()
+    -- Long enough for the null device to play on from where it was.
+    local from = tune:GetPosition()
+    for _ = 1, 100 do
+      g_test.Step(1)
+      if tune:GetPosition() ~= from then break end
+    end
+    tune:Pause()
+  end)
+  t.eq(title:IsPaused(), true, "still paused, by the script, after the level")
+  title:Resume()
+  title = levelWithTitleTune(function(tune)
+    tune:Resume()
+    g_test.Step(5)
+    tune:Stop()
+    tune:PrePlay()
+  end)
+  t.eq(title:IsPlaying(), false, "a stopped tune put back on its source is not started")
+  title:Play(true)
+end)
+
 t.done()

@@ -116,4 +116,34 @@ t.case("MakeCppPlayer: the second hero for 2, the level script's hero for others
   t.eq(again:GetHealth() .. "," .. again:GetWidth(), "10,32", "a new one as LuaPlayer makes it")
 end)
 
+t.case("only the current hero updates outside the camera's update zone", function()
+  g_level.SetPlayerId(1)
+  t.eq(scene.Level(), 0, "a fresh level")
+  g_test.Step(300)  -- past the ready phase, from which on its objects update
+  local kept = LuaPlayer(0, 0)
+  t.truthy(kept, "a script hero")
+  local updates = 0
+  function kept:OnUpdate() updates = updates + 1 end
+  t.eq(g_player.MakeCppPlayer({x = 64, y = 32}, 2), true, "another hero made current")
+  local current = g_player.GetObject()
+  t.eq(current:forceUpdate(), true, "the current hero")
+  t.eq(kept:canForceUpdate(), false, "a hero the script keeps beside it")
+  local zone = g_camera.GetBox()
+  local far = {x = zone.x + 4000, y = zone.y, w = kept:GetWidth(), h = kept:GetHeight()}
+  kept:SetBox(far)
+  t.eq(g_camera.isInsideUpdate(far), false, "placed outside the update zone")
+  g_test.Step(10)
+  t.eq(updates, 0, "kept still off camera")
+  kept:SetBox({x = current:GetX(), y = current:GetY() - 40, w = far.w, h = far.h})
+  g_test.Step(10)
+  t.truthy(updates > 0, "updated in view")
+  kept:Setup()
+  t.eq(kept:canForceUpdate(), true, "current again")
+  t.eq(current:forceUpdate(), false, "the other one no longer")
+  kept:SetBox(far)
+  updates = 0
+  g_test.Step(10)
+  t.truthy(updates > 0, "the current hero updates off camera")
+end)
+
 t.done()

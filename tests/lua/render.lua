@@ -112,10 +112,44 @@ t.case("counts that cannot be drawn are cut down, with one line each", function(
   t.eq(t.pixel(80, 30), BLUE, "a round circle all the same")
   local target = TargetTexture()
   g_test.Mark()
-  t.eq(target:Generate(2 ^ 31, 1e300), true, "Generate")
-  t.eq(t.logged("[Generate] [Warning] 2147483647 pixels are more than can be drawn; 2048 are drawn"), 2,
-       "one line per side\n" .. t.log())
+  t.eq(target:Generate(2 ^ 31, 1e300), false, "Generate")
+  local sides = {}
+  for _, line in ipairs(g_test.Lines()) do
+    sides[#sides + 1] = line:match("%[Generate%] %[Warning%] 2147483647 pixels are more than can be drawn; (%d+) are drawn")
+  end
+  t.eq(#sides, 2, "one line per side\n" .. t.log())
+  t.truthy(tonumber(sides[1]) > 2048, "cut to the driver's largest size: " .. sides[1])
+  t.eq(t.logged("render targets past the 67108864 pixels they may hold together"), 1,
+       "and then too large to make\n" .. t.log())
   target:destroy()
+end)
+
+t.case("a target may be as large as the driver takes, within what all of them may hold", function()
+  local wide = TargetTexture()
+  g_test.Mark()
+  t.eq(wide:Generate(4000, 200), true, "Generate")
+  t.eq(#g_test.Lines(), 0, "nothing cut\n" .. t.log())
+  wide:Bind()
+  g_render.DrawSquareColor({x = 3000, y = 10, w = 4, h = 4}, 0, 255, 0)
+  wide:UnBind()
+  drawOnBlack(function() wide:Render({x = -2990, y = 0}) end)
+  t.eq(t.pixel(10, 10), GREEN, "drawn far along it")
+  t.eq(t.pixel(14, 10), BLACK, "and only there")
+  wide:destroy()
+  -- All targets together may hold 64 Mi pixels: one of them all is too
+  -- large while another holds any.
+  local held = TargetTexture()
+  held:Generate(16, 16)
+  held:Bind()
+  g_render.DrawSquareColor({x = 0, y = 0, w = 16, h = 16}, 255, 0, 0)
+  held:UnBind()
+  g_test.Mark()
+  t.eq(held:Generate(8192, 8192), false, "not the whole of them")
+  t.eq(t.logged("[Generate] [Warning] a target of 8192 x 8192 pixels would take render targets past the 67108864 " ..
+                "pixels they may hold together"), 1, "said why\n" .. t.log())
+  drawOnBlack(function() held:Render({x = 0, y = 0}) end)
+  t.eq(t.pixel(15, 15), RED, "the target keeps what it held")
+  held:destroy()
 end)
 
 t.case("the screen's size and frame rate", function()

@@ -27,6 +27,9 @@ t.case("a moving platform and its duration", function()
   t.eq(p:GetDuration(), -1, "no countdown")
   t.eq(p.GetX, nil, "no shared game-object methods")
   t.eq(p.data.anything, nil, "no fields")
+  t.raises(function() p:SetDuration(5) end, "[LUA]Too few arguments on function SetDuration. Needs 2 got 1",
+           "SetDuration without add")
+  t.eq(p:GetDuration(), -1, "the duration unchanged")
   p:SetDuration(5, true)
   t.eq(p:GetDuration(), 4, "added to -1")
   p:SetDuration(20, false)
@@ -40,6 +43,8 @@ t.case("a moving platform and its duration", function()
   local q = MovingBlock(16, 32, { x = 0, y = 0 })
   t.truthy(q, "made without a kind")
   t.eq(t.logged("is nil on"), 1, "one nil warning:\n" .. t.log())
+  -- The level's platforms leave few places: this one's goes again.
+  GameObject(q.id):Kill()
 end)
 
 t.case("a scripted trigger and its events", function()
@@ -95,6 +100,45 @@ t.case("g_maker's blocks are object tables", function()
   local c = g_maker.CollisionBlock(48, 16)
   t.eq(c:GetX() .. "," .. c:GetY() .. "," .. c:GetWidth(), "48,16,16", "a collision block")
   t.truthy(g_maker.Brittle(64, 16), "a brittle block")
+  q:Kill()
+  GameObject(p.id):Kill()
+end)
+
+t.case("g_maker and handed objects take the class global a script put in place", function()
+  local Moving, Trigger, Plain = MovingBlock, QuickTimeEventBlock, GameObject
+  local function derived(base)
+    local class = setmetatable({}, {__index = base})
+    function class:Kind() return "derived" end
+    return class
+  end
+  local DerivedMoving, DerivedTrigger, DerivedPlain = derived(Moving), derived(Trigger), derived(Plain)
+  MovingBlock, QuickTimeEventBlock, GameObject = DerivedMoving, DerivedTrigger, DerivedPlain
+  local p = g_maker.MovingBlock(32, 48, 0, 1, "floater")
+  local q = g_maker.QuickTimeEventBlock(64, 96)
+  -- A block no script has seen yet in this state: handed over afresh.
+  local c = g_maker.CollisionBlock(80, 16)
+  MovingBlock, QuickTimeEventBlock, GameObject = Moving, Trigger, Plain
+  t.truthy(p and q and c, "all three made")
+  t.truthy(rawequal(getmetatable(p), DerivedMoving), "the platform's class")
+  t.eq(p:Kind() .. "," .. p:GetDuration(), "derived,-1", "its own function and the class's")
+  t.truthy(rawequal(getmetatable(q), DerivedTrigger), "the trigger's class")
+  t.eq(q:Kind() .. "," .. q:GetWidth(), "derived,16", "its own function and the class's")
+  t.truthy(rawequal(getmetatable(c), DerivedPlain), "a handed object's class")
+  t.eq(c:Kind() .. "," .. c:GetX(), "derived,80", "its own function and the class's")
+  GameObject(p.id):Kill()
+  q:Kill()
+  -- A global that is no table: the class's own table.
+  MovingBlock, QuickTimeEventBlock, GameObject = 5, "text", nil
+  p, q, c = g_maker.MovingBlock(32, 64, 0, 1, "floater"), g_maker.QuickTimeEventBlock(64, 112), g_maker.CollisionBlock(96, 16)
+  GameObject = false
+  local d = g_maker.CollisionBlock(112, 16)
+  MovingBlock, QuickTimeEventBlock, GameObject = Moving, Trigger, Plain
+  t.truthy(p and q and c and d, "all four made")
+  t.truthy(rawequal(getmetatable(p), Moving), "a platform, with a number")
+  t.truthy(rawequal(getmetatable(q), Trigger), "a trigger, with a text")
+  t.truthy(rawequal(getmetatable(c), Plain) and rawequal(getmetatable(d), Plain), "handed objects, with nil and false")
+  t.eq(p:GetDuration() .. "," .. q:GetX() .. "," .. c:GetX() .. "," .. d:GetX(), "-1,64,96,112", "with their methods")
+  GameObject(p.id):Kill()
   q:Kill()
 end)
 

@@ -51,6 +51,10 @@ void GenericPlayer::SetSlash(GenericRect<float> r) {
 
 void GenericPlayer::MakeJump(float) {}
 
+bool GenericPlayer::canForceUpdate() {
+    return GameWide().currentPlayer == this;
+}
+
 GenericPlayer* GetCurrentPlayer() {
     return dynamic_cast<GenericPlayer*>(GameWide().currentPlayer);
 }

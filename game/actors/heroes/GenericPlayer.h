@@ -19,10 +19,11 @@ public:
 
     bool IsDead() override { return true; }
     void Kill() override { health = 0; }
-    // The hero is updated wherever the view is: a camera held on an arena
-    // or a scene must never leave him (or a form walking in on its own)
-    // frozen outside the update zone.
-    bool canForceUpdate() override { return true; }
+    // The current hero is updated wherever the view is: a camera held on an
+    // arena or a scene must never leave him (or a form walking in on its
+    // own) frozen outside the update zone. Any other hero form (one a
+    // script keeps beside the current one) updates only in the zone.
+    bool canForceUpdate() override;
     // The form's own type and the base's, so one test finds every form.
     bool Is(int32_t type) override;
 

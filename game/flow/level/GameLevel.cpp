@@ -67,9 +67,10 @@ GameLevel::~GameLevel() {
         bossBgm->Stop();
     bgm.reset();
     bossBgm.reset();
-    // Back on the menus, the title's tune goes on where it was.
-    if (Sound* title = TitleMusic(); title && holdsTitleMusic && !Game::Engine().IsClosed())
-        title->Resume();
+    // Back on the menus, the title's tune goes on where it was, unless the
+    // scripts did something else with it meanwhile.
+    if (!Game::Engine().IsClosed())
+        titleMusicPause.LetGo();
     menuFont.reset();
     // The engine camera may follow this level's rectangle.
     Camera::GetInstance().FollowNothing(Camera::GetInstance().smoothing);

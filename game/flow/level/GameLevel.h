@@ -17,6 +17,7 @@
 #include "engine/render/TargetTexture.h"
 #include "engine/text/CustomFont.h"
 #include "engine/text/FrameChart.h"
+#include "game/flow/menus/TitleMusic.h"
 
 class GameMap;
 class GameObject;
@@ -146,7 +147,7 @@ public:
     float parallaxMulX = 0.01f;
     float wipe = 0.0f;
     // The title's tune waits while the level plays its own music.
-    bool holdsTitleMusic = false;
+    TitleMusicPause titleMusicPause;
 
 private:
     // The parts of a frame.

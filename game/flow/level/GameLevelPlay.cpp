@@ -91,10 +91,7 @@ void GameLevel::Begin() {
     wide.BeginLevelFrame();
 
     // Only the level's own music plays under it.
-    if (Sound* title = TitleMusic(); title && !holdsTitleMusic && title->IsPlaying()) {
-        title->Pause();
-        holdsTitleMusic = true;
-    }
+    titleMusicPause.Take();
 
     Camera& camera = Camera::GetInstance();
     cameraRect = {0.0f, 0.0f, 16.0f, 16.0f};

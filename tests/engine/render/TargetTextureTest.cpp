@@ -123,6 +123,36 @@ TEST(TargetTexture, DeletingATargetFreesItsObjectsWhileTheWindowIsOpen) {
     late.reset();
 }
 
+// What the targets' objects hold, each and all together: counted when made,
+// forgotten when freed, generated again or deleted (with or without a
+// context to free them in).
+TEST(TargetTexture, TheHeldPixelsFollowEveryTargetsObjects) {
+    const int64_t before = TargetTexture::AllHeldPixels();
+    auto late = std::make_unique<TargetTexture>();
+    {
+        EngineHarness engine(kWindowOnly);
+        TargetTexture target;
+        target.Generate(40, 30);
+        EXPECT_EQ(target.GetHeldPixels(), 1200);
+        late->Generate(8, 4);
+        EXPECT_EQ(TargetTexture::AllHeldPixels(), before + 1232);
+        target.Generate(10, 10);
+        EXPECT_EQ(TargetTexture::AllHeldPixels(), before + 132);
+        target.FreeTexture();
+        target.FreeTexture();
+        EXPECT_EQ(target.GetHeldPixels(), 0);
+        EXPECT_EQ(TargetTexture::AllHeldPixels(), before + 32);
+        target.Generate(-5, 10);
+        EXPECT_EQ(TargetTexture::AllHeldPixels(), before + 32);
+        auto deleted = std::make_unique<TargetTexture>();
+        deleted->Generate(2, 2);
+        deleted.reset();
+        EXPECT_EQ(TargetTexture::AllHeldPixels(), before + 32);
+    }
+    late.reset();
+    EXPECT_EQ(TargetTexture::AllHeldPixels(), before);
+}
+
 TEST(TargetTexture, UnBindRestoresThePreviousFramebufferAndTheScreensViewport) {
     EngineHarness engine(kWindowOnly);
     ScreenManager& screen = ScreenManager::GetInstance();

@@ -88,3 +88,48 @@ TEST(ArgumentCount, CallsGoOnWithWhatTheReadersGive) {
     EXPECT_NE(text.find("[LuaBase][Warning]Argument 2 is nil on Sum\n", last), std::string::npos) << text;
     EXPECT_EQ(text.find("Argument 1 is nil on Sum"), std::string::npos) << text;
 }
+
+// The methods of the game's objects end a call that lacks a required
+// argument, after the warning, without calling the member; surplus values
+// and left-out optional ones are as for every method.
+TEST(ArgumentCount, AGameMethodMissingARequiredArgumentEndsTheCall) {
+    ScriptHarness lua;
+    RegisterWidget<tarn::script::MissingArguments::EndCall>("Piece");
+    lua.Run("p = Piece(); p:SetX(4)");
+
+    struct Case {
+        const char* call;
+        const char* warning;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"p:Set()", "[LUA][1.1]Too few arguments on function Set. Expected 1 got 0 and opt 0",
+         "[LUA]Too few arguments on function Set. Needs 1 got 0"},
+        {"p:Is()", "[LUA][2]Too few arguments on function Is. Expected 1 got 0",
+         "[LUA]Too few arguments on function Is. Needs 1 got 0"},
+        {"p:SetX()", "[LUA][1.1]Too few arguments on function SetX. Expected 2 got 1 and opt 1",
+         "[LUA]Too few arguments on function SetX. Needs 1 got 0"},
+        {"p:Sum(1)", "[LUA][2]Too few arguments on function Sum. Expected 2 got 1",
+         "[LUA]Too few arguments on function Sum. Needs 2 got 1"},
+        // Without an object behind the table the missing value still decides.
+        {"Piece.Set({})", "[LUA][1.1]Too few arguments on function Set. Expected 1 got 0 and opt 0",
+         "[LUA]Too few arguments on function Set. Needs 1 got 0"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        EXPECT_NE(TryRun(lua.L(), c.call).find(c.error), std::string::npos) << c.call;
+        const std::string text = log.Take();
+        EXPECT_NE(text.find(std::string(c.warning) + "\n"), std::string::npos) << c.call << "\n" << text;
+        EXPECT_EQ(text.find("is nil on"), std::string::npos) << c.call << "\n" << text;
+    }
+    // Nothing was called: the values are as they were.
+    EXPECT_EQ(lua.Number("p:Get()"), 7);
+    EXPECT_EQ(lua.Number("p:GetX()"), 4);
+    // A left-out optional value and surplus ones go on as before.
+    LogCapture log;
+    lua.Run("p:SetX(2); p:Set(1, 9)");
+    EXPECT_EQ(lua.Number("p:GetX()"), 2);
+    EXPECT_EQ(lua.Number("p:Get()"), 9);
+    EXPECT_EQ(lua.Number("p:Sum(5, 1, 2)"), 12);
+    lua.Run("p:destroy(); p = nil");
+}

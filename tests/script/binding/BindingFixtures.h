@@ -53,19 +53,25 @@ inline void ExpectNullFieldLines(const std::string& log, const std::string& obse
     EXPECT_NE(log.find("[" + observer + "::Newindex] [LUA]Setting field " + field + tail), std::string::npos) << log;
 }
 
-// Registers Widget (owned by scripts when made from Lua) with its methods.
-inline void RegisterWidget() {
-    RegisterClass<Widget>("Widget", [](lua_State*) {
+// Registers Widget (owned by scripts when made from Lua) with its methods,
+// as the class `className`: the engine's kind of methods, or with
+// MissingArguments::EndCall a game object's.
+template <tarn::script::MissingArguments Missing = tarn::script::MissingArguments::ReadAsNil>
+void RegisterWidget(const std::string& className = "Widget") {
+    RegisterClass<Widget>(className, [](lua_State*) {
         auto* widget = new Widget();
         MasterGC<Widget>::MarkOwned(widget);
         return widget;
     });
-    RegisterMethod<Widget>("Widget", "Get", &Widget::Get);
-    RegisterMethod<Widget>("Widget", "Set", &Widget::Set);
-    RegisterMethod<Widget>("Widget", "Is", &Widget::Is);
-    RegisterMethod<Widget>("Widget", "SetX", &Widget::SetX, false);
-    RegisterMethod<Widget>("Widget", "Sum", &Widget::Sum);
-    RegisterMethod<Widget>("Widget", "GetX", [](Widget* w) { return w->x; });
+    const auto method = [&className](const char* name, auto member, auto... defaults) {
+        tarn::script::RegisterMember<Missing, Widget>(className, name, member, defaults...);
+    };
+    method("Get", &Widget::Get);
+    method("Set", &Widget::Set);
+    method("Is", &Widget::Is);
+    method("SetX", &Widget::SetX, false);
+    method("Sum", &Widget::Sum);
+    method("GetX", [](Widget* w) { return w->x; });
 }
 
 }  // namespace tarn::test

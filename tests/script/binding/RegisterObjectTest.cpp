@@ -60,15 +60,25 @@ TEST(RegisterObject, WithoutAStateTableACallFailsAndNativeCodeGetsNil) {
     EXPECT_EQ(Widget::alive, alive);
 }
 
-TEST(RegisterObject, AClassWhoseGlobalWasReplacedStillMakesWholeObjects) {
-    ScriptHarness lua;
+namespace {
+// Registers Widget and t.give(), which hands the answered widget to scripts
+// as native code hands over an object it has.
+Widget& RegisterWidgetAndGive() {
     RegisterWidget();
     static Widget widget;
     CreateGlobalTable("t");
     RegisterTableFunction("t", "give", [] { RegisterObject<Widget>(SharedLuaState(), &widget, "Widget", true); });
+    return widget;
+}
+}  // namespace
+
+TEST(RegisterObject, AClassWhoseGlobalWasReplacedStillMakesWholeObjects) {
+    ScriptHarness lua;
+    RegisterWidgetAndGive();
     const int alive = Widget::alive;
-    // The class table a script kept, the global replaced by anything.
-    for (const char* replacement : {"5", "'str'", "nil", "{}"}) {
+    // The class table a script kept, the global replaced by anything that
+    // is no table.
+    for (const char* replacement : {"5", "'str'", "nil", "false"}) {
         SCOPED_TRACE(replacement);
         lua.Run(std::string("W = W or Widget; Widget = ") + replacement);
         lua.Run("made = W(); made:Set(3); handed = t.give()");
@@ -80,6 +90,32 @@ TEST(RegisterObject, AClassWhoseGlobalWasReplacedStillMakesWholeObjects) {
         lua.Run("made:destroy(); made = nil; handed = nil; collectgarbage(); collectgarbage()");
         EXPECT_EQ(Widget::alive, alive);
     }
+}
+
+TEST(RegisterObject, AClassGlobalReplacedByATableIsTheClassOfHandedObjects) {
+    ScriptHarness lua;
+    const Widget& widget = RegisterWidgetAndGive();
+    const int alive = Widget::alive;
+    lua.Run("W = Widget; Derived = setmetatable({}, {__index = W}); function Derived:Twice() return 2 * self:Get() end");
+    // A table that refuses new keys: its "__newindex" is not run.
+    lua.Run("Sealed = setmetatable({}, {__index = W, __newindex = function() error('sealed') end})");
+    for (const char* replacement : {"Derived", "Sealed"}) {
+        SCOPED_TRACE(replacement);
+        lua.Run(std::string("Widget = ") + replacement);
+        lua.Run("handed = t.give(); made = W()");
+        EXPECT_EQ(lua.Text(std::string("tostring(getmetatable(handed) == ") + replacement + ")"), "true");
+        EXPECT_EQ(lua.Number("handed:Get()"), widget.value);
+        // A constructor still makes tables of the table it was called on.
+        EXPECT_EQ(lua.Text("tostring(getmetatable(made) == W)"), "true");
+        // The handles keep the class's collector: the object made is freed.
+        EXPECT_EQ(lua.Text("tostring(getmetatable(made.__self) == W and getmetatable(handed.__self) == W)"), "true");
+        EXPECT_EQ(Widget::alive, alive + 1);
+        lua.Run("made:destroy(); made = nil; handed = nil; collectgarbage(); collectgarbage()");
+        EXPECT_EQ(Widget::alive, alive);
+    }
+    lua.Run("Widget = Derived");
+    EXPECT_EQ(lua.Number("t.give():Twice()"), 2 * widget.value);
+    lua.Run("Widget = W");
 }
 
 TEST(RegisterObject, ABoundFunctionsArgumentsDoNotDecideTheMetatable) {

@@ -58,6 +58,30 @@ TEST_F(Bike, IsMadeReadyToRide) {
     EXPECT_TRUE(const_cast<BikePlayer&>(slot).IsDead());
 }
 
+// The current hero is updated wherever the view is; of the others only the
+// bike, which rides on wherever the camera looks.
+TEST_F(Bike, OnlyTheCurrentHeroAndTheBikeUpdateOutsideTheView) {
+    Player* onFoot = HeroOnFloor();
+    DogRobot* robot = FormOnFloor<DogRobot>(200.0f, false);
+    BikePlayer* ride = BikeAt(300.0f, false);
+    struct Case {
+        GenericPlayer* current;
+        bool onFoot, robot, ride;
+    };
+    const Case cases[] = {
+        {onFoot, true, false, true},
+        {robot, false, true, true},
+        {ride, false, false, true},
+        {nullptr, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SetCurrentPlayer(c.current);
+        EXPECT_EQ(onFoot->canForceUpdate(), c.onFoot);
+        EXPECT_EQ(robot->canForceUpdate(), c.robot);
+        EXPECT_EQ(ride->canForceUpdate(), c.ride);
+    }
+}
+
 TEST_F(Bike, RidesAtTheStoredSpeedAtOnce) {
     BikeAt(100.0f);
     Settle();
