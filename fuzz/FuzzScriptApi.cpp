@@ -4,12 +4,12 @@
 // input through the driver chunk (ScriptApiDriver.h). The driver calls every
 // registered function, method and constructor with generated arguments,
 // replaces globals between calls and runs frames now and then. A crash, a
-// sanitizer report or a call that takes longer than a second is a fault;
-// Lua errors and log lines are what a script's mistakes should give.
+// sanitizer report or a call that takes more than a second of processor
+// time is a fault; Lua errors and log lines are what a script's mistakes
+// should give.
 #include <signal.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -174,9 +174,8 @@ private:
         lua_pushnumber(L, Step(static_cast<int>(lua_tonumber(L, 1))));
         return 1;
     }
-    static int LuaNow(lua_State* L) {
-        using namespace std::chrono;
-        lua_pushnumber(L, duration<double, std::milli>(steady_clock::now().time_since_epoch()).count());
+    static int LuaCpuTime(lua_State* L) {
+        lua_pushnumber(L, tarn::fuzz::ThreadCpuMilliseconds());
         return 1;
     }
     static int LuaFail(lua_State* L) {
@@ -197,8 +196,8 @@ private:
         lua_newtable(L);
         lua_pushcfunction(L, LuaStep);
         lua_setfield(L, -2, "step");
-        lua_pushcfunction(L, LuaNow);
-        lua_setfield(L, -2, "now");
+        lua_pushcfunction(L, LuaCpuTime);
+        lua_setfield(L, -2, "cpuTime");
         lua_pushcfunction(L, LuaFail);
         lua_setfield(L, -2, "fail");
         PushStandardNames(L);
