@@ -39,6 +39,15 @@ namespace fs = std::filesystem;
 // never finished by the harness, so every input starts on it.
 class QuietState final : public State {
 public:
+    // The harness's state stands for the program's own first state, which
+    // scripts may close (g_level.Close): the game would end and run no
+    // frame for any later input. Each frame it is open again.
+    static void KeepOpen() {
+        if (running)
+            running->finished = false;
+    }
+    static inline QuietState* running = nullptr;
+
     void Update(float) override {}
     void Render() override {}
     void Begin() override {}
@@ -105,7 +114,7 @@ public:
                 std::fflush(nullptr);
                 std::_Exit(0);
             });
-        base = new QuietState();
+        base = QuietState::running = new QuietState();
         game.PushState(base);
         ReturnToBase();
         tarn::fuzz::Check(OnBase(), "the harness's state runs");
@@ -124,6 +133,9 @@ public:
         // What the input left behind goes: its events, its states, its objects.
         EventScheduler::GetInstance().Clear();
         ReturnToBase();
+        // A game that ended would run no frame for any later input, and the
+        // states they start would wait for one to the end of the process.
+        tarn::fuzz::Check(!Game::Engine().IsQuitting(), "the game runs on after every input");
         if (OnBase()) {
             lua_pushstring(L, "__REFS");
             lua_rawget(L, LUA_GLOBALSINDEX);
@@ -145,8 +157,7 @@ private:
     }
 
     // Finishes every state the input left above the harness's own and lets
-    // the frames pop them. A game that quits (a script may end it) runs no
-    // frames any more; the calls go on without them.
+    // the frames pop them.
     void ReturnToBase() {
         Game& game = Game::Engine();
         for (int frame = 0; frame < 64 && !OnBase() && !game.ShouldQuit(); ++frame) {
@@ -164,8 +175,10 @@ private:
         if (stepping)
             return 0;
         stepping = true;
-        for (; done < frames && !game.ShouldQuit(); ++done)
+        for (; done < frames && !game.ShouldQuit(); ++done) {
+            QuietState::KeepOpen();
             game.Step();
+        }
         stepping = false;
         return done;
     }
