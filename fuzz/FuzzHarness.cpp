@@ -1,5 +1,7 @@
 #include "fuzz/FuzzHarness.h"
 
+#include <time.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -46,6 +48,12 @@ std::string WriteInput(const std::string& name, const uint8_t* data, size_t size
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     Check(static_cast<bool>(out), "the input could not be written to the base folder");
     return name;
+}
+
+double ThreadCpuMilliseconds() {
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) * 1000.0 + static_cast<double>(used.tv_nsec) / 1e6;
 }
 
 }  // namespace tarn::fuzz

@@ -46,6 +46,11 @@ void Check(bool condition, const char* what);
 // open files; answers the name to open.
 std::string WriteInput(const std::string& name, const uint8_t* data, size_t size);
 
+// The processor time the calling thread has used, in milliseconds. A
+// harness's check for slow calls measures this: a call that spins shows in
+// it, a machine busy with other work does not stretch it.
+double ThreadCpuMilliseconds();
+
 }  // namespace tarn::fuzz
 
 #define TARN_FUZZ_HARNESS(name, function) \

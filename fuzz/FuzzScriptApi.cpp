@@ -4,12 +4,12 @@
 // input through the driver chunk (ScriptApiDriver.h). The driver calls every
 // registered function, method and constructor with generated arguments,
 // replaces globals between calls and runs frames now and then. A crash, a
-// sanitizer report or a call that takes longer than a second is a fault;
-// Lua errors and log lines are what a script's mistakes should give.
+// sanitizer report or a call that takes more than a second of processor
+// time is a fault; Lua errors and log lines are what a script's mistakes
+// should give.
 #include <signal.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,6 +39,15 @@ namespace fs = std::filesystem;
 // never finished by the harness, so every input starts on it.
 class QuietState final : public State {
 public:
+    // The harness's state stands for the program's own first state, which
+    // scripts may close (g_level.Close): the game would end and run no
+    // frame for any later input. Each frame it is open again.
+    static void KeepOpen() {
+        if (running)
+            running->finished = false;
+    }
+    static inline QuietState* running = nullptr;
+
     void Update(float) override {}
     void Render() override {}
     void Begin() override {}
@@ -105,7 +114,7 @@ public:
                 std::fflush(nullptr);
                 std::_Exit(0);
             });
-        base = new QuietState();
+        base = QuietState::running = new QuietState();
         game.PushState(base);
         ReturnToBase();
         tarn::fuzz::Check(OnBase(), "the harness's state runs");
@@ -124,6 +133,9 @@ public:
         // What the input left behind goes: its events, its states, its objects.
         EventScheduler::GetInstance().Clear();
         ReturnToBase();
+        // A game that ended would run no frame for any later input, and the
+        // states they start would wait for one to the end of the process.
+        tarn::fuzz::Check(!Game::Engine().IsQuitting(), "the game runs on after every input");
         if (OnBase()) {
             lua_pushstring(L, "__REFS");
             lua_rawget(L, LUA_GLOBALSINDEX);
@@ -145,8 +157,7 @@ private:
     }
 
     // Finishes every state the input left above the harness's own and lets
-    // the frames pop them. A game that quits (a script may end it) runs no
-    // frames any more; the calls go on without them.
+    // the frames pop them.
     void ReturnToBase() {
         Game& game = Game::Engine();
         for (int frame = 0; frame < 64 && !OnBase() && !game.ShouldQuit(); ++frame) {
@@ -164,8 +175,10 @@ private:
         if (stepping)
             return 0;
         stepping = true;
-        for (; done < frames && !game.ShouldQuit(); ++done)
+        for (; done < frames && !game.ShouldQuit(); ++done) {
+            QuietState::KeepOpen();
             game.Step();
+        }
         stepping = false;
         return done;
     }
@@ -174,9 +187,8 @@ private:
         lua_pushnumber(L, Step(static_cast<int>(lua_tonumber(L, 1))));
         return 1;
     }
-    static int LuaNow(lua_State* L) {
-        using namespace std::chrono;
-        lua_pushnumber(L, duration<double, std::milli>(steady_clock::now().time_since_epoch()).count());
+    static int LuaCpuTime(lua_State* L) {
+        lua_pushnumber(L, tarn::fuzz::ThreadCpuMilliseconds());
         return 1;
     }
     static int LuaFail(lua_State* L) {
@@ -197,8 +209,8 @@ private:
         lua_newtable(L);
         lua_pushcfunction(L, LuaStep);
         lua_setfield(L, -2, "step");
-        lua_pushcfunction(L, LuaNow);
-        lua_setfield(L, -2, "now");
+        lua_pushcfunction(L, LuaCpuTime);
+        lua_setfield(L, -2, "cpuTime");
         lua_pushcfunction(L, LuaFail);
         lua_setfield(L, -2, "fail");
         PushStandardNames(L);

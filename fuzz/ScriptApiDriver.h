@@ -1,7 +1,8 @@
 #pragma once
 // The Lua side of the script API harness (FuzzScriptApi.cpp). The chunk is
 // run once, after every registration, with the harness's tools: step(n)
-// runs up to n frames, now() answers milliseconds, fail(text) ends the
+// runs up to n frames, cpuTime() answers the milliseconds of processor
+// time the program's thread has used, fail(text) ends the
 // process, standard is the set of the standard libraries' globals. It
 // takes note of every C function reachable from the other globals (global
 // functions, the functions of global tables and class tables, the class
@@ -19,13 +20,15 @@
 //     functions (which fail, collect, replace globals or call the API back),
 //     objects of every class (live, destroyed, forged), class tables, the
 //     API's tables and other userdata;
-//   - every call is timed: one that takes longer than a second is a fault.
+//   - every call is timed in processor time, which a machine busy with
+//     other work does not stretch: one that takes more than a second is a
+//     fault.
 //
 // Nothing of the chunk is reached through the globals once it has started:
 // the inputs replace them.
 inline constexpr const char* kScriptApiDriver = R"lua(
 local tools = ...
-local now, step, fail, standard = tools.now, tools.step, tools.fail, tools.standard
+local cpuTime, step, fail, standard = tools.cpuTime, tools.step, tools.fail, tools.standard
 local G = _G
 local pcall, type, pairs, ipairs, select, tostring = pcall, type, pairs, ipairs, select, tostring
 local unpack, setmetatable, getmetatable, rawget = unpack, setmetatable, getmetatable, rawget
@@ -34,7 +37,7 @@ local sbyte, srep, schar = string.byte, string.rep, string.char
 local tsort = table.sort
 local getinfo = debug.getinfo
 
-local kSlowestCall = 1000     -- milliseconds
+local kSlowestCall = 1000     -- milliseconds of processor time
 local kSlowestFrame = 5000    -- a level's first frame loads it
 local kMostFramesPerInput = 8
 local kMostArguments = 9
@@ -140,9 +143,9 @@ local value -- below: the generated values refer to each other
 local callAny
 
 local function timed(name, limit, f, ...)
-  local start = now()
+  local start = cpuTime()
   local results = {pcall(f, ...)}
-  local took = now() - start
+  local took = cpuTime() - start
   if took > limit then fail(name .. " took " .. took .. " ms") end
   return results
 end

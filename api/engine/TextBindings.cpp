@@ -1,4 +1,7 @@
 #include "api/engine/ClassBindings.h"
+
+#include <algorithm>
+
 #include "engine/text/Text.h"
 #include "script/binding/Registration.h"
 
@@ -21,7 +24,13 @@ Text* MakeText(lua_State* L) {
         text = LuaBase::Get<std::string>(L);
     else
         tarn::script::WarnNil(L, 2, true);
-    return tarn::api::NewKeptUntilCollected<Text>(text, size, color);
+    Text* made = tarn::api::NewKeptUntilCollected<Text>(text, size, color);
+    // Lua sees a few hundred bytes of a text, not its texture: the
+    // collector is told of the texture too, so that texts made every frame
+    // and dropped are collected at the pace of what they really hold.
+    const double textureBytes = 4.0 * made->GetWidth() * made->GetHeight();
+    lua_gc(L, LUA_GCSTEP, 1 + static_cast<int>(std::min(textureBytes, 64.0 * 1024 * 1024) / 1024));
+    return made;
 }
 
 }  // namespace

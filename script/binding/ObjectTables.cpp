@@ -90,6 +90,92 @@ int PushObjectMetatable(lua_State* L, const std::string& className, bool pushCla
 }
 
 namespace {
+// Marks the metatable that gives a state table its weak side table.
+const char kWeakBookingKey = 0;
+
+// Pushes the weak side table of the state table (made when `make` is set
+// and the state table has no metatable yet); pushes nothing and answers
+// false when there is none, or the metatable is a script's own.
+bool PushWeakBookings(lua_State* L, int stateTable, bool make) {
+    if (lua_getmetatable(L, stateTable)) {
+        lua_pushlightuserdata(L, const_cast<char*>(&kWeakBookingKey));
+        lua_rawget(L, -2);
+        const bool ours = lua_toboolean(L, -1) != 0;
+        lua_pop(L, 1);
+        if (ours) {
+            lua_pushstring(L, "__index");
+            lua_rawget(L, -2);
+            lua_remove(L, -2);
+            if (lua_istable(L, -1))
+                return true;
+        }
+        lua_pop(L, 1);
+        return false;
+    }
+    if (!make)
+        return false;
+    lua_createtable(L, 0, 2);  // the state table's metatable
+    lua_pushlightuserdata(L, const_cast<char*>(&kWeakBookingKey));
+    lua_pushboolean(L, 1);
+    lua_rawset(L, -3);
+    lua_newtable(L);  // the side table
+    lua_createtable(L, 0, 1);
+    lua_pushstring(L, "v");
+    lua_setfield(L, -2, "__mode");
+    lua_setmetatable(L, -2);
+    lua_pushstring(L, "__index");
+    lua_pushvalue(L, -2);
+    lua_rawset(L, -4);
+    lua_pushvalue(L, -2);
+    lua_setmetatable(L, stateTable);
+    lua_remove(L, -2);
+    return true;
+}
+}  // namespace
+
+void BookObjectTable(lua_State* L, int stateTable, lua_Number id, int table, bool weak) {
+    const bool side = PushWeakBookings(L, stateTable, weak);
+    if (side) {
+        lua_pushnumber(L, id);
+        if (weak)
+            lua_pushvalue(L, table);
+        else
+            lua_pushnil(L);
+        lua_rawset(L, -3);
+        lua_pop(L, 1);
+    }
+    lua_pushnumber(L, id);
+    if (weak && side)
+        lua_pushnil(L);
+    else
+        lua_pushvalue(L, table);
+    lua_rawset(L, stateTable);
+}
+
+void UnbookObjectTable(lua_State* L, int stateTable, lua_Number id) {
+    lua_pushnumber(L, id);
+    lua_pushnil(L);
+    lua_rawset(L, stateTable);
+    if (PushWeakBookings(L, stateTable, false)) {
+        lua_pushnumber(L, id);
+        lua_pushnil(L);
+        lua_rawset(L, -3);
+        lua_pop(L, 1);
+    }
+}
+
+void PushBookedValue(lua_State* L, int stateTable, lua_Number id) {
+    lua_pushnumber(L, id);
+    lua_rawget(L, stateTable);
+    if (!lua_isnil(L, -1) || !PushWeakBookings(L, stateTable, false))
+        return;
+    lua_remove(L, -2);
+    lua_pushnumber(L, id);
+    lua_rawget(L, -2);
+    lua_remove(L, -2);
+}
+
+namespace {
 // Registry key of the table of class tables, by class name.
 const char kClassTablesKey = 0;
 }  // namespace

@@ -46,6 +46,20 @@ void KeepClassTable(lua_State* L, const std::string& className, int index);
 // false when the class has none.
 bool PushClassTable(lua_State* L, const std::string& className);
 
+// Books the object table at `table` in the state table at `stateTable`
+// under the id, replacing any earlier booking there. With `weak` (an object
+// kept until collected) the booking alone keeps the table from nothing:
+// it goes into a side table of the state table whose values are weak, which
+// the state table's "__index" reaches, so __REFS[state][id] still reads it
+// while a script holds it. A state table a script gave a metatable of its
+// own books strongly.
+void BookObjectTable(lua_State* L, int stateTable, lua_Number id, int table, bool weak);
+// Removes the booking under the id, strong or weak.
+void UnbookObjectTable(lua_State* L, int stateTable, lua_Number id);
+// Pushes what is booked under the id (nil when nothing is), raw: no
+// metamethod of a script's runs.
+void PushBookedValue(lua_State* L, int stateTable, lua_Number id);
+
 // The error a Lua call gets when the current state has no table in __REFS
 // to book a new object table in.
 inline constexpr const char* kNoStateTableError = "attempt to index a nil value";
@@ -101,6 +115,11 @@ struct MasterGC {
     // lower its count as for an engine object, but once Lua has collected
     // its last handle (so no script can reach it any more) it is deleted.
     static void KeepUntilCollected(T* object) { EntryOf(object).keptUntilCollected = true; }
+    static bool IsKeptUntilCollected(const T* object) {
+        const auto& references = References();
+        const auto it = references.find(KeyOf(object));
+        return it != references.end() && it->second.keptUntilCollected;
+    }
 
     // A factory's object for which no table could be made: deleted when the
     // script side was to delete it, as nothing else will.
@@ -189,11 +208,8 @@ struct MasterGC {
             return 0;
         Release(object);
         tarn::script::PushStateObjects(L);
-        if (lua_istable(L, -1)) {
-            lua_pushnumber(L, AddressNumber(object));
-            lua_pushnil(L);
-            lua_rawset(L, -3);
-        }
+        if (lua_istable(L, -1))
+            tarn::script::UnbookObjectTable(L, lua_gettop(L), AddressNumber(object));
         lua_pop(L, 1);
         return 0;
     }
@@ -287,9 +303,7 @@ void BookNewObjectTable(lua_State* L, T* object, const std::string& className, b
     if (counted)
         MasterGC<T>::CountReference(object);
     PushNewObjectTable(L, object, className, meta);
-    lua_pushnumber(L, AddressNumber(object));
-    lua_pushvalue(L, -2);
-    lua_rawset(L, stateTable);
+    BookObjectTable(L, stateTable, AddressNumber(object), lua_gettop(L), MasterGC<T>::IsKeptUntilCollected(object));
     lua_replace(L, stateTable);
     lua_settop(L, stateTable);
 }
@@ -298,8 +312,7 @@ void BookNewObjectTable(lua_State* L, T* object, const std::string& className, b
 // (its "__self" holds the object, made for class T); else nothing and false.
 template <typename T>
 bool PushBookedTable(lua_State* L, int stateTable, T* object) {
-    lua_pushnumber(L, AddressNumber(object));
-    lua_rawget(L, stateTable);
+    PushBookedValue(L, stateTable, AddressNumber(object));
     if (lua_istable(L, -1)) {
         lua_pushstring(L, "__self");
         lua_rawget(L, -2);

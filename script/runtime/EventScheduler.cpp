@@ -1,5 +1,7 @@
 #include "script/runtime/EventScheduler.h"
 
+#include <vector>
+
 EventScheduler& EventScheduler::GetInstance() {
     static EventScheduler scheduler;
     return scheduler;
@@ -19,10 +21,15 @@ int64_t EventScheduler::Add(std::function<void()> callable, float delay, int32_t
 // An event's call may add, stop, change or remove events, or clear the whole
 // table. The walk therefore goes by id (finding the next id afresh after each
 // call), never holds a reference across a call, and keeps the running
-// callable alive through its own share of it.
+// callable alive through its own share of it. It covers only the events that
+// were there when it began: an event added by a call waits for the next
+// frame, so an event that adds itself again cannot keep the frame from ending.
 void EventScheduler::RunDue(float dt, ExecTimeDef kind) {
+    const int64_t lastBefore = lastId;
     for (auto it = events.begin(); it != events.end();) {
         const int64_t id = it->first;
+        if (id > lastBefore)
+            break;
         ScheduledEvent& event = it->second;
         if (kind == ExecOnUpdate)
             event.remaining -= dt;
@@ -43,15 +50,21 @@ void EventScheduler::RunUpdateEvents(float dt) {
     RunDue(dt, ExecOnUpdate);
 }
 
+// Every finished event leaves here: none can run again, and a script that
+// adds events at a steady rate must not grow the table (and each frame's
+// walk of it) without end.
 void EventScheduler::RunRenderEvents() {
     RunDue(0.0f, ExecOnRender);
-    for (auto it = events.begin(); it != events.end(); ++it) {
+    // The callables go after the table is consistent again: their
+    // destructors may reach back into it (a script event releasing its
+    // references).
+    std::vector<std::shared_ptr<std::function<void()>>> removed;
+    for (auto it = events.begin(); it != events.end();) {
         if (it->second.IsFinished()) {
-            // Moved out first: the callable's destructor may reach back into
-            // the table (a script event releasing its references).
-            const std::shared_ptr<std::function<void()>> removed = std::move(it->second.callable);
-            events.erase(it);
-            break;
+            removed.push_back(std::move(it->second.callable));
+            it = events.erase(it);
+        } else {
+            ++it;
         }
     }
 }

@@ -35,9 +35,11 @@ public:
     // count 0 gives one call, n gives n + 1, -2 runs without end, -1 never.
     int64_t Add(std::function<void()> callable, float delay, int32_t count);
     // Counts every event down and runs the due events of the update kind.
+    // Both passes walk only the events there when they began: an event
+    // added while events run waits for the next frame.
     void RunUpdateEvents(float dt);
-    // Runs the due events of the render kind, then removes the first
-    // finished event (at most one per rendered frame).
+    // Runs the due events of the render kind, then removes every finished
+    // event.
     void RunRenderEvents();
     // Empties the table; answers how many events still had time left.
     int32_t Clear();

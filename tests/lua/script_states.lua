@@ -79,4 +79,34 @@ t.case("canClose set from outside the callbacks closes the menu at its next upda
   t.raises(function() menu:Setup() end, "self reference is a nullpointer", "the menu's table reaches nothing")
 end)
 
+t.case("texts a state makes in its callbacks and drops go; those it keeps stay", function()
+  t.collect()
+  local before = g_test.Live("Text")
+  local state = LuaGameState()
+  local kept
+  function state:OnBegin() kept = Text("kept") end
+  function state:OnRender()
+    local line = Text("frame " .. g_state.GetTicks())
+    line:Render({x = 0, y = 0})
+  end
+  state:Setup()
+  g_test.Step(2)
+  -- A steady rate of texts: the count stays flat without any help.
+  local most = 0
+  for i = 1, 30 do
+    g_test.Step(10)
+    most = math.max(most, g_test.Live("Text") - before)
+  end
+  t.truthy(most < 40, "at most " .. most .. " texts at once over 300 frames")
+  t.collect()
+  t.eq(g_test.Live("Text"), before + 1, "after a collection only the kept one")
+  t.eq(kept:GetText(), "kept", "the kept text works")
+  t.eq(t.booked(kept.id), kept, "and is booked while held")
+  state.data.canClose = true
+  g_test.Step(2)
+  kept = nil
+  t.collect()
+  t.eq(g_test.Live("Text"), before, "none once the state is gone")
+end)
+
 t.done()

@@ -107,6 +107,20 @@ t.case("SetExecutionTime moves an event to the render pass; other kinds never ru
   t.eq(t.logged("[LuaBase][Warning]Argument 2 is nil on SetExecutionTime"), 1, "nil kind\n" .. t.log())
 end)
 
+t.case("an event that adds itself again with no delay runs once a frame", function()
+  local calls = 0
+  local stopped = false
+  local function again()
+    calls = calls + 1
+    if not stopped then g_schedule.AddEvent(again, 0) end
+  end
+  g_schedule.AddEvent(again, 0)
+  t.eq(g_test.Step(3), 3, "the frames end")
+  t.eq(calls, 3, "one call a frame")
+  stopped = true
+  g_test.Step(2)
+end)
+
 t.case("script-made timers and stopwatches go with their tables", function()
   t.collect()
   local timers, watches = g_test.Live("Timer"), g_test.Live("Stopwatch")

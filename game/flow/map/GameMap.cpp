@@ -117,11 +117,11 @@ void GameMap::LoadFile(const std::string& path) {
     FileReader reader;
     if (!reader.Open(path, true) || !reader.LoadToMemory())
         return;
-    LoadBytes(reader.GetMemory(), static_cast<size_t>(reader.GetSize()));
+    LoadBytes(reader.GetMemory(), static_cast<size_t>(reader.GetSize()), path);
     reader.Close();
 }
 
-void GameMap::LoadBytes(const uint8_t* data, size_t length) {
+void GameMap::LoadBytes(const uint8_t* data, size_t length, const std::string& name) {
     Clear();
     MapBytes bytes(data, length);
     uint8_t version = 0;
@@ -148,15 +148,25 @@ void GameMap::LoadBytes(const uint8_t* data, size_t length) {
                  collisionLayers);
     bytes.Skip(4);
 
-    // Every cell record takes at least four bytes: a map whose cells cannot
-    // all be in the file is refused before anything is allocated for it.
+    // A map whose dimensions do not describe its bytes is refused before
+    // anything is allocated or walked for it. Every cell record takes at
+    // least four bytes, so the file must hold them all. A map without cells
+    // (no column or no row) that still counts rows, columns or layers would
+    // have every walk over the map go through them for nothing: a few bytes
+    // would cost seconds.
     const uint64_t headerSize = (magic ? 4u : 0u) + 10u + (version != 0 ? 2u : 0u);
     const uint64_t planes = static_cast<uint64_t>(layers) + 1u + (version != 0 ? 1u : 0u);
     const uint64_t needed = 4u * static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * planes;
     const uint64_t available = length > headerSize ? length - headerSize : 0;
     if (needed > available) {
-        PrintTaggedF(kLoadTag, "[Map] The map needs at least %llu bytes of cells but its file holds %llu; not loaded",
-                     static_cast<unsigned long long>(needed), static_cast<unsigned long long>(available));
+        PrintTaggedF(kLoadTag,
+                     "[Map] %s: the map needs at least %llu bytes of cells but its file holds %llu; not loaded",
+                     name.c_str(), static_cast<unsigned long long>(needed), static_cast<unsigned long long>(available));
+        return;
+    }
+    if ((width == 0 || height == 0) && (width != 0 || height != 0 || layers != 0)) {
+        PrintTaggedF(kLoadTag, "[Map] %s: a map of %d x %d tiles with %d layers has no cells; not loaded",
+                     name.c_str(), width, height, layers);
         return;
     }
 

@@ -42,12 +42,14 @@ public:
     // or a plain path).
     GameMap(const std::string& mapFile, const std::string& animationFile);
 
-    // Reads a binary tile map. A file that cannot be opened, does not fit
-    // its stated size or whose grids cannot be allocated leaves the map
-    // empty (0 x 0, no grids).
+    // Reads a binary tile map. A file that cannot be opened, whose
+    // dimensions do not describe its bytes (its cells cannot all be in it,
+    // or it has no cells yet counts rows, columns or layers) or whose grids
+    // cannot be allocated leaves the map empty (0 x 0, no grids); a refused
+    // file is named in one log line.
     void LoadFile(const std::string& path);
-    // The same reading, from the file's bytes.
-    void LoadBytes(const uint8_t* data, size_t size);
+    // The same reading, from the file's bytes; `name` names them in the log.
+    void LoadBytes(const uint8_t* data, size_t size, const std::string& name = "map bytes");
     // Reads the tile animations and lists the cells that show an animated
     // tile. A missing file gives none, and so does a file whose records
     // would list more than kMostAnimatedPlaces places (logged).

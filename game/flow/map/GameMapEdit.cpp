@@ -52,6 +52,8 @@ std::vector<GenericPoint3<int>> GameMap::SeekTiles(const std::vector<int32_t>& w
     int rowTo = 0;
     ClipScan(1, tiles.width, firstColumn, endColumn, columnFrom, columnTo);
     ClipScan(2, tiles.height, firstRow, endRow, rowFrom, rowTo);
+    if (columnFrom >= columnTo || rowFrom >= rowTo)
+        return found;
     for (int layer = 0; layer < tiles.depth; ++layer)
         for (int row = rowFrom; row < rowTo; ++row)
             for (int column = columnFrom; column < columnTo; ++column) {

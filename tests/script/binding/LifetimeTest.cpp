@@ -117,18 +117,33 @@ TEST(Lifetime, AnObjectScriptsNeverDeleteGoesOnceNoScriptReachesIt) {
     lua.Run("collectgarbage(); collectgarbage()");
     EXPECT_EQ(lua.Number("held:Get()"), 7);
     EXPECT_EQ(CountedWidget::deleted, deleted);
-    // Still booked in __REFS: reachable, so kept.
-    lua.Run("local w = Widget(); collectgarbage(); collectgarbage()");
-    EXPECT_EQ(CountedWidget::deleted, deleted);
-    // Once nothing reaches a table any more Lua collects it, and the object
-    // goes with it: made every frame, objects do not pile up.
-    lua.Run("ClearInstances(0); held = nil");
-    lua.Run("for i = 1, 100 do local w = Widget(); w:destroy() end");
+    // Its booking in __REFS holds it only while a script does: it is read
+    // there, and goes with the script's last reference (made every frame
+    // and dropped, with or without destroy, objects do not pile up).
+    lua.Run("kept = Widget()");
+    EXPECT_EQ(lua.Text("tostring(__REFS[0][kept.id] == kept)"), "true");
+    lua.Run("local w = Widget()");
+    lua.Run("collectgarbage(); collectgarbage()");
+    EXPECT_EQ(CountedWidget::deleted, deleted + 1);
+    lua.Run("held = nil");
+    lua.Run("for i = 1, 100 do local w = Widget(); if i % 2 == 0 then w:destroy() end end");
     lua.Run("collectgarbage(); collectgarbage()");
     EXPECT_EQ(CountedWidget::deleted, deleted + 102);
+    EXPECT_EQ(MasterGC<Widget>::References().size(), 1u);
+    // destroy unbooks it; the script's own reference still keeps it.
+    lua.Run("id = kept.id; kept:destroy(); collectgarbage()");
+    EXPECT_EQ(lua.Text("tostring(__REFS[0][id])"), "nil");
+    EXPECT_EQ(lua.Number("kept:Get()"), 7);
+    lua.Run("kept = nil; collectgarbage(); collectgarbage()");
+    EXPECT_EQ(CountedWidget::deleted, deleted + 103);
     EXPECT_TRUE(MasterGC<Widget>::References().empty());
+    // A state table a script gave a metatable of its own keeps its
+    // bookings as they are.
+    lua.Run("setmetatable(__REFS[0], {}); local w = Widget()");
+    lua.Run("collectgarbage(); collectgarbage()");
+    EXPECT_EQ(CountedWidget::deleted, deleted + 103);
     // Those still reachable go when Lua closes.
     lua.Run("a = Widget(); b = Widget(); b:destroy()");
     Game::Engine().Close();
-    EXPECT_EQ(CountedWidget::deleted, deleted + 104);
+    EXPECT_EQ(CountedWidget::deleted, deleted + 106);
 }

@@ -2,6 +2,11 @@
 // the frame passes that run them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/Game.h"
 #include "script/runtime/EventScheduler.h"
 #include "tests/script/ScriptHarness.h"
@@ -73,15 +78,38 @@ TEST(EventScheduler, RenderKindCountsDownInUpdateButRunsOnlyInRender) {
     EXPECT_EQ(Events().Find(id)->remaining, 1.0f);
 }
 
-TEST(EventScheduler, OneFinishedEventLeavesPerRenderedFrame) {
+TEST(EventScheduler, FinishedEventsLeaveAtTheNextRenderedFrame) {
     for (int i = 0; i < 10; ++i)
         Events().Add([] {}, 0.0f, 0);
+    const int64_t looping = Events().Add([] {}, 0.0f, -2);
+    Events().Add([] {}, 0.0f, -1);  // never runs: finished from the start
+    Events().Stop(500);             // an empty, stopped event
     Events().RunUpdateEvents(0.1f);
-    for (size_t left = 10; left > 0; --left) {
-        EXPECT_EQ(Events().Count(), left);
+    EXPECT_EQ(Events().Count(), 13u);
+    Events().RunRenderEvents();
+    EXPECT_EQ(Events().Count(), 1u);
+    EXPECT_NE(Events().Find(looping), nullptr);
+}
+
+// A script that adds one-shot events at a steady rate keeps the table (and
+// the walk over it) at the size of one frame's events.
+TEST(EventScheduler, SteadyRateOfEventsKeepsTheTableSmall) {
+    ScriptHarness lua(R"(
+        calls = 0
+        function frame()
+          for i = 1, 50 do g_schedule.AddEvent(function() calls = calls + 1 end, 0) end
+        end
+    )");
+    size_t most = 0;
+    for (int i = 0; i < 500; ++i) {
+        lua.Run("frame()");
+        Events().RunUpdateEvents(0.1f);
         Events().RunRenderEvents();
+        most = std::max(most, Events().Count());
     }
-    EXPECT_EQ(Events().Count(), 0u);
+    EXPECT_EQ(lua.Number("calls"), 25000);
+    EXPECT_EQ(most, 0u);
+    EXPECT_EQ(Events().LastId(), 25000);
 }
 
 TEST(EventScheduler, StopAndSetExecutionTimeOnUnknownIdsMakeEmptyEvents) {
@@ -102,12 +130,47 @@ TEST(EventScheduler, CallablesMayChangeTheTableWhileItIsWalked) {
     int64_t self = 0;
     // Stops itself on its first call.
     self = Events().Add([&] { ran.push_back("stopper"); Events().Stop(self); }, 0.0f, -2);
-    // Adds an event that is due in this same walk, since its id comes later.
+    // Adds an event, which waits for the next walk.
     Events().Add([&] { ran.push_back("adder"); Events().Add([&] { ran.push_back("added"); }, 0.0f, 0); }, 0.0f, 0);
+    Events().RunUpdateEvents(0.1f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"stopper", "adder"}));
     Events().RunUpdateEvents(0.1f);
     EXPECT_EQ(ran, (std::vector<std::string>{"stopper", "adder", "added"}));
     Events().RunUpdateEvents(0.1f);
     EXPECT_EQ(ran.size(), 3u);
+}
+
+// An event that adds itself again with no delay runs once a frame: the walk
+// that runs it never reaches the copy it adds.
+TEST(EventScheduler, EventAddingItselfRunsOncePerFrame) {
+    for (const ExecTimeDef kind : {ExecOnUpdate, ExecOnRender}) {
+        int calls = 0;
+        std::function<void()> again = [&] {
+            ++calls;
+            Events().SetExecutionTime(Events().Add(again, 0.0f, 0), kind);
+        };
+        Events().SetExecutionTime(Events().Add(again, 0.0f, 0), kind);
+        for (int frame = 1; frame <= 3; ++frame) {
+            Events().RunUpdateEvents(0.1f);
+            Events().RunRenderEvents();
+            EXPECT_EQ(calls, frame) << kind;
+            EXPECT_EQ(Events().Count(), 1u) << kind;
+        }
+        Events().Clear();
+    }
+}
+
+TEST(EventScheduler, ScriptEventAddingItselfLetsTheFrameEnd) {
+    ScriptHarness lua(R"(
+        calls = 0
+        function again() calls = calls + 1; g_schedule.AddEvent(again, 0) end
+        g_schedule.AddEvent(again, 0)
+    )");
+    Events().RunUpdateEvents(0.1f);
+    EXPECT_EQ(lua.Number("calls"), 1);
+    Events().RunRenderEvents();
+    Events().RunUpdateEvents(0.1f);
+    EXPECT_EQ(lua.Number("calls"), 2);
 }
 
 TEST(EventScheduler, ClearFromARunningCallableIsSafe) {

@@ -281,7 +281,8 @@ TEST(GameMapFile, MapThatCannotFitItsFileIsRefused) {
         EXPECT_EQ(loaded.map.collision.cellCount, 0u) << what;
         EXPECT_EQ(loaded.map.tiles.At(0, 0, 0), nullptr) << what;
         EXPECT_TRUE(loaded.map.animatedCells.empty()) << what;
-        EXPECT_TRUE(Contains(loaded.log, "[GameMap::LoadFile] [Map] The map needs at least ")) << what << loaded.log;
+        EXPECT_TRUE(Contains(loaded.log, "[GameMap::LoadFile] [Map] map.tem: the map needs at least ")) << what
+                                                                                                        << loaded.log;
         EXPECT_FALSE(Contains(loaded.log, "Loading collision layer")) << what;
     }
     // Exactly the least size loads.
@@ -295,6 +296,42 @@ TEST(GameMapFile, MapThatCannotFitItsFileIsRefused) {
     LoadedMap loaded;
     LoadInto(loaded, fits);
     EXPECT_EQ(loaded.map.size, GenericPoint<int>(2, 2));
+}
+
+// A map without cells that counts rows, columns or layers would have every
+// walk over it go through them for nothing: ten bytes would cost seconds.
+TEST(GameMapFile, MapWithoutCellsThatCountsRowsColumnsOrLayersIsRefused) {
+    struct Case {
+        uint16_t width, height, layers;
+        bool magic;
+        bool refused;
+    };
+    const Case cases[] = {
+        {0, 65535, 65535, false, true}, {65535, 0, 65535, false, true}, {0, 65535, 65535, true, true},
+        {0, 0, 65535, true, true},      {0, 7, 0, true, true},          {0, 0, 0, true, false},
+        {0, 0, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        Bytes bytes;
+        if (c.magic)
+            bytes = {'T', 'E', 'M', 0};
+        PutU16(bytes, c.width);
+        PutU16(bytes, c.height);
+        PutU16(bytes, c.layers);
+        PutI32(bytes, 0);
+        LoadedMap loaded;
+        LoadInto(loaded, bytes);
+        const std::string what = std::to_string(c.width) + " x " + std::to_string(c.height) + " x " +
+                                 std::to_string(c.layers) + (c.magic ? " with magic" : "");
+        EXPECT_EQ(loaded.map.size, GenericPoint<int>(0, 0)) << what;
+        EXPECT_EQ(loaded.map.layerCount, 0) << what;
+        EXPECT_TRUE(loaded.map.SeekTiles({0}, {0.0f, 0.0f, -1.0f, -1.0f}).empty()) << what;
+        const std::string line = "[GameMap::LoadFile] [Map] map.tem: a map of " + std::to_string(c.width) + " x " +
+                                 std::to_string(c.height) + " tiles with " + std::to_string(c.layers) +
+                                 " layers has no cells; not loaded";
+        EXPECT_EQ(Contains(loaded.log, line), c.refused) << what << loaded.log;
+        EXPECT_EQ(Contains(loaded.log, "Loading collision layer"), !c.refused) << what << loaded.log;
+    }
 }
 
 TEST(GameMapFile, MissingFileLeavesAnEmptyMap) {
