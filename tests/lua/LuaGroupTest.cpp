@@ -12,7 +12,8 @@ namespace {
 
 // 1000 / 200: a frame at the game's frame-rate cap.
 constexpr const char* kLuaGroupFrameMs = "5";
-// The slowest group takes under half a minute in the sanitizer build.
+// The slowest group takes under forty seconds in the sanitizer build, on a
+// busy machine.
 constexpr std::chrono::seconds kLuaGroupTimeout{100};
 
 // The settings file ("conf.dat") with one integer record: the window scale
