@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/camera/Camera.h"
 #include "engine/log/Console.h"
+#include "engine/math/SafeInt.h"
 
 namespace {
 // True when the index lies inside a table of that size; one log line when not.
@@ -14,6 +16,17 @@ bool InTable(const char* function, const char* table, int32_t index, int32_t siz
     return false;
 }
 }  // namespace
+
+void Checkpoint::StoreLimits(const Camera& camera) {
+    if (!camera.limitsLocked) {
+        std::fill(std::begin(limits), std::end(limits), 0);
+        return;
+    }
+    limits[0] = tarn::TruncateToInt(camera.minX);
+    limits[1] = tarn::TruncateToInt(camera.minY);
+    limits[2] = tarn::TruncateToInt(camera.maxX);
+    limits[3] = tarn::TruncateToInt(camera.maxY);
+}
 
 GameWideState& GameWide() {
     static GameWideState* const state = new GameWideState();

@@ -13,6 +13,7 @@
 
 #include "game/world/ComboStatus.h"
 
+class Camera;
 class GameObject;
 class GenericState;
 
@@ -34,6 +35,12 @@ struct Checkpoint {
     int32_t x = 0;
     int32_t y = 0;
     int32_t limits[4] = {0, 0, 0, 0};  // minimum x, minimum y, maximum x, maximum y
+
+    // The camera's limits as they hold now. The camera keeps the values of
+    // limits that were let go, even another level's; those are not in
+    // force, so none are stored (zeros, which a restart reads as none) and
+    // a restart cannot bring them back.
+    void StoreLimits(const Camera& camera);
 };
 
 struct GameWideState {

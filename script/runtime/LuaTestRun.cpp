@@ -34,6 +34,17 @@ int32_t StepFrames(int32_t count) {
     return done;
 }
 
+// The length every following frame counts, from now on a fixed clock (a
+// group that plays long stretches may count the frames of a 60 Hz screen);
+// answers the length before, 0 for the real clock. Lengths below 1 change
+// nothing.
+int32_t SetFrameMilliseconds(int32_t milliseconds) {
+    const int32_t before = Game::FixedFrameMilliseconds;
+    if (milliseconds >= 1)
+        Game::FixedFrameMilliseconds = milliseconds;
+    return before;
+}
+
 // Pushes its own result: an array of the lines since the mark.
 void PushLinesSinceMark() {
     lua_State* L = SharedLuaState();
@@ -132,6 +143,7 @@ bool QueueWindowClose() {
 void MakeHelperTable() {
     CreateGlobalTable("g_test");
     RegisterTableFunction("g_test", "Step", StepFrames);
+    RegisterTableFunction("g_test", "FrameMilliseconds", SetFrameMilliseconds);
     RegisterTableFunction("g_test", "Mark", [] { MarkedLines().clear(); });
     RegisterTableFunction("g_test", "Lines", PushLinesSinceMark);
     RegisterTableFunction("g_test", "Pixel", ScreenPixel);

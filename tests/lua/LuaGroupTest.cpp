@@ -12,7 +12,8 @@ namespace {
 
 // 1000 / 200: a frame at the game's frame-rate cap.
 constexpr const char* kLuaGroupFrameMs = "5";
-// The slowest group takes under half a minute in the sanitizer build.
+// The slowest group takes under forty seconds in the sanitizer build, on a
+// busy machine.
 constexpr std::chrono::seconds kLuaGroupTimeout{100};
 
 // The settings file ("conf.dat") with one integer record: the window scale
@@ -127,4 +128,28 @@ TEST(LuaTestMode, AFixedFrameTimeGivesEveryFrameTheSameStep) {
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_NE(run.output.find(std::string("steps: ") + c.steps + "\n"), std::string::npos) << run.output;
     }
+}
+
+// A script may change the fixed clock's frame length for the frames that
+// follow; a length below 1 leaves it.
+TEST(LuaTestMode, AScriptSetsTheFrameLength) {
+    tarn::test::GameRunOptions options;
+    options.files["checks/script.lua"] =
+        "local seen = {}\n"
+        "local state = LuaGameState()\n"
+        "function state:OnUpdate(dt) seen[#seen + 1] = string.format('%.2f', dt) end\n"
+        "state:Setup()\n"
+        "g_test.Step(3)\n"
+        "print('before: ' .. g_test.FrameMilliseconds(16))\n"
+        "print('refused: ' .. g_test.FrameMilliseconds(0))\n"
+        "seen = {}\n"
+        "g_test.Step(2)\n"
+        "print('steps: ' .. table.concat(seen, ' '))\n";
+    options.env["TARN_LUA_TEST"] = "checks/script.lua";
+    options.env["TARN_TEST_FRAME_MS"] = "5";
+    const tarn::test::GameRun run = tarn::test::RunGame(options);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("before: 5\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("refused: 16\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("steps: 0.16 0.16\n"), std::string::npos) << run.output;
 }

@@ -5,11 +5,19 @@
 
 local heroStart = { x = 320, y = 176 }
 
+-- The hall is 60 tiles wide and 14 high: the view stays on it.
+local mapWidth, mapHeight, screenWidth, screenHeight = 60 * 16, 14 * 16, 160, 144
+
+local function keepViewOnMap()
+  g_camera.UpdateByPos(0, 0, mapWidth - screenWidth, mapHeight - screenHeight)
+end
+
 function begin(assets)
   g_console.print("BlastVezi arena: begin")
 end
 
 function onLoad()
+  keepViewOnMap()
   g_console.print("BlastVezi arena: loaded")
 end
 

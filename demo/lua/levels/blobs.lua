@@ -8,6 +8,13 @@
 
 local level = { frames = 0 }
 
+-- The level is 380 tiles wide and 21 high: the view stays on it.
+local mapWidth, mapHeight, screenWidth, screenHeight = 380 * 16, 21 * 16, 160, 144
+
+local function keepViewOnMap()
+  g_camera.UpdateByPos(0, 0, mapWidth - screenWidth, mapHeight - screenHeight)
+end
+
 -- Where the hero starts when the level's first frame finds none yet: the
 -- map's player cell.
 local heroStart = { x = 48, y = 272 }
@@ -31,6 +38,7 @@ function begin(assets)
 end
 
 function onLoad()
+  keepViewOnMap()
   g_console.print("Blob level: loaded")
 end
 

@@ -5,6 +5,13 @@
 
 local level = { frames = 0 }
 
+-- The strip is 128 tiles wide and 16 high: the view stays on it.
+local mapWidth, mapHeight, screenWidth, screenHeight = 128 * 16, 16 * 16, 160, 144
+
+local function keepViewOnMap()
+  g_camera.UpdateByPos(0, 0, mapWidth - screenWidth, mapHeight - screenHeight)
+end
+
 -- Where the hero starts when the level's first frame finds none yet: the
 -- map's player cell.
 local heroStart = { x = 48, y = 176 }
@@ -26,6 +33,7 @@ function begin(assets)
 end
 
 function onLoad()
+  keepViewOnMap()
   g_console.print("Enemies level: loaded")
 end
 

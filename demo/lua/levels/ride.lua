@@ -6,6 +6,13 @@
 
 local level = { frames = 0 }
 
+-- The level is 330 tiles wide and 19 high: the view stays on it.
+local mapWidth, mapHeight, screenWidth, screenHeight = 330 * 16, 19 * 16, 160, 144
+
+local function keepViewOnMap()
+  g_camera.UpdateByPos(0, 0, mapWidth - screenWidth, mapHeight - screenHeight)
+end
+
 -- Where the hero starts when the level's first frame finds none yet: the
 -- map's player cell. The robot takes only the hero on foot.
 local heroStart = { x = 48, y = 240 }
@@ -15,6 +22,7 @@ function begin(assets)
 end
 
 function onLoad()
+  keepViewOnMap()
   g_console.print("Ride level: loaded")
 end
 

@@ -18,6 +18,7 @@ function begin(assets)
 end
 
 function onLoad()
+  g_camera.UpdateByPos(0, 0, mapWidth - screenWidth, 0)
   g_console.print("Last arena: loaded")
 end
 
@@ -26,7 +27,6 @@ function start()
   if not g_player.GetObject() then
     g_player.MakeCppPlayer(heroStart, 1)
   end
-  g_camera.UpdateByPos(0, 0, mapWidth - screenWidth, 0)
   g_console.print("Last arena: start")
 end
 

@@ -20,6 +20,7 @@ function begin(assets)
 end
 
 function onLoad()
+  g_camera.UpdateByPos(0, viewTop, mapWidth - screenWidth, viewTop)
   g_console.print("Storm arena: loaded")
 end
 
@@ -28,7 +29,6 @@ function start()
   if not g_player.GetObject() then
     g_player.MakeCppPlayer(heroStart, 1)
   end
-  g_camera.UpdateByPos(0, viewTop, mapWidth - screenWidth, viewTop)
   g_console.print("Storm arena: start")
 end
 

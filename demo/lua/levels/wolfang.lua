@@ -5,11 +5,19 @@
 
 local heroStart = { x = 16, y = 144 }
 
+-- The room is 11 tiles wide and 12 high: the view stays on it.
+local mapWidth, mapHeight, screenWidth, screenHeight = 11 * 16, 12 * 16, 160, 144
+
+local function keepViewOnMap()
+  g_camera.UpdateByPos(0, 0, mapWidth - screenWidth, mapHeight - screenHeight)
+end
+
 function begin(assets)
   g_console.print("Wolfang arena: begin")
 end
 
 function onLoad()
+  keepViewOnMap()
   g_console.print("Wolfang arena: loaded")
 end
 

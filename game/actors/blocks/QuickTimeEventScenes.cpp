@@ -81,11 +81,7 @@ void QuickTimeEventBlock::Save() {
         checkpoint.levelFile = *file;
     checkpoint.x = tarn::TruncateToInt(box.x);
     checkpoint.y = tarn::TruncateToInt(box.y);
-    const Camera& camera = Camera::GetInstance();
-    checkpoint.limits[0] = tarn::TruncateToInt(camera.minX);
-    checkpoint.limits[1] = tarn::TruncateToInt(camera.minY);
-    checkpoint.limits[2] = tarn::TruncateToInt(camera.maxX);
-    checkpoint.limits[3] = tarn::TruncateToInt(camera.maxY);
+    checkpoint.StoreLimits(Camera::GetInstance());
     dead = true;
 }
 

@@ -137,9 +137,5 @@ void GameLevel::StoreCheckpoint() {
         checkpoint.x = tarn::TruncateToInt(hero->box.x);
         checkpoint.y = tarn::TruncateToInt(hero->box.y - lift);
     }
-    const Camera& camera = Camera::GetInstance();
-    checkpoint.limits[0] = tarn::TruncateToInt(camera.minX);
-    checkpoint.limits[1] = tarn::TruncateToInt(camera.minY);
-    checkpoint.limits[2] = tarn::TruncateToInt(camera.maxX);
-    checkpoint.limits[3] = tarn::TruncateToInt(camera.maxY);
+    checkpoint.StoreLimits(Camera::GetInstance());
 }

@@ -96,16 +96,22 @@ TEST_F(Trigger, TheCheckpointTakesTheBlocksPlace) {
     camera.minY = 20.0f;
     camera.maxX = 3000.9f;
     camera.maxY = 400.0f;
-    QuickTimeEventBlock* save = Trig(96.0f, 70.0f, "save");
-    Frames(1);
-    EXPECT_TRUE(save->IsDead());
-    const Checkpoint& checkpoint = GameWide().checkpoint;
-    EXPECT_EQ(checkpoint.x, 96);
-    EXPECT_EQ(checkpoint.y, 70);
-    EXPECT_EQ(checkpoint.limits[0], 10);
-    EXPECT_EQ(checkpoint.limits[1], 20);
-    EXPECT_EQ(checkpoint.limits[2], 3000);
-    EXPECT_EQ(checkpoint.limits[3], 400);
+    // Limits are stored while they hold; let go, they are none.
+    for (const bool locked : {true, false}) {
+        SCOPED_TRACE(locked);
+        camera.limitsLocked = locked;
+        QuickTimeEventBlock* save = Trig(96.0f, 70.0f, "save");
+        Frames(1);
+        EXPECT_TRUE(save->IsDead());
+        const Checkpoint& checkpoint = GameWide().checkpoint;
+        EXPECT_EQ(checkpoint.x, 96);
+        EXPECT_EQ(checkpoint.y, 70);
+        EXPECT_EQ(checkpoint.limits[0], locked ? 10 : 0);
+        EXPECT_EQ(checkpoint.limits[1], locked ? 20 : 0);
+        EXPECT_EQ(checkpoint.limits[2], locked ? 3000 : 0);
+        EXPECT_EQ(checkpoint.limits[3], locked ? 400 : 0);
+    }
+    camera.limitsLocked = false;
 }
 
 TEST_F(Trigger, TheBikeEventPansOverAndStartsTheRide) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Game.h"
 #include "engine/core/StartFlags.h"
@@ -23,6 +24,7 @@
 #include "game/flow/level/LevelPoolClasses.h"
 #include "objects/pool/StateObjects.h"
 #include "script/runtime/LuaScriptHost.h"
+#include "tests/game/flow/level/CameraLimitsStandIn.h"
 #include "tests/game/flow/menus/MenuFixture.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/TestFiles.h"
@@ -34,6 +36,7 @@ TEST(EnemiesLevel, LoadsEverythingItNamesAndPlacesEachEnemy) {
     tarn::test::CopyDemoLevelScript("enemies");
     RegisterLevelPoolClasses();
     GameWide() = GameWideState();
+    tarn::test::StandInForCameraLimits();
 
     GameLevel* level = nullptr;
     const std::string log =
@@ -41,6 +44,8 @@ TEST(EnemiesLevel, LoadsEverythingItNamesAndPlacesEachEnemy) {
     for (const char* missing : {"Cannost locate", "Cannot load", "FAAAAIL", "file not found", "Unknow name",
                                 "[Lua error]", "Lua error:"})
         EXPECT_EQ(log.find(missing), std::string::npos) << missing << "\n" << log;
+    // The view keeps to the map.
+    EXPECT_EQ(tarn::test::LockedCameraLimits(), (std::vector<double>{0.0, 0.0, 128.0 * 16 - 160, 16.0 * 16 - 144}));
     EXPECT_NE(log.find("Enemies level: loaded"), std::string::npos) << log;
     // The first frame spawns the map's objects.
     const std::string firstFrame = tarn::test::CapturedStdout([&] {

@@ -4,6 +4,7 @@
 
 #include <lua.hpp>
 
+#include "engine/camera/Camera.h"
 #include "engine/input/ControlBinding.h"
 #include "engine/input/Controls.h"
 #include "engine/input/InputManager.h"
@@ -138,6 +139,63 @@ TEST_F(LevelPlay, DeathWaitsThenRestartsAtTheCheckpoint) {
             EXPECT_EQ(back->box.y, 91.0f);
             EXPECT_TRUE(back->hurtFlag);
         }
+        PopPlayLevel(level);
+        ASSERT_TRUE(StepUntilClosed(level));
+    }
+}
+
+// A hall twice the view's height with the hero on its floor: a view kept
+// at the top of it shows only the air above him.
+std::string TallHall() {
+    std::string map = "size 12 20\ntiles\n";
+    for (int row = 0; row < 20; ++row)
+        map += row < 18 ? "0 0 0 0 0 0 0 0 0 0 0 0\n" : "1 1 1 1 1 1 1 1 1 1 1 1\n";
+    map += "collision\n";
+    for (int row = 0; row < 20; ++row)
+        map += row < 17 ? "............\n" : row == 17 ? "..P.........\n" : "############\n";
+    return map + "legend # solid\nlegend P player\n";
+}
+
+// A restart brings back the camera limits that held at the checkpoint, and
+// only those: the values of limits an earlier level let go of stay in the
+// camera, but they are not this level's and the view follows the hero down.
+TEST_F(LevelPlay, ARestartBringsBackOnlyTheLimitsThatHeld) {
+    WriteLevel("", TallHall());
+    Camera& camera = Camera::GetInstance();
+    for (const bool heldAtCheckpoint : {false, true}) {
+        SCOPED_TRACE(heldAtCheckpoint);
+        // What an earlier level left: its limits, no longer held.
+        camera.minX = 0.0f;
+        camera.minY = 0.0f;
+        camera.maxX = 320.0f;
+        camera.maxY = 0.0f;
+        camera.limitsLocked = false;
+        GameLevel* level = OpenLevel();
+        PastReady(level);
+        if (heldAtCheckpoint) {
+            // The level's own: the whole hall.
+            camera.limitsLocked = true;
+            camera.maxX = 32.0f;
+            camera.maxY = 176.0f;
+            level->StoreCheckpoint();
+        }
+        Hero()->health = 0;
+        for (int i = 0; i < 30 && !level->restart; ++i)
+            Frame(1.0f);
+        ASSERT_TRUE(level->restart);
+        PastReady(level);
+        Frame(0.1f);
+        EXPECT_EQ(camera.limitsLocked, heldAtCheckpoint);
+        if (heldAtCheckpoint) {
+            EXPECT_EQ(camera.maxX, 32.0f);
+            EXPECT_EQ(camera.maxY, 176.0f);
+        }
+        const GenericPlayer* hero = Hero();
+        ASSERT_NE(hero, nullptr);
+        const GenericRect<int>& view = camera.rect;
+        EXPECT_GE(hero->box.y, static_cast<float>(view.y));
+        EXPECT_LE(hero->box.y + hero->box.h, static_cast<float>(view.y + view.h));
+        camera.limitsLocked = false;
         PopPlayLevel(level);
         ASSERT_TRUE(StepUntilClosed(level));
     }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/StartFlags.h"
 #include "engine/io/BasePath.h"
@@ -16,6 +17,7 @@
 #include "game/flow/level/LevelPoolClasses.h"
 #include "game/flow/map/GameMap.h"
 #include "script/runtime/LuaScriptHost.h"
+#include "tests/game/flow/level/CameraLimitsStandIn.h"
 #include "tests/game/flow/menus/MenuFixture.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/TestFiles.h"
@@ -27,6 +29,7 @@ TEST(RideLevel, LoadsEverythingItNamesWithoutAMissingFile) {
     tarn::test::CopyDemoLevelScript("ride");
     RegisterLevelPoolClasses();
     GameWide() = GameWideState();
+    tarn::test::StandInForCameraLimits();
 
     GameLevel* level = nullptr;
     const std::string log =
@@ -34,6 +37,8 @@ TEST(RideLevel, LoadsEverythingItNamesWithoutAMissingFile) {
     for (const char* missing : {"Cannost locate", "Cannot load", "FAAAAIL", "file not found", "Unknow name",
                                 "[Lua error]", "Lua error:"})
         EXPECT_EQ(log.find(missing), std::string::npos) << missing << "\n" << log;
+    // The view keeps to the map.
+    EXPECT_EQ(tarn::test::LockedCameraLimits(), (std::vector<double>{0.0, 0.0, 330.0 * 16 - 160, 19.0 * 16 - 144}));
     EXPECT_NE(log.find("Ride level: loaded"), std::string::npos) << log;
     EXPECT_FALSE(level->finished);
     ASSERT_NE(level->map, nullptr);
