@@ -46,7 +46,15 @@ int main(int argc, char** argv) {
     // A test run: the test script drives the frames itself.
     const std::string luaTest = RequestedLuaTest();
     if (!luaTest.empty()) {
-        const int code = RunLuaTestScript(luaTest);
+        int code = RunLuaTestScript(luaTest);
+        // The script asked the program to end: the states answer that as
+        // they answer the window's close, and the test passes on its status.
+        if (game.ExitRequested()) {
+            while (!game.ShouldQuit())
+                game.Step();
+            if (code == 0)
+                code = game.ExitStatus();
+        }
         game.Close();
         return code;
     }
@@ -67,5 +75,5 @@ int main(int argc, char** argv) {
     if (stoppedByLimit && screenshot && *screenshot && HasStartFlag(kStartScreen))
         tarn::WriteScreenTargetPng(screenshot);
     game.Close();
-    return 0;
+    return game.ExitStatus();
 }

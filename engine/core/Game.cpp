@@ -114,12 +114,20 @@ bool Game::ShouldQuit() {
     return false;
 }
 
+void Game::RequestExit(int status) {
+    // The first request ends the program; later ones only repeat it.
+    if (!exitRequested)
+        exitStatus = status;
+    exitRequested = true;
+    InputManager::GetInstance().quitRequested = true;
+}
+
 bool Game::CloseRequestExpired() {
     // A close request reaches the states through the input manager's flag:
     // the title saves the settings, a level its progress, and each then
     // sets its close flag. A quit event still waiting in the queue (input
     // not polled yet, or not started) counts as a request too.
-    bool requested = HasStartFlag(kStartInput) && InputManager::GetInstance().quitRequested;
+    bool requested = exitRequested || (HasStartFlag(kStartInput) && InputManager::GetInstance().quitRequested);
     if (!requested && SDL_WasInit(SDL_INIT_EVENTS)) {
         SDL_PumpEvents();
         requested = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;

@@ -45,6 +45,13 @@ public:
 
     // Safe from a signal handler: ends the loop at once.
     void RequestQuit() { quit.store(true); }
+    // The program is to end with this exit status: the states are asked to
+    // close as by the window's close button (a level saves its progress, the
+    // title the settings), then the ordinary shut-down runs.
+    void RequestExit(int status);
+    bool ExitRequested() const { return exitRequested; }
+    // What main ends the process with: 0 unless an exit asked for another.
+    int ExitStatus() const { return exitStatus; }
     bool IsStarted() const { return started; }
     bool IsClosed() const { return closed; }
     // The quit flag: the loop is ending or the engine is shutting down.
@@ -96,6 +103,8 @@ private:
     bool CloseRequestExpired();
 
     std::atomic<bool> quit{false};
+    bool exitRequested = false;
+    int exitStatus = 0;
     // SDL ticks when an unanswered close request was first seen; 0: none.
     uint32_t closeRequestSince = 0;
     uint64_t frameCounter = 0;

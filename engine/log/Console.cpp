@@ -8,6 +8,19 @@ ConsoleStream ConsoleOut;
 
 namespace {
 Console::LineObserver lineObserver = nullptr;
+
+// Scripts hand texts of any length to what logs them: a line is cut (not
+// inside a UTF-8 letter) so that one call cannot write hundreds of megabytes.
+void CutLongLine(std::string& text) {
+    if (text.size() <= Console::kLongestLine)
+        return;
+    size_t keep = Console::kLongestLine;
+    for (int back = 0; back < 3 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80; ++back)
+        --keep;
+    const size_t dropped = text.size() - keep;
+    text.resize(keep);
+    text += Format(" [... %zu more bytes not logged]", dropped);
+}
 }  // namespace
 
 void Console::SetLineObserver(LineObserver observer) {
@@ -36,6 +49,7 @@ Console::~Console() {
 }
 
 bool Console::PrintLine(std::string text) {
+    CutLongLine(text);
     if (fileOpenFlag) {
         logFile << "[" << std::to_string(Game::GetFrameCounter()) << "]" << text << "\r\n";
     }

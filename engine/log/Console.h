@@ -14,6 +14,9 @@ public:
     // Later calls ignore the argument.
     static Console& GetInstance(bool withFile = true);
 
+    // A line longer than this is cut, and says how many bytes were left out.
+    static constexpr size_t kLongestLine = 16384;
+
     bool PrintLine(std::string text);
     void WriteRaw(const std::string& text);
     void CloseFile();

@@ -134,6 +134,12 @@ void Text::RemakeTexture() {
         Console::GetInstance(true).PrintLine("[TXT:RemakeTexture] there is no font");
         return;
     }
+    if (text.size() > kLongestLineBytes) {
+        PrintTaggedF("Text::RemakeTexture", "[Warning] A line of %zu bytes is longer than can be drawn; it is not drawn",
+                     text.size());
+        DropTexture();
+        return;
+    }
     // A line larger than any texture is drawn would take its pixels' memory
     // for nothing (a long text at a large size: gigabytes). It is measured
     // as it is rendered, byte by byte as Latin-1.
@@ -143,9 +149,7 @@ void Text::RemakeTexture() {
         (measuredWidth > kLargestLineSide || measuredHeight > kLargestLineSide)) {
         PrintTaggedF("Text::RemakeTexture", "[Warning] A line of %d x %d pixels is larger than can be drawn; it is not drawn",
                      measuredWidth, measuredHeight);
-        texture.reset();
-        width = height = 0.0f;
-        empty = true;
+        DropTexture();
         return;
     }
     SDL_Surface* rendered = RenderSurface(font, text, style, color, background);
@@ -162,6 +166,14 @@ void Text::RemakeTexture() {
     texture = TextTextureHandle(made, ReleaseTarnTexture);
     width = static_cast<float>(made->usedWidth);
     height = static_cast<float>(made->usedHeight);
+}
+
+// A line that cannot be drawn: nothing is drawn, and nothing is tried again
+// until the text changes.
+void Text::DropTexture() {
+    texture.reset();
+    width = height = 0.0f;
+    empty = true;
 }
 
 void Text::Render(int x, int y, int flags) {

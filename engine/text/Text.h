@@ -29,6 +29,11 @@ public:
     // The widest or tallest line rendered, in pixels; a larger one is not
     // rendered (with a warning) and draws nothing.
     static constexpr int kLargestLineSide = 4096;
+    // The longest line, in bytes, handed to the font library; a longer one
+    // is not rendered (with a warning) and draws nothing. The library copies
+    // a line onto the stack to measure or draw it, and a few megabytes
+    // overflow the stack; a line this long is far wider than any drawn.
+    static constexpr size_t kLongestLineBytes = 16 * kLargestLineSide;
 
     // No font: not working, and draws nothing.
     Text() = default;
@@ -88,6 +93,9 @@ public:
     TextTextureHandle texture;
     TextureLoadMethod loadMethod{kTextureDefault};
     bool empty = true;
+
+private:
+    void DropTexture();
 };
 
 // The font every text without a font of its own uses.

@@ -8,6 +8,7 @@
 #include "script/runtime/BootstrapChunks.h"
 #include "script/runtime/LuaArgs.h"
 #include "script/runtime/LuaManager.h"
+#include "script/runtime/ScriptExit.h"
 #include "script/runtime/ScriptRecords.h"
 
 namespace tarn::script {
@@ -152,7 +153,7 @@ int EndFieldCall(lua_State* L, const FieldCall& call, int extra) {
             break;
         default: code = 1; break;
         }
-    } else {
+    } else if (!IsExitMark(L, -1)) {
         LuaManager::ReportError(lua_tostring(L, -1));
     }
     lua_settop(L, call.handler - 1);

@@ -9,6 +9,7 @@
 #include "script/runtime/BootstrapChunks.h"
 #include "script/runtime/EventScheduler.h"
 #include "script/runtime/ScriptRecords.h"
+#include "script/runtime/ScriptExit.h"
 #include "script/runtime/ScriptRegistrars.h"
 
 LuaInterface& LuaInterface::GetInstance() {
@@ -33,6 +34,7 @@ void LuaInterface::Startup() {
     // Engine objects scripts were handed clear their tables when they go.
     tarn::script::InstallDeletedObjectHook();
     luaL_openlibs(state);
+    InstallScriptExit(state);
     PrintTagged("LuaInterface::Startup", "Register classes...");
 
     lua_newtable(state);
@@ -73,7 +75,7 @@ void LuaInterface::RunMainScript() {
     int status = luaL_loadfile(state, path.c_str());
     if (status == 0)
         status = lua_pcall(state, 0, LUA_MULTRET, 0);
-    if (status != 0) {
+    if (status != 0 && !IsExitMark(state, -1)) {
         const char* message = lua_tostring(state, -1);
         Console::GetInstance(true).PrintLine(std::string("Lua error: ") + (message ? message : ""));
     }

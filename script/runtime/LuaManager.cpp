@@ -3,6 +3,7 @@
 #include "engine/log/Console.h"
 #include "script/binding/FieldCache.h"
 #include "script/binding/ObjectTables.h"
+#include "script/runtime/ScriptExit.h"
 #include "script/runtime/ScriptRecords.h"
 
 namespace {
@@ -26,6 +27,11 @@ void PushTracebackHandler(lua_State* L) {
 }  // namespace
 
 int LuaManager::TracebackHandler(lua_State* L) {
+    // A script's os.exit is no failure: its mark passes as it is.
+    if (IsExitMark(L, 1)) {
+        lua_settop(L, 1);
+        return 1;
+    }
     // Only strings and numbers carry a message; anything else counts as empty.
     const char* text = lua_isstring(L, 1) ? lua_tostring(L, 1) : "";
     lua_pushstring(L, text);
@@ -55,7 +61,8 @@ bool LuaManager::Pcall(int nargs, int nresults) {
     lua_remove(L, base);
     if (status == 0)
         return true;
-    ReportError(lua_tostring(L, -1));
+    if (!IsExitMark(L, -1))
+        ReportError(lua_tostring(L, -1));
     return false;
 }
 

@@ -12,11 +12,14 @@
 #include "script/binding/Registration.h"
 #include "script/runtime/LuaCaller.h"
 #include "script/runtime/LuaManager.h"
+#include "script/runtime/ScriptExit.h"
 
 namespace {
 
+// Never destroyed: the console, made before it, hears lines until the
+// process ends.
 std::vector<std::string>& MarkedLines() {
-    static std::vector<std::string> lines;
+    static auto& lines = *new std::vector<std::string>();
     return lines;
 }
 
@@ -196,9 +199,12 @@ int RunLuaTestScript(const std::string& path) {
     } else {
         SetCurrentFunctionName(path);
         if (!LuaManager::Pcall(0, 0)) {
+            // Stopped by its own os.exit: the program ends as the script asked.
+            if (!IsExitMark(L, -1)) {
+                Console::GetInstance(true).PrintLine("[LuaTest] FAIL " + path + ": raised an error");
+                code = 1;
+            }
             lua_pop(L, 1);
-            Console::GetInstance(true).PrintLine("[LuaTest] FAIL " + path + ": raised an error");
-            code = 1;
         }
     }
     Console::SetLineObserver(nullptr);

@@ -22,12 +22,15 @@ void SetCurrentFunctionName(std::string_view name) {
     CurrentFunctionNameSlot() = &CopiedFunctionName();
 }
 
+// The two lists are never destroyed: Lua's close reads them, and a program
+// ended by exit() in the middle of a frame closes Lua from the process's
+// exit-time clean-up, after statics made later than the lists are gone.
 std::vector<std::unique_ptr<LuaCallable>>& ClosureList() {
-    static std::vector<std::unique_ptr<LuaCallable>> list;
+    static auto& list = *new std::vector<std::unique_ptr<LuaCallable>>();
     return list;
 }
 
 std::vector<std::function<void()>>& ClassCleanupList() {
-    static std::vector<std::function<void()>> list;
+    static auto& list = *new std::vector<std::function<void()>>();
     return list;
 }

@@ -23,6 +23,20 @@ t.case("Mark and Lines give what was logged since the mark", function()
   t.eq(#g_test.Lines(), 0, "a new mark starts empty")
 end)
 
+t.case("a line of any length is logged cut, saying how much was left out", function()
+  local long = string.rep("w", 4 * 1024 * 1024)
+  g_test.Mark()
+  g_console.print(long)
+  g_schedule.AddEvent(function() error(long) end, 0)
+  g_test.Step(2)
+  local lines = g_test.Lines()
+  t.eq(#lines, 2, "the print and the error\n" .. t.log())
+  for _, line in ipairs(lines) do
+    t.truthy(#line < 20000, "cut to " .. #line .. " bytes")
+    t.truthy(line:find(" more bytes not logged]", 1, true), "saying so: " .. line:sub(-60))
+  end
+end)
+
 -- The program's first screen is the title's intro: the studio logo, a
 -- black card with a white ring round its emblem.
 t.case("Pixel reads the screen target of the last frame", function()

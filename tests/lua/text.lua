@@ -189,6 +189,31 @@ t.case("a line larger than can be drawn is not rendered, with one line saying so
   t.truthy(text:GetWidth() > 0, "a line that fits renders again")
 end)
 
+t.case("a line too long for the font library is refused before it reaches it", function()
+  -- Megabytes of text overflowed the font library's stack and ended the
+  -- program; pcall could not help.
+  local long = string.rep("W", 16 * 1024 * 1024)
+  for _, make in ipairs({function() return Text(long, 12) end,
+                         function() local text = Text("Hi", 12); text:SetText(long); return text end}) do
+    g_test.Mark()
+    local text = make()
+    t.eq(t.logged("A line of 16777216 bytes is longer than can be drawn; it is not drawn"), 1, "the warning\n" .. t.log())
+    t.eq(text:GetWidth() .. "," .. text:GetHeight(), "0,0", "nothing rendered")
+    t.eq(#text:GetText(), #long, "the text is kept")
+    drawOn(0, 0, 0, function() text:Render({x = 20, y = 20}) end)
+    t.eq(count(20, 20, 60, 30, BLACK), 60 * 30, "nothing drawn")
+    t.eq(t.logged("can be drawn"), 1, "drawing does not try again\n" .. t.log())
+    text:SetText("Hi")
+    t.truthy(text:GetWidth() > 0, "a line that fits renders again")
+  end
+  -- Up to the limit a line is measured as before.
+  g_test.Mark()
+  Text(string.rep("W", 65536), 12)
+  t.eq(t.logged("is larger than can be drawn"), 1, "measured\n" .. t.log())
+  Text(string.rep("W", 65537), 12)
+  t.eq(t.logged("is longer than can be drawn"), 1, "refused\n" .. t.log())
+end)
+
 t.case("scripts never delete texts and fonts: destroy only lowers their count", function()
   for _, make in ipairs({{"Text", function() return Text("x") end, function(o) return o:GetText() end, "x"},
                          {"CustomFont", function() return CustomFont("kestrun:letras.kelpt") end,

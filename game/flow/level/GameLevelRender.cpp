@@ -151,7 +151,11 @@ void GameLevel::RenderHud() {
         heroFrame2.Render(6, 6, 0.0);
     } else {
         heroFrame.Render(6, 6, 0.0);
-        digits.SetClip(4 * wide.lives, 0, 4, 5);
+        // One 4 x 5 cell per count; scripts may set any count, and one the
+        // picture has no cell for shows its nearest.
+        const TarnTexture* picture = digits.GetTexture();
+        const int cells = picture ? std::max(1, picture->usedWidth / 4) : 1;
+        digits.SetClip(4 * std::clamp(wide.lives, 0, cells - 1), 0, 4, 5);
         digits.Render(13, 9, 0.0);
     }
     RenderDots(healthDot, hero->health, 20, 9);

@@ -93,3 +93,30 @@ TEST(Console, FormatHandlesEveryLength) {
     const std::string longText(5000, 'x');
     EXPECT_EQ(Format("[%s]", longText), "[" + longText + "]");
 }
+
+TEST(Console, ALongLineIsCutSayingHowMuchWasLeftOut) {
+    const size_t most = Console::kLongestLine;
+    const std::string x(most, 'x');
+    struct Case {
+        std::string line;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {x, x},
+        {x + "y", x + " [... 1 more bytes not logged]"},
+        // Not inside a letter of two bytes.
+        {x.substr(1) + "\xc3\xa9" + "z", x.substr(1) + " [... 3 more bytes not logged]"},
+        {std::string(1024 * 1024, 'w'),
+         std::string(most, 'w') + " [... " + std::to_string(1024 * 1024 - most) + " more bytes not logged]"},
+    };
+    std::string file;
+    std::string printed;
+    testing::internal::CaptureStdout();
+    for (const Case& c : cases) {
+        Console::GetInstance(true).PrintLine(c.line);
+        file += "[0]" + c.logged + "\r\n";
+        printed += c.logged + "\n";
+    }
+    EXPECT_TRUE(testing::internal::GetCapturedStdout() == printed);
+    EXPECT_TRUE(CloseAndReadConsoleFile() == file);
+}

@@ -1,7 +1,8 @@
 // The game's flow in the real program, driven with real key and window
 // events by the Lua scripts in tests/lua/program: whatever state is on top
-// answers the window's close, every demo level runs a few seconds of play
-// with a clean log, and a start straight into a level has the demo's texts.
+// answers the window's close (and a script's os.exit the same way), every
+// demo level runs a few seconds of play with a clean log, and a start
+// straight into a level has the demo's texts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -45,9 +46,12 @@ struct CloseCase {
     // saves its progress; otherwise through the title, which saves the
     // settings.
     bool throughLevel;
+    // The status the program ends with.
+    int status = 0;
 };
 
 class WindowClose : public testing::TestWithParam<CloseCase> {};
+class ScriptExit : public testing::TestWithParam<CloseCase> {};
 
 // Names the cases in test listings instead of dumping their bytes.
 void PrintTo(const CloseCase& c, std::ostream* out) {
@@ -58,18 +62,12 @@ std::string CloseCaseName(const testing::TestParamInfo<CloseCase>& info) {
     return info.param.name;
 }
 
-}  // namespace
-
-TEST_P(WindowClose, TheStateOnTopAnswersAndTheProgramEndsInOrder) {
-    const CloseCase& c = GetParam();
-    const tarn::test::GameRun run = RunFlowScript("close_window.lua", "TARN_FLOW_CASE", c.name);
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    ASSERT_NE(run.console.find("[Forcing window terminate]"), std::string::npos) << run.output;
+// The state on top answered the close request, and the program ended in
+// order through it.
+void ExpectEndedThroughTopState(const tarn::test::GameRun& run, const CloseCase& c) {
+    EXPECT_EQ(run.exitCode, c.status) << run.output;
     // Answered by the states, not by the engine's last resort.
     EXPECT_EQ(run.console.find("The close request was not answered"), std::string::npos) << run.output;
-    const int frames = FlowNumber(run.output, "frames after the close");
-    EXPECT_GE(frames, 0) << run.output;
-    EXPECT_LT(frames, 20) << run.output;
     if (c.throughLevel) {
         EXPECT_EQ(FlowNumber(run.output, "closed status"), 5) << run.output;
         const size_t saved = run.console.find("Saved progress on 0 and slot 0");
@@ -79,6 +77,18 @@ TEST_P(WindowClose, TheStateOnTopAnswersAndTheProgramEndsInOrder) {
         EXPECT_TRUE(std::filesystem::exists(run.folder + "/conf.dat")) << "the title saved no settings\n"
                                                                        << run.output;
     }
+}
+
+}  // namespace
+
+TEST_P(WindowClose, TheStateOnTopAnswersAndTheProgramEndsInOrder) {
+    const CloseCase& c = GetParam();
+    const tarn::test::GameRun run = RunFlowScript("close_window.lua", "TARN_FLOW_CASE", c.name);
+    ASSERT_NE(run.console.find("[Forcing window terminate]"), std::string::npos) << run.output;
+    ExpectEndedThroughTopState(run, c);
+    const int frames = FlowNumber(run.output, "frames after the close");
+    EXPECT_GE(frames, 0) << run.output;
+    EXPECT_LT(frames, 20) << run.output;
     if (std::string(c.name) == "save_menu") {
         EXPECT_EQ(FlowNumber(run.output, "save menu finished"), 1) << run.output;
     }
@@ -88,6 +98,30 @@ INSTANTIATE_TEST_SUITE_P(TopStates, WindowClose,
                          testing::Values(CloseCase{"paused_level", true}, CloseCase{"save_menu", false},
                                          CloseCase{"options_over_title", false},
                                          CloseCase{"controls_over_paused_level", true}),
+                         CloseCaseName);
+
+// A script's os.exit ends the program as the window's close does, with the
+// status the script gave, and stops the script that called it.
+TEST_P(ScriptExit, EndsTheProgramInOrderWithTheStatusAsked) {
+    const CloseCase& c = GetParam();
+    const tarn::test::GameRun run = RunFlowScript("script_exit.lua", "TARN_FLOW_CASE", c.name);
+    ASSERT_EQ(run.signal, 0) << run.output;
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ExpectEndedThroughTopState(run, c);
+    EXPECT_NE(run.console.find("[os.exit] The program ends with status " + std::to_string(c.status)),
+              std::string::npos)
+        << run.console;
+    EXPECT_EQ(run.output.find("went on after os.exit"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("[Game::Close] Quit game"), std::string::npos) << run.output;
+    EXPECT_EQ(tarn::test::NoisyText(run.console), "") << run.console;
+    if (std::string(c.name) == "state_update") {
+        EXPECT_NE(run.output.find("[Flow] the state finished"), std::string::npos) << run.output;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Callers, ScriptExit,
+                         testing::Values(CloseCase{"level_update", true, 3}, CloseCase{"state_update", false, 4},
+                                         CloseCase{"event_default", false, 0}, CloseCase{"script_body", false, 6}),
                          CloseCaseName);
 
 namespace {

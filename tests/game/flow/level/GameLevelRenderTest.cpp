@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <memory>
+#include <string>
 
 #include "engine/camera/Camera.h"
 #include "engine/render/Primitives.h"
@@ -145,4 +146,33 @@ TEST_F(LevelRender, TheHudsHealthDotsAndLives) {
         EXPECT_EQ(digit, c.difficulty != 0);
     }
     GameWide().activeBoss = nullptr;
+}
+
+// Each count of lives shows its own cell of the digits picture; a count the
+// picture has no cell for (a script may set any) shows the nearest one.
+TEST_F(LevelRender, TheLivesDigitOfAnyCount) {
+    WriteLevel("");
+    auto level = std::make_unique<GameLevel>("lvl.xml", false, -1);
+    level->startDelay = 0.0f;
+    level->background = Sprite();
+    GameWide().currentPlayer = ObjectsOf(*level).poolManager.Create<Player>(Player(32.0f, 96.0f));
+    ASSERT_NE(GameWide().currentPlayer, nullptr);
+    GameWide().difficulty = 1;
+    auto cellFor = [&](int32_t lives) {
+        GameWide().lives = lives;
+        const Picture shot = DrawFrame([&] { level->Render(); });
+        std::string cell;
+        for (int y = 9; y < 14; ++y)
+            for (int x = 13; x < 17; ++x)
+                cell += IsWhite(shot, x, y) ? '#' : '.';
+        return cell;
+    };
+    const std::string zero = cellFor(0);
+    const std::string nine = cellFor(9);
+    EXPECT_NE(zero, nine);
+    EXPECT_NE(cellFor(3), nine);
+    for (const int32_t lives : {10, 1000, INT_MAX})
+        EXPECT_EQ(cellFor(lives), nine) << lives;
+    for (const int32_t lives : {-1, INT_MIN})
+        EXPECT_EQ(cellFor(lives), zero) << lives;
 }
