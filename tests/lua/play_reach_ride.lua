@@ -29,14 +29,20 @@ end
 
 -- The hero dies where he is (the test makes him stay there, by the keys),
 -- the level restarts him at the checkpoint, and he stands 20 seconds
--- without a key: no further death, no life lost. Answers the restart x.
+-- without a key, in view: no further death, no life lost. Answers the
+-- restart x.
 local function dieAndWait(stay)
   g_test.Mark()
   t.truthy(person.frames(frames(300), stay, function() return not person.alive() end), "dead")
   person.releaseAll()
   t.truthy(person.frames(frames(30), nil, function() return t.logged("Deaths:") > 0 end), "restarted")
   local lives = g_player.GetLives()
-  person.idle(frames(200))
+  local inView = true
+  person.frames(frames(200), nil, function()
+    inView = inView and play.onScreen(person.hero())
+    return false
+  end)
+  t.truthy(inView, "in view all the while")
   t.eq(t.logged("Deaths:"), 1, "no death while he waits")
   t.eq(g_player.GetLives(), lives, "no life lost while he waits")
   t.eq(g_player.GetHealth(), 20, "whole")
@@ -54,7 +60,7 @@ end)
 t.case("walking into the robot leaves him on foot; jumping onto it he climbs in", function()
   t.truthy(person.walkTo(robotX + 48), "walked through the robot")
   t.eq(form(), "hero", "still on foot")
-  -- Back a little way, and a jump to the left that comes down on the
+  -- On a little way, and a jump back to the left that comes down on the
   -- robot's head.
   t.truthy(person.walkTo(robotX + 83), "stepped back")
   person.jump("left", nil, function() return form() == "robot" end)
