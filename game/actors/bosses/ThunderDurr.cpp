@@ -34,9 +34,9 @@ constexpr int32_t kAimStep = 22;
 constexpr float kBob = 3.0f;
 // The row of the big death sheet that holds the boss's pieces.
 constexpr int32_t kDeathRow = 6;
-// A stunned boss that starts inside a solid drops out of it, but never
+// A stunned boss that starts inside a solid comes up out of it, but never
 // further than this.
-constexpr int32_t kMostDrop = 4096;
+constexpr int32_t kMostLift = 4096;
 
 // The rows of the sheet.
 enum Row : int32_t {
@@ -402,9 +402,13 @@ void ThunderDurr::Stun() {
     attack = kStunned;
     timer = 0.5f;
     bobbing = false;
+    // Caught with its feet in the floor (a low spot of the decoy trick over
+    // a floor it waited under), it is lifted onto it, where the fall below
+    // lands it in sight. Dropped through the floor instead, it would fall
+    // under the level for ever and the fight could never end.
     if (PoolManager* pools = blocks::Pools())
-        for (int32_t drop = 0; drop < kMostDrop && Collision::TouchesSolidBlock(this, *pools, box); ++drop)
-            box.y += 1.0f;
+        for (int32_t lift = 0; lift < kMostLift && Collision::TouchesSolidBlock(this, *pools, box); ++lift)
+            box.y -= 1.0f;
     KillDecoys();
 }
 

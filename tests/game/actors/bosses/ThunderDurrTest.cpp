@@ -298,3 +298,26 @@ TEST(ThunderDurr, HitsItTakesAndItsDeath) {
     EXPECT_TRUE(hero->offsetOnDash);
     EXPECT_EQ(world.Live<HalfDead>().size(), 3u);
 }
+
+// Knocked down where the floor's top runs through its body (the boss of a
+// map whose floor it waits under, caught at a low spot of its decoy
+// trick), the boss comes to lie on that floor, in sight and open to a
+// combo, and stays there: it does not drop through the floor and fall on
+// below the level.
+TEST(ThunderDurr, StunnedInsideTheFloorItLiesOnTheFloor) {
+    StormWorld world;
+    const float floorTop = kHomeY;
+    world.Block(0.0f, floorTop, 400.0f, 32.0f);
+    StormStandIn* hero = world.StandIn({300.0f, floorTop - 16.0f, 8.0f, 16.0f});
+    ThunderDurr* boss = FightingDurr(world);
+    ASSERT_TRUE(DrawAttack(world, boss, ThunderDurr::kDecoys));
+    ASSERT_TRUE(world.StepUntil(400, [&] { return boss->appearDelay <= 0.0f && boss->animation.sprY <= 1; }));
+    // A low spot: 22 under where it floats, its feet 18 into the floor.
+    boss->box.y = kHomeY - 32.0f + 22.0f;
+    boss->NotifyDamage(hero, 1);
+    ASSERT_TRUE(world.StepUntil(100, [&] { return boss->canCombo; }));
+    EXPECT_NEAR(boss->box.y + boss->box.h, floorTop, 1.0f);
+    world.Step(20);
+    EXPECT_NEAR(boss->box.y + boss->box.h, floorTop, 1.0f);
+    EXPECT_TRUE(boss->canCombo);
+}
