@@ -34,9 +34,9 @@ constexpr int32_t kAimStep = 22;
 constexpr float kBob = 3.0f;
 // The row of the big death sheet that holds the boss's pieces.
 constexpr int32_t kDeathRow = 6;
-// A stunned boss that starts inside a solid comes up out of it, but never
-// further than this.
-constexpr int32_t kMostLift = 4096;
+// A stunned boss that starts inside a solid moves out of it, but never
+// further than this; it looks as far for ground below.
+constexpr int32_t kMostShift = 4096;
 
 // The rows of the sheet.
 enum Row : int32_t {
@@ -402,14 +402,30 @@ void ThunderDurr::Stun() {
     attack = kStunned;
     timer = 0.5f;
     bobbing = false;
-    // Caught with its feet in the floor (a low spot of the decoy trick over
-    // a floor it waited under), it is lifted onto it, where the fall below
-    // lands it in sight. Dropped through the floor instead, it would fall
-    // under the level for ever and the fight could never end.
     if (PoolManager* pools = blocks::Pools())
-        for (int32_t lift = 0; lift < kMostLift && Collision::TouchesSolidBlock(this, *pools, box); ++lift)
-            box.y -= 1.0f;
+        LeaveSolid(*pools);
     KillDecoys();
+}
+
+void ThunderDurr::LeaveSolid(PoolManager& pools) {
+    // Knocked down inside a solid, it drops out of its underside and falls
+    // onto what lies below.
+    GenericRect<float> dropped = box;
+    for (int32_t step = 0; step < kMostShift && Collision::TouchesSolidBlock(this, pools, dropped); ++step)
+        dropped.y += 1.0f;
+    GenericRect<float> below = dropped;
+    below.y += below.h;
+    below.h = static_cast<float>(kMostShift);
+    if (Collision::TouchesSolidBlock(this, pools, below)) {
+        box = dropped;
+        return;
+    }
+    // Nothing below: caught with its feet in the floor (a low spot of the
+    // decoy trick over a floor it waited under), it would fall under the
+    // level for ever and the fight could never end. It is lifted onto the
+    // floor instead.
+    for (int32_t step = 0; step < kMostShift && Collision::TouchesSolidBlock(this, pools, box); ++step)
+        box.y -= 1.0f;
 }
 
 void ThunderDurr::KillDecoys() {

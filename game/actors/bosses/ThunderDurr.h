@@ -15,6 +15,8 @@
 #include "game/world/RandomBag.h"
 #include "game/actors/bosses/Boss.h"
 
+class PoolManager;
+
 class ThunderDurr : public Boss {
 public:
     static constexpr const char* kTypeName = "ThunderDurr";
@@ -96,6 +98,8 @@ private:
     void Stunned(float dt);
     // Knocked down by a hit during the decoy trick.
     void Stun();
+    // Moves the knocked-down boss out of the solid it is caught in.
+    void LeaveSolid(PoolManager& pools);
     void KillDecoys();
     // The animation moved onto the frame in this update.
     bool EnteredFrame(int32_t frame) const;

@@ -304,6 +304,22 @@ TEST(ThunderDurr, HitsItTakesAndItsDeath) {
 // trick), the boss comes to lie on that floor, in sight and open to a
 // combo, and stays there: it does not drop through the floor and fall on
 // below the level.
+TEST(ThunderDurr, StunnedInsideAPlatformItDropsOutUnderItOntoTheFloor) {
+    StormWorld world;
+    const float floorTop = kHomeY + 64.0f;
+    world.Block(0.0f, floorTop, 400.0f, 32.0f);
+    // A thin platform across its low spot.
+    world.Block(0.0f, kHomeY, 400.0f, 8.0f);
+    StormStandIn* hero = world.StandIn({300.0f, kHomeY - 16.0f, 8.0f, 16.0f});
+    ThunderDurr* boss = FightingDurr(world);
+    ASSERT_TRUE(DrawAttack(world, boss, ThunderDurr::kDecoys));
+    ASSERT_TRUE(world.StepUntil(400, [&] { return boss->appearDelay <= 0.0f && boss->animation.sprY <= 1; }));
+    boss->box.y = kHomeY - 32.0f + 22.0f;
+    boss->NotifyDamage(hero, 1);
+    ASSERT_TRUE(world.StepUntil(100, [&] { return boss->canCombo; }));
+    EXPECT_NEAR(boss->box.y + boss->box.h, floorTop, 1.0f);
+}
+
 TEST(ThunderDurr, StunnedInsideTheFloorItLiesOnTheFloor) {
     StormWorld world;
     const float floorTop = kHomeY;
