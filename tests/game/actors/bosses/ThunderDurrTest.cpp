@@ -299,17 +299,11 @@ TEST(ThunderDurr, HitsItTakesAndItsDeath) {
     EXPECT_EQ(world.Live<HalfDead>().size(), 3u);
 }
 
-// Knocked down where the floor's top runs through its body (the boss of a
-// map whose floor it waits under, caught at a low spot of its decoy
-// trick), the boss comes to lie on that floor, in sight and open to a
-// combo, and stays there: it does not drop through the floor and fall on
-// below the level.
-TEST(ThunderDurr, StunnedInsideAPlatformItDropsOutUnderItOntoTheFloor) {
-    StormWorld world;
-    const float floorTop = kHomeY + 64.0f;
-    world.Block(0.0f, floorTop, 400.0f, 32.0f);
-    // A thin platform across its low spot.
-    world.Block(0.0f, kHomeY, 400.0f, 8.0f);
+// Knocked down at a low spot of its decoy trick (22 under where it floats)
+// with its feet in a solid, the boss comes to lie on the floor whose top is
+// given, in sight and open to a combo, and stays there.
+namespace {
+void ExpectStunnedToLieOn(StormWorld& world, float floorTop) {
     StormStandIn* hero = world.StandIn({300.0f, kHomeY - 16.0f, 8.0f, 16.0f});
     ThunderDurr* boss = FightingDurr(world);
     ASSERT_TRUE(DrawAttack(world, boss, ThunderDurr::kDecoys));
@@ -318,22 +312,25 @@ TEST(ThunderDurr, StunnedInsideAPlatformItDropsOutUnderItOntoTheFloor) {
     boss->NotifyDamage(hero, 1);
     ASSERT_TRUE(world.StepUntil(100, [&] { return boss->canCombo; }));
     EXPECT_NEAR(boss->box.y + boss->box.h, floorTop, 1.0f);
-}
-
-TEST(ThunderDurr, StunnedInsideTheFloorItLiesOnTheFloor) {
-    StormWorld world;
-    const float floorTop = kHomeY;
-    world.Block(0.0f, floorTop, 400.0f, 32.0f);
-    StormStandIn* hero = world.StandIn({300.0f, floorTop - 16.0f, 8.0f, 16.0f});
-    ThunderDurr* boss = FightingDurr(world);
-    ASSERT_TRUE(DrawAttack(world, boss, ThunderDurr::kDecoys));
-    ASSERT_TRUE(world.StepUntil(400, [&] { return boss->appearDelay <= 0.0f && boss->animation.sprY <= 1; }));
-    // A low spot: 22 under where it floats, its feet 18 into the floor.
-    boss->box.y = kHomeY - 32.0f + 22.0f;
-    boss->NotifyDamage(hero, 1);
-    ASSERT_TRUE(world.StepUntil(100, [&] { return boss->canCombo; }));
-    EXPECT_NEAR(boss->box.y + boss->box.h, floorTop, 1.0f);
     world.Step(20);
     EXPECT_NEAR(boss->box.y + boss->box.h, floorTop, 1.0f);
     EXPECT_TRUE(boss->canCombo);
+}
+}  // namespace
+
+// Caught in a thin platform, it drops out under it onto the floor below.
+TEST(ThunderDurr, StunnedInsideAPlatformItDropsOntoTheFloorBelow) {
+    StormWorld world;
+    world.Block(0.0f, kHomeY + 64.0f, 400.0f, 32.0f);
+    world.Block(0.0f, kHomeY, 400.0f, 8.0f);
+    ExpectStunnedToLieOn(world, kHomeY + 64.0f);
+}
+
+// Where the floor's top runs through its body and nothing lies below (the
+// boss of a map whose floor it waits under), it lies on that floor instead
+// of falling on below the level.
+TEST(ThunderDurr, StunnedInsideTheFloorItLiesOnTheFloor) {
+    StormWorld world;
+    world.Block(0.0f, kHomeY, 400.0f, 32.0f);
+    ExpectStunnedToLieOn(world, kHomeY);
 }
