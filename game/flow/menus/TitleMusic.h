@@ -17,7 +17,6 @@ public:
     // Pauses the title's music when it plays and no pause is held yet.
     void Take();
     void LetGo();
-    bool Held() const { return paused != nullptr; }
 
 private:
     Sound* paused = nullptr;
