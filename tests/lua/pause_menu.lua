@@ -1,6 +1,6 @@
 -- A level's pause menu as a player reads it, opened with real key events:
 -- its entries are words, the one under the cursor marked with ">", the
--- others with nothing at all before them.
+-- others with ".".
 local t = require("support.luatest")
 local drive = require("support.drive")
 
@@ -12,16 +12,21 @@ local function same(a, b)
   return a.r == b.r and a.g == b.g and a.b == b.b
 end
 
--- Whether the glyph cell (3 x 5, as the menu font draws) at (x, y) holds
--- anything but the box's colour.
-local function inked(x, y, box)
+-- The glyph cell (3 x 5, as the menu font draws) at (x, y) as rows of "0"
+-- (ink) and "." (the box's colour), as the font's pictures are written.
+local function glyph(x, y, box)
+  local rows = {}
   for dy = 0, 4 do
+    local row = ""
     for dx = 0, 2 do
-      if not same(g_test.Pixel(x + dx, y + dy), box) then return true end
+      row = row .. (same(g_test.Pixel(x + dx, y + dy), box) and "." or "0")
     end
+    rows[#rows + 1] = row
   end
-  return false
+  return table.concat(rows, "/")
 end
+
+local marks = {["0../.0./..0/.0./0.."] = ">", [".../.../.../.../.0."] = "."}
 
 -- Where the entry's marker stands: the menu centres each line by its text
 -- followed by ". ", with room for the marker.
@@ -41,13 +46,14 @@ t.case("each entry is a word or two, without stray marks", function()
   end
 end)
 
-t.case("only the entry under the cursor has a marker before it", function()
+t.case("the entry under the cursor is marked with \">\", the others with \".\"", function()
   for cursor = 1, #entries do
     g_test.Step(1)
     local box = g_test.Pixel(50, 30)
     for index = 1, #entries do
       local x, y = markerAt(index)
-      t.eq(inked(x, y, box), index == cursor, "a mark before entry " .. index .. " with the cursor on " .. cursor)
+      local cell = glyph(x, y, box)
+      t.eq(marks[cell] or cell, index == cursor and ">" or ".", "the mark before entry " .. index .. " with the cursor on " .. cursor)
     end
     drive.Hold("down")
   end

@@ -192,9 +192,7 @@ void GameLevel::RenderPauseMenu() {
     for (int i = 0; i < 5; ++i) {
         const std::string text = GetLocaleText(kPauseEntries[i]);
         const float w = menuFont->GetSizes(text + ". ").x;
-        // The entries off the cursor keep the marker's place with a blank:
-        // a full stop there reads as part of the word.
-        const std::string line = (i == pauseCursor ? ">" : " ") + text + " ";
+        const std::string line = (i == pauseCursor ? ">" : ".") + text + " ";
         menuFont->RenderText(line, static_cast<int>(80.0f - (w + 10.0f) / 2.0f), 59 + 10 * i, 255);
     }
     if (pausedByUnplug) {
