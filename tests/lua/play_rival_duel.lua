@@ -13,7 +13,6 @@ g_test.Step(2)
 play.menu()
 local slot, flag = 2, 9
 local promptKeys = { [0] = "left", [1] = "right", [2] = "up", [3] = "down" }
-local heroWidth, heroHeight, rivalWidth, rivalHeight = 8, 16, 14, 21
 
 -- The boss bar: a lit dot for each point of health, two pixels apart.
 local function bossHealth()
@@ -47,10 +46,10 @@ local function swordFrame(life)
   local hero, rival = person.hero(), life.rival
   local health = bossHealth()
   if health > 0 then life.health = health end
-  local right = rival:GetX() + rivalWidth / 2 > hero:GetX() + heroWidth / 2
+  local right = rival:GetX() + rival:GetWidth() / 2 > hero:GetX() + hero:GetWidth() / 2
   local toward, away = right and "right" or "left", right and "left" or "right"
-  local gap = right and rival:GetX() - hero:GetX() - heroWidth or hero:GetX() - rival:GetX() - rivalWidth
-  local level = math.abs(rival:GetY() + rivalHeight - hero:GetY() - heroHeight) < 6
+  local gap = right and rival:GetX() - hero:GetX() - hero:GetWidth() or hero:GetX() - rival:GetX() - rival:GetWidth()
+  local level = math.abs(rival:GetY() + rival:GetHeight() - hero:GetY() - hero:GetHeight()) < 6
   life.due = (life.health == 10 or life.health == 5) and life.duels[#life.duels] ~= life.health
   life.swing = life.swing - 1
   if life.due then
@@ -72,7 +71,8 @@ end
 local function fightOneLife()
   local deaths = t.logged("Deaths:")
   t.truthy(person.frames(person.framesOf(60), nil, function() return t.logged("Activated rival") > 0 end), "he woke")
-  local life = { rival = play.creatures(rivalWidth, rivalHeight)[1], duels = {}, answers = 0, health = 0, swing = 0 }
+  -- The rival: the creature of his size (14 x 21).
+  local life = { rival = play.creatures(14, 21)[1], duels = {}, answers = 0, health = 0, swing = 0 }
   local dueFor, ending = 0, "stalled"
   person.frames(person.framesOf(1200), function()
     local combo = g_level.GetComboState()
@@ -118,6 +118,7 @@ local function fightToTheEnd(seed)
   g_test.FrameMilliseconds(clock)
 end
 
+-- Under seed 6 the hero loses a life late in the fight and wins it anew.
 for _, seed in ipairs({1, 6}) do
   t.case("seed " .. seed .. ": the duels open at 10 and 5 and the rival is beaten", function() fightToTheEnd(seed) end)
 end
