@@ -66,6 +66,10 @@ NamedSheet DrawTileSheet() {
     sheet.FillRect(16, 47, kTile, 1, 2);
     for (int glint = 0; glint < 3; ++glint)
         sheet.FillRect(18 + glint * 5, 35 + glint * 3, 3, 1, 2);
+    // 10: the top of a floor that lies two pixels above the grid: earth in
+    // the tile's last two rows, with a stone.
+    sheet.FillRect(32, 46, kTile, 2, 1);
+    sheet.FillRect(38, 47, 2, 1, 2);
     return {"tileset.png", std::move(sheet)};
 }
 

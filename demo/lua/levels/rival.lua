@@ -10,8 +10,8 @@ local level = { frames = 0 }
 local mapWidth, screenWidth = 24 * 16, 160
 
 -- Where the hero starts when the level's first frame finds none yet: the
--- map's player cell, beside the rival's spot.
-local heroStart = { x = 176, y = 96 }
+-- map's player cell, beside the rival's spot and a tile above the floor.
+local heroStart = { x = 176, y = 80 }
 
 function begin(assets)
   g_console.print("Last arena: begin")

@@ -1,12 +1,16 @@
 // The demo's two boss arenas load with every file they name, and their
 // bosses wake for a hero who comes close, fill their health and fight.
+// The rival, who keeps the height he woke at as his floor, stands on it in
+// his arena, so a blow that brings him to 10 opens his duel.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
 #include "engine/io/BasePath.h"
 #include "game/actors/bosses/Boss.h"
+#include "game/actors/bosses/Rival.h"
 #include "game/world/GameWideState.h"
 #include "tests/game/flow/level/LevelFixture.h"
 #include "tests/script/ScriptHarness.h"
@@ -61,3 +65,34 @@ INSTANTIATE_TEST_SUITE_P(Arenas, BossArenaLevel,
                          testing::Values(Arena{"thunder", "Activated thundurr\n"},
                                          Arena{"rival", "Activated rival\n"}),
                          [](const testing::TestParamInfo<Arena>& info) { return std::string(info.param.name); });
+
+using RivalArena = LevelTest;
+
+TEST_F(RivalArena, HeStandsWhereHeWokeAndABlowToTenOpensHisDuel) {
+    CopyDemoLevelScript("rival");
+    GameLevel* level = OpenLevel(-1, "kestrun:levels/rival.xml");
+    PastReady(level);
+    auto* boss = dynamic_cast<Rival*>(GameWide().mainBoss);
+    ASSERT_NE(boss, nullptr);
+    ASSERT_NE(Hero(), nullptr);
+    // The hero starts beside him: he wakes at once.
+    for (int frames = 0; boss->masterBehaviorId != Boss::kPhaseFight && frames < 2000; ++frames)
+        Frame(0.2f);
+    ASSERT_EQ(boss->masterBehaviorId, Boss::kPhaseFight);
+    Frame(0.2f);
+    EXPECT_TRUE(boss->onGround);
+    EXPECT_LE(std::fabs(static_cast<float>(boss->floorY) - boss->box.y), 1.5f) << boss->box.y;
+    // Nothing but the special move is asked of him: the hero stays alive.
+    Hero()->immune = true;
+    boss->NotifyDamage(Hero(), 10);
+    ASSERT_TRUE(boss->specialPending);
+    int frames = 0;
+    while (GameWide().comboState == 0 && frames < 2000) {
+        Frame(0.2f);
+        ++frames;
+    }
+    EXPECT_EQ(boss->behaviorId, Rival::kInDuel) << frames << " frames";
+    EXPECT_EQ(GameWide().comboStatus.target, boss);
+    level->finished = true;
+    EXPECT_TRUE(StepUntilClosed(level));
+}
