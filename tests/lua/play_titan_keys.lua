@@ -14,8 +14,10 @@ local person = require("support.person")
 g_test.Step(2)
 play.menu()
 
--- The titan is 38 x 112, its hand 32 x 24; the hero is 8 wide.
+-- The titan is 38 x 112, its hand 32 x 24; the hero is 8 wide. The top
+-- platform's top lies at y 48, level with the titan's face.
 local heroW = 8
+local topPlatformY = 48
 local function titanNow() return play.creatures(38, 112)[1] end
 local function handNow() return play.creatures(32, 24)[1] end
 
@@ -165,7 +167,7 @@ local function fight(seed, slot)
   local clock = person.sixtyHertz()
   g_test.Mark()
   local seen = {sweptOn = false, carried = false, down = false, deaths = 0}
-  local restX, lastX, hopping, swept, swing = nil, nil, false, false, 0
+  local restX, lastX, swept, swing = nil, nil, false, 0
   local lastHand = nil
   move = nil
   person.frames(person.framesOf(900), function()
@@ -185,7 +187,7 @@ local function fight(seed, slot)
     local sweeping = restX ~= nil and tx < restX - 0.5
     local side = sideOf(hero, titan)
     if sweeping and hero:GetX() >= restX + titan:GetWidth() - 2 then seen.carried = true end
-    local onTop = math.abs(feet(hero) - 48) < 1 and side == "front"
+    local onTop = math.abs(feet(hero) - topPlatformY) < 1 and side == "front"
     -- The laser's sweep: once the titan has come back to rest after it, the
     -- waiting is over.
     local comingOn = sweeping and lastX ~= nil and tx < lastX - 0.001
@@ -193,14 +195,14 @@ local function fight(seed, slot)
     if comingOn and onTop then seen.sweptOn = true end
     if seen.sweptOn and not sweeping then swept = true end
     -- The titan comes at him along the platform: over it he goes.
-    if comingOn and side == "front" and feet(hero) <= 49 and tx - (hero:GetX() + heroW) < 8 then
+    if comingOn and side == "front" and feet(hero) <= topPlatformY + 1 and tx - (hero:GetX() + heroW) < 8 then
       start(jump("right", tx + titan:GetWidth() + 4, true))
       return
     end
     -- The hand thrown at him at his height: up he goes.
     local hand = handNow()
     if hand and lastHand and hand:GetX() < lastHand - 1 and side == "front" and
-       hand:GetY() < feet(hero) and hand:GetY() + 24 > hero:GetY() and hand:GetX() - (hero:GetX() + heroW) < 40 and
+       hand:GetY() < feet(hero) and hand:GetY() + hand:GetHeight() > hero:GetY() and hand:GetX() - (hero:GetX() + heroW) < 40 and
        hand:GetX() > hero:GetX() then
       lastHand = hand:GetX()
       start(jump(nil, nil, true))
