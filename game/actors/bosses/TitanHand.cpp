@@ -168,8 +168,12 @@ void TitanHand::ReturnStep(GameObject* hero) {
     if (box.x >= static_cast<float>(anchorX)) {
         solid = false;
         speed.x = 0.0f;
-        if (std::fabs(box.y - static_cast<float>(baseY)) >= 1.0f) {
-            speed.y = kReturnRise;
+        const float offRest = box.y - static_cast<float>(baseY);
+        if (std::fabs(offRest) >= 1.0f) {
+            // Back to its rest height: up from the floor, and down from a
+            // ledge that held it higher (rising from there, it would never
+            // get back, and the titan would wait for it for ever).
+            speed.y = offRest > 0.0f ? kReturnRise : -kReturnRise;
         } else {
             speed.y = 0.0f;
             titan->phase = TitanBot::kWalkIn;

@@ -83,6 +83,28 @@ TEST_F(TitanHandTest, TheSlamAimsAtTheHeroLandsWithAShakeAndCarriesHimBack) {
     EXPECT_EQ(titan->phase, TitanBot::kChoose);
 }
 
+// A hero on a ledge higher than the hand's rest: the slam lands on the
+// ledge, and the hand comes back down to its rest height (rising from
+// there it would never get back, and the titan would wait for it for ever).
+TEST_F(TitanHandTest, TheSlamLandedOnALedgeComesDownToItsRest) {
+    CollisionBlock* ledge = Add(CollisionBlock(100.0f, 150.0f));
+    ledge->box = {100.0f, 150.0f, 190.0f, 16.0f};
+    hero->box = {150.0f, 150.0f - 24.0f, 8.0f, 24.0f};
+    TitanBot* titan = ReadyTitan();
+    TitanHand* hand = titan->hand;
+    Force(titan, TitanBot::kAttackSlam);
+    titan->timer = 0.0f;
+    ASSERT_TRUE(Until([&] { return hand->state == TitanHand::kRest; }, 400));
+    EXPECT_NEAR(hand->box.y + hand->box.h, 150.0f, 0.5f);
+    ASSERT_LT(hand->box.y, static_cast<float>(hand->baseY));
+    ASSERT_TRUE(Until([&] { return hand->state == TitanHand::kReturn; }, 100));
+    ASSERT_TRUE(Until([&] { return hand->state == TitanHand::kFollow; }, 400)) << "hand at y " << hand->box.y;
+    EXPECT_NEAR(hand->box.y, static_cast<float>(hand->baseY), 1.0f);
+    EXPECT_EQ(titan->phase, TitanBot::kWalkIn);
+    Step();
+    EXPECT_EQ(titan->phase, TitanBot::kChoose);
+}
+
 TEST_F(TitanHandTest, TheHandDiesWithTheTitanAndWaitsWithoutAHero) {
     TitanBot* titan = Titan();
     TitanHand* hand = titan->hand;
