@@ -115,9 +115,10 @@ local function brightness(x, y)
   return colour.r + colour.g + colour.b
 end
 
--- The mole's health as its bar at the top of the screen shows it, a light
--- dot a point, two pixels apart; nil while the bar is not where it belongs
--- (a shaking screen moves it: its dark top edge tells) or not shown.
+-- The mole's health as its bar at the top of the screen shows it (the
+-- level's HUD: the bar's frame from (93, 6), a light dot a point from
+-- (95, 9), two pixels apart); nil while the bar is not where it belongs (a
+-- shaking screen moves it: its dark top edge tells) or not shown.
 function mole.bar()
   local edge = brightness(100, 6)
   if edge + 60 >= brightness(100, 5) or edge + 60 >= brightness(100, 7) then return nil end
