@@ -130,7 +130,8 @@ private:
     float HalfJump() const;
     float DistanceLeft() const;
     // One frame along the arc; then, in the states that land against
-    // walls, back out of a solid block met near the arc's end or top.
+    // walls, back out of a solid block met near the arc's end or top. A
+    // jump to where it already stands lands it on the spot.
     void ArcStep(float dt, int32_t newRow, float u);
     void LandAtTarget();
     void Idle();
