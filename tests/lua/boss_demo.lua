@@ -74,7 +74,8 @@ end
 
 t.case("the mole wakes for a hero near it, drops in and fights; blows beat it", function()
   g_player.SetImmune(true)
-  hero:SetX(408)
+  -- Into its den.
+  hero:SetX(520)
   g_test.Mark()
   t.truthy(stepUntil(3000, function() return t.logged("Activated moleninja") > 0 end), "woke and dropped in")
   local mole = findMole()

@@ -1,10 +1,10 @@
--- g_map in the real program, on the demo level's map (30 x 9 tiles, two
+-- g_map in the real program, on the demo level's map (40 x 9 tiles, two
 -- layers): finding, reading and changing cells (a change shows in the next
 -- frame), camera blocks, the background scroll, and nothing without a level.
 local t = require("support.luatest")
 local scene = require("support.scene")
 
-local WIDTH, HEIGHT, LAYERS = 30, 9, 2
+local WIDTH, HEIGHT, LAYERS = 40, 9, 2
 local ALL_TILES = {}
 for tile = 0, 40 do ALL_TILES[#ALL_TILES + 1] = tile end
 
@@ -51,7 +51,7 @@ t.case("SeekTile finds cells by tile, layer by layer, row by row", function()
     local a, b = empty[i - 1], empty[i]
     t.truthy(a.z < b.z or (a.z == b.z and (a.y < b.y or (a.y == b.y and a.x < b.x))), "in order at " .. i)
   end
-  t.eq(cells(g_map.SeekTile(6)), "8,4,0 9,4,0 10,4,0 27,3,1 28,3,1", "the ledge tiles")
+  t.eq(cells(g_map.SeekTile(6)), "9,4,0 10,4,0 11,4,0 24,1,1 25,1,1", "the ledge tiles")
 end)
 
 t.case("SeekTiles scans from x, y up to the column and row w, h", function()
@@ -59,7 +59,7 @@ t.case("SeekTiles scans from x, y up to the column and row w, h", function()
   t.eq(cells(g_map.SeekTiles(ALL_TILES, {x = 2, y = 3, w = 5, h = 4})), "2,3,0 3,3,0 4,3,0 2,3,1 3,3,1 4,3,1",
        "columns 2 to 4 of row 3")
   t.eq(#g_map.SeekTiles(ALL_TILES, {x = 4, y = 0, w = 2, h = -1}), 0, "a stop before the start")
-  t.eq(cells(g_map.SeekTiles({6, 6, 3}, {x = 0, y = 4, w = -1, h = 5})), "8,4,0 9,4,0 10,4,0",
+  t.eq(cells(g_map.SeekTiles({6, 6, 3}, {x = 0, y = 4, w = -1, h = 5})), "9,4,0 10,4,0 11,4,0",
        "repeats in the list count once")
   g_test.Mark()
   t.eq(#g_map.SeekTiles({}), 0, "an empty list finds nothing")
@@ -72,14 +72,14 @@ t.case("cells outside the map are not read, with the coordinate warning", functi
   g_test.Mark()
   local info = g_map.GetTileInfo({x = WIDTH, y = 0, z = 0})
   t.eq(info.x .. "," .. info.y, "0,0", "outside")
-  t.eq(t.logged("[Warning] Acessing coordinate 1 wich has size of 30 and requested position 30"), 1, t.log())
+  t.eq(t.logged("[Warning] Acessing coordinate 1 wich has size of 40 and requested position 40"), 1, t.log())
   g_test.Mark()
   g_map.GetTileInfo({x = 0, y = 0, z = 5})
   t.eq(t.logged("Acessing coordinate 3 wich has size of 2 and requested position 5"), 1, t.log())
   g_test.Mark()
-  local found = g_map.SeekTiles({1}, {x = 25, y = 7, w = 1000000000, h = 12})
-  t.eq(cells(found), "25,7,0 26,7,0 27,7,0 28,7,0 29,7,0 25,8,0 26,8,0 27,8,0 28,8,0 29,8,0", "the part inside")
-  t.eq(t.logged("Acessing coordinate 1 wich has size of 30 and requested position 30"), 1, t.log())
+  local found = g_map.SeekTiles({1}, {x = 35, y = 7, w = 1000000000, h = 12})
+  t.eq(cells(found), "39,7,0 35,8,0 36,8,0 37,8,0 38,8,0 39,8,0", "the part inside")
+  t.eq(t.logged("Acessing coordinate 1 wich has size of 40 and requested position 40"), 1, t.log())
   t.eq(t.logged("Acessing coordinate 2 wich has size of 9 and requested position 9"), 1, t.log())
 end)
 
@@ -128,9 +128,10 @@ end
 t.case("a changed tile is drawn from the next frame, turned and mirrored", function()
   g_test.Step(1)
   local left = math.floor(g_camera.GetPosition().x / 16) + 1
-  -- Four empty cells of row 1 in view, clear of the pistons below 16 and 24.
+  -- Four empty cells of row 1 in view, clear of the pistons below 4 to 5
+  -- and 11.
   local first = left + 1
-  while (first <= 16 and first + 3 >= 16) or (first <= 24 and first + 3 >= 24) do first = first + 1 end
+  while (first <= 5 and first + 3 >= 4) or (first <= 11 and first + 3 >= 11) do first = first + 1 end
   local row = 1
   local earth = cellPixels(columnWith(left, 7, 1), 7)
   local empty = cellPixels(first, row)

@@ -23,8 +23,10 @@ local answers = {
   { name = "an error", fn = function() error("on purpose") end, claims = false },
 }
 
+-- Standing on the ledge by the mole's den: its box (x, y - 16, 12, 24)
+-- rests on the ground's top at 96.
 local function monster()
-  local m = LuaMonster(400, 40)
+  local m = LuaMonster(440, 88)
   t.truthy(m, "a monster in the level's pool")
   return m
 end
@@ -171,7 +173,7 @@ t.case("no place left in the pool gives nil", function()
   local made = {}
   for i = 1, 8 do made[i] = monster() end
   g_test.Mark()
-  t.eq(LuaMonster(400, 40), nil, "a ninth")
+  t.eq(LuaMonster(440, 88), nil, "a ninth")
   t.eq(t.logged("Maximum pool reached"), 1, "the pool's line:\n" .. t.log())
   for _, m in ipairs(made) do m:Kill() end
 end)

@@ -10,9 +10,9 @@
 
 local level = { frames = 0, deaths = 0, assets = nil }
 
--- The map is 30 tiles wide and one screen high: the view's left edge stays
+-- The map is 40 tiles wide and one screen high: the view's left edge stays
 -- between the map's first and last screen.
-local mapWidth, screenWidth = 30 * 16, 160
+local mapWidth, screenWidth = 40 * 16, 160
 
 local function keepViewOnMap()
   g_camera.UpdateByPos(0, 0, mapWidth - screenWidth, 0)

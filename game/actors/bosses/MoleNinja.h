@@ -6,6 +6,7 @@
 // star thrown from the top of the arc, a boomerang star and a plain jump to
 // the other side of its arena. Unlike the other bosses it only updates
 // while it is inside the camera's update zone.
+#include <cmath>
 #include <cstdint>
 
 #include "engine/image/Sprite.h"
@@ -51,6 +52,10 @@ public:
     static constexpr float kWakeDistance = 100.0f;
     // Its arena: from the spawn point this far to the left.
     static constexpr float kArenaWidth = 128.0f;
+    // A jump ends within this distance of its target; the plain jump's
+    // landing holds its pose this long.
+    static constexpr float kLandingReach = 2.0f;
+    static constexpr float kJumpLanding = 2.0f;
 
     // A pool slot: dead.
     MoleNinja();
@@ -125,7 +130,8 @@ private:
     float HalfJump() const;
     float DistanceLeft() const;
     // One frame along the arc; then, in the states that land against
-    // walls, back out of a solid block met near the arc's end or top.
+    // walls, back out of a solid block met near the arc's end or top. A
+    // jump to where it already stands lands it on the spot.
     void ArcStep(float dt, int32_t newRow, float u);
     void LandAtTarget();
     void Idle();
@@ -139,4 +145,11 @@ private:
     // The hero is hit for the amount when alive and inside the rectangle.
     void HitHero(GenericRect<float> area, int32_t amount);
     void Shake(float time, float interval);
+
+    static GenericPoint<float> CentreOf(const GameObject& object) {
+        return {object.box.x + object.box.w / 2.0f, object.box.y + object.box.h / 2.0f};
+    }
+    static float Distance(GenericPoint<float> a, GenericPoint<float> b) {
+        return std::hypot(a.x - b.x, a.y - b.y);
+    }
 };

@@ -17,7 +17,7 @@ local view = {}
 -- Blobbest's arena, and elsewhere up to where walking and jumping take the
 -- hero no further.
 local levels = {
-  demo = { w = 30, h = 9, walk = 100 },
+  demo = { w = 40, h = 9, walk = 100 },
   fire = { w = 34, h = 9, walk = 125 },
   enemies = { w = 128, h = 16, walk = 150 },
   blobs = { w = 380, h = 21, walk = 800 },

@@ -195,6 +195,50 @@ TEST(MoleNinja, TheDiveShakesTheScreenAndLeavesItOpenToACombo) {
     EXPECT_FALSE(mole->canCombo);
 }
 
+// A jump over the hero whose target is where the mole already stands (or
+// within the two pixels a jump's end allows) has no arc to follow: the
+// mole lands on the spot and chooses again, on its floor, instead of being
+// thrown under the map.
+TEST(MoleNinja, AJumpToWhereItStandsLandsThere) {
+    struct Case {
+        const char* what;
+        float x;    // where the mole stands
+        int32_t dir;
+        float spot;  // the target of its jump
+    };
+    const Case cases[] = {
+        {"at its left spot, facing left", kMoleMapX - 128.0f, 1, kMoleMapX - 128.0f},
+        {"two pixels short of its left spot", kMoleMapX - 126.0f, 1, kMoleMapX - 128.0f},
+        {"at its right spot, facing right", kMoleMapX, 0, kMoleMapX},
+    };
+    MoleArena arena;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        arena.Clear();
+        MoleNinja* mole = arena.FightingMole();
+        // The hero far to its left, out of the jump's way.
+        arena.HeroAt(200.0f);
+        mole->box.x = c.x;
+        mole->dir = c.dir;
+        mole->behaviorId = MoleNinja::kDiveWindUp;
+        mole->timer = 0.0f;
+        float lowest = mole->box.y;
+        const int frames = arena.FramesUntil(mole, 20, [&] {
+            lowest = std::max(lowest, mole->box.y);
+            return mole->behaviorId == MoleNinja::kLanded;
+        });
+        ASSERT_GT(frames, 0);
+        EXPECT_LE(frames, 2);
+        EXPECT_EQ(mole->box.x, c.spot);
+        EXPECT_EQ(mole->box.y, 80.0f);
+        EXPECT_EQ(lowest, 80.0f);
+        // It goes on with the fight, facing the other way.
+        ASSERT_GT(arena.FramesUntil(mole, 40, [&] { return mole->behaviorId == MoleNinja::kChoosing; }), 0);
+        EXPECT_EQ(mole->dir, 1 - c.dir);
+        EXPECT_EQ(mole->box.y, 80.0f);
+    }
+}
+
 TEST(MoleNinja, TheSpinDashSpeedsUpToTwelveIsImmuneAndEndsAtAWall) {
     MoleArena arena;
     MoleNinja* mole = arena.FightingMole();

@@ -120,7 +120,7 @@ TEST_F(GameLevelTest, LoadsEverythingTheDescriptionNamesInOrder) {
     EXPECT_FALSE(level->hasCylinder);
     EXPECT_FALSE(level->finished);
     ASSERT_NE(level->map, nullptr);
-    EXPECT_EQ(level->map->size, GenericPoint<int>(30, 9));
+    EXPECT_EQ(level->map->size, GenericPoint<int>(40, 9));
     EXPECT_EQ(level->musicVolume, 127.0f);
     EXPECT_NE(level->tileset, nullptr);
     EXPECT_EQ(level->heroFrame2.name, "kestrun:playerhp easy.png");

@@ -394,11 +394,11 @@ TEST(GameMapFile, PackedDemoMapLoads) {
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_EQ(log,
               "Map version: 1\n"
-              "[GameMap::LoadFile] [Map] Size: 30 x 9 with 2 layers and 1 clayers\n"
+              "[GameMap::LoadFile] [Map] Size: 40 x 9 with 2 layers and 1 clayers\n"
               "[GameMap::LoadFile] [Map] Loading collision layer\n"
               "[GameMap::LoadFile] [Map] Loading camera layer\n"
               "[GameMap::LoadFile] [Map] Done\n");
-    EXPECT_EQ(map.size, GenericPoint<int>(30, 9));
+    EXPECT_EQ(map.size, GenericPoint<int>(40, 9));
     EXPECT_EQ(map.layerCount, 2);
     // The player, the enemies by map name in row order and the boss.
     int players = 0;

@@ -306,18 +306,21 @@ TEST(MapSpawner, TheDemoLevelHasEveryKindOfBlock) {
     ASSERT_EQ(belts.size(), 2u);
     EXPECT_GT(belts[0]->speed.x, 0.0f);
     EXPECT_LT(belts[1]->speed.x, 0.0f);
+    // In the order of the map's columns: the big piston over the fading
+    // blocks, then the small one over the platform.
     const std::vector<PistonBlock*> pistons = level.Live<PistonBlock>();
     ASSERT_EQ(pistons.size(), 2u);
-    EXPECT_EQ(pistons[0]->box.w, 16.0f);
-    EXPECT_EQ(pistons[1]->box.w, 32.0f);
+    EXPECT_EQ(pistons[0]->box.w, 32.0f);
+    EXPECT_EQ(pistons[1]->box.w, 16.0f);
     std::vector<int32_t> modes;
     for (MovingBlock* block : level.Live<MovingBlock>())
         modes.push_back(block->mode);
-    EXPECT_EQ(modes, (std::vector<int32_t>{0, 1, 0}));
+    EXPECT_EQ(modes, (std::vector<int32_t>{0, 0, 1}));
+    // Two spikes and three cells of water (the floater takes the fourth).
     std::vector<int32_t> damage;
     for (DeathBlock* block : level.Live<DeathBlock>())
         damage.push_back(block->damage);
-    EXPECT_EQ(damage.size(), 6u);
+    EXPECT_EQ(damage.size(), 5u);
     EXPECT_NE(std::find(damage.begin(), damage.end(), 999), damage.end());
     EXPECT_NE(std::find(damage.begin(), damage.end(), 2), damage.end());
 }
