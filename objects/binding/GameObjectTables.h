@@ -42,6 +42,9 @@ struct LuaReader<std::vector<GameObject*>> {
 template <>
 struct GenericLuaReturner<GameObject*> {
     static void Ret(lua_State* L, GameObject* object) { PushGameObject(L, object, GameObjectClassName()); }
+    static bool TryPushPlain(lua_State* L, GameObject* object) {
+        return tarn::script::PushBookedOrNil<GameObject>(L, object);
+    }
 };
 template <>
 struct GenericLuaReturner<std::vector<GameObject*>> {

@@ -81,6 +81,15 @@ struct IsPlainResult : std::bool_constant<std::is_arithmetic_v<R> || std::is_enu
 template <typename R>
 struct IsPlainResult<std::optional<R>> : IsPlainResult<R> {};
 
+// A returner that can often push its value without making anything in Lua
+// (an object whose table is booked already) has TryPushPlain, which
+// answers whether it did.
+template <typename R, typename = void>
+struct HasPlainTry : std::false_type {};
+template <typename R>
+struct HasPlainTry<R, std::void_t<decltype(GenericLuaReturner<R>::TryPushPlain(nullptr, std::declval<const R&>()))>>
+    : std::true_type {};
+
 // Pushes a call's result. One that is made in Lua (a text, a table, an
 // object's table) is made inside a protected call, as this frame holds the
 // call's values meanwhile (see script/runtime/Protected.h); an error there
@@ -92,6 +101,10 @@ void PushResult(lua_State* L, const R& value) {
     if constexpr (IsPlainResult<R>::value) {
         GenericLuaReturner<R>::Ret(L, value);
     } else {
+        if constexpr (HasPlainTry<R>::value) {
+            if (GenericLuaReturner<R>::TryPushPlain(L, value))
+                return;
+        }
         lua_pushvalue(L, 1);
         auto push = [&value](lua_State* L) { GenericLuaReturner<R>::Ret(L, value); };
         PushForCall(L, push, 1);

@@ -53,17 +53,20 @@ void RaiseAfterCall(const char* message) {
     ErrorAfterCall& pending = Pending();
     pending.waiting = Waiting::Literal;
     pending.literal = message;
+    detail::errorWaitsAfterCall = true;
 }
 
 void RaiseAfterCall(const std::string& message) {
     ErrorAfterCall& pending = Pending();
     pending.waiting = Waiting::OwnText;
     pending.text = message;
+    detail::errorWaitsAfterCall = true;
 }
 
 void KeepErrorForCallEnd(lua_State* L) {
     lua_rawseti(L, LUA_REGISTRYINDEX, slots::kErrorAfterCall);
     Pending().waiting = Waiting::Value;
+    detail::errorWaitsAfterCall = true;
 }
 
 void PushForCall(lua_State* L, const ProtectedBody& body, int nargs) {
@@ -73,11 +76,10 @@ void PushForCall(lua_State* L, const ProtectedBody& body, int nargs) {
     lua_pushnil(L);
 }
 
-bool HasErrorAfterCall() {
-    return Pending().waiting != Waiting::Nothing;
-}
-
 void DropErrorAfterCall(lua_State* L) {
+    if (!detail::errorWaitsAfterCall)
+        return;
+    detail::errorWaitsAfterCall = false;
     ErrorAfterCall& pending = Pending();
     if (pending.waiting == Waiting::Value) {
         lua_pushnil(L);
@@ -90,6 +92,7 @@ int RaiseErrorAfterCall(lua_State* L) {
     ErrorAfterCall& pending = Pending();
     const Waiting waiting = pending.waiting;
     pending.waiting = Waiting::Nothing;
+    detail::errorWaitsAfterCall = false;
     if (waiting == Waiting::Value) {
         lua_rawgeti(L, LUA_REGISTRYINDEX, slots::kErrorAfterCall);
         lua_pushnil(L);

@@ -26,8 +26,13 @@ void KeepErrorForCallEnd(lua_State* L);
 // the error is raised once the call has returned.
 void PushForCall(lua_State* L, const ProtectedBody& body, int nargs = 0);
 
-// Whether an error waits to be raised.
-bool HasErrorAfterCall();
+// Whether an error waits to be raised: read after every bound call.
+namespace detail {
+inline bool errorWaitsAfterCall = false;
+}
+inline bool HasErrorAfterCall() {
+    return detail::errorWaitsAfterCall;
+}
 // Forgets an error left by native code that ran outside any bound call:
 // it is no later call's.
 void DropErrorAfterCall(lua_State* L);

@@ -343,13 +343,30 @@ bool PushBookedTable(lua_State* L, int stateTable, T* object) {
     return false;
 }
 
+// Pushes nil for a null object, or the table booked for the object in the
+// current state, and answers true; makes nothing in Lua. False, with
+// nothing pushed, when a table would have to be made.
+template <typename T>
+bool PushBookedOrNil(lua_State* L, T* object) {
+    if (!object) {
+        lua_pushnil(L);
+        return true;
+    }
+    PushStateObjects(L);
+    if (lua_istable(L, -1) && PushBookedTable(L, lua_gettop(L), object)) {
+        lua_remove(L, -2);
+        return true;
+    }
+    lua_pop(L, 1);
+    return false;
+}
+
 // Pushes the object's table: the one booked for it in the current state,
 // else a new one, booked there (see PushObjectMetatable for its metatable).
 // Only a new table counts a reference, and only with `countNew` (a script-
 // owned object handed back: its table's collection releases one). Pushes
 // nil for a null object, and nil after a log line when the current state
-// has no table in __REFS or the class has no table: native code pushes
-// outside any protected call, where a Lua error would end the program.
+// has no table in __REFS or the class has no table.
 template <typename T>
 void PushCachedObject(lua_State* L, T* object, const std::string& className, bool pushClass,
                       bool countNew = false) {

@@ -1,5 +1,6 @@
 #include "script/runtime/FieldCall.h"
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -153,14 +154,34 @@ std::unordered_map<std::string, int, NameHash, std::equal_to<>>& HookNames() {
     return names;
 }
 
+// The place of a name kept, found by the address of the text it was asked
+// by last: hooks are called by literal names, whose texts stay where they
+// are. What is found is checked against the name kept there.
+struct RecentName {
+    const char* text = nullptr;
+    size_t size = 0;
+    int place = 0;
+};
+constexpr size_t kRecentNames = 32;
+RecentName& RecentNameOf(const char* text) {
+    static RecentName recent[kRecentNames];
+    return recent[(reinterpret_cast<uintptr_t>(text) >> 3) % kRecentNames];
+}
+
 // Pushes the name kept for the hook when this state has it; nothing and
 // false otherwise.
 bool PushKeptHookName(lua_State* L, std::string_view field) {
-    const auto& names = HookNames();
-    const auto it = names.find(field);
-    if (it == names.end())
-        return false;
-    lua_rawgeti(L, LUA_REGISTRYINDEX, slots::kHookNames + it->second);
+    RecentName& recent = RecentNameOf(field.data());
+    int place = recent.place;
+    if (recent.text != field.data() || recent.size != field.size()) {
+        const auto& names = HookNames();
+        const auto it = names.find(field);
+        if (it == names.end())
+            return false;
+        place = it->second;
+        recent = RecentName{field.data(), field.size(), place};
+    }
+    lua_rawgeti(L, LUA_REGISTRYINDEX, slots::kHookNames + place);
     size_t length = 0;
     const char* kept = lua_type(L, -1) == LUA_TSTRING ? lua_tolstring(L, -1, &length) : nullptr;
     if (kept && length == field.size() && std::memcmp(kept, field.data(), length) == 0)
