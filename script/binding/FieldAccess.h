@@ -236,13 +236,13 @@ void GiveProxyACache(lua_State* L) {
     PushCacheMetatable<K>(L);
     lua_createtable(L, 0, 2);  // the proxy's own metatable
     lua_pushcfunction(L, FieldNewindexOf<K>);
-    lua_setfield(L, cache + 2, "__newindex");
     RawGetKey(L, 1, Key::Self);
     RawSetKey(L, cache, Key::Self);
     lua_pushvalue(L, cache + 1);
     lua_setmetatable(L, cache);
     lua_pushvalue(L, cache);
     RawSetKey(L, cache + 2, Key::Index);
+    lua_setfield(L, cache + 2, "__newindex");
     lua_pushvalue(L, cache + 2);
     lua_setmetatable(L, 1);
     lua_settop(L, cache);
