@@ -128,7 +128,7 @@ bool HasDispatchers(lua_State* L) {
     lua_pop(L, 1);
     if (made)
         return true;
-    DispatcherSourceFor(0);
+    DispatcherSourceFor(0);  // the sources are made out here, in native code alone
     auto make = [](lua_State* L) { MakeDispatchers(L); };
     if (!Protect(L, make)) {
         LuaManager::ReportErrorValue(L, -1);
@@ -203,6 +203,7 @@ void PushHookName(lua_State* L, std::string_view field) {
             return;
         it = names.emplace(std::string(field), static_cast<int>(names.size())).first;
     }
+    RecentNameOf(field.data()) = RecentName{field.data(), field.size(), it->second};
     lua_pushvalue(L, -1);
     lua_rawseti(L, LUA_REGISTRYINDEX, slots::kHookNames + it->second);
 }

@@ -10,10 +10,13 @@
 //  - Native code enters Lua only through protected calls that also do the
 //    pushing (LuaManager::Call and the callers built on it): an error while
 //    the arguments are made is the call's error, logged like any other.
-//  - Native code that Lua called (a bound function, a constructor, a field
-//    of an object's "data") makes the values it hands back inside Protect
-//    when it holds something of its own meanwhile; an error there is kept
-//    and raised once the call has returned (KeepErrorForCallEnd).
+//  - Native code that Lua called makes what it hands back inside Protect
+//    when it holds something of its own meanwhile (a bound function its
+//    arguments and result, a constructor its new object); an error there
+//    is kept and raised once the call has returned (KeepErrorForCallEnd).
+//    Code that holds nothing and has nothing left to do (the read of a
+//    field of an object's "data") lets the error pass: the script's call
+//    fails, as it would at an allocation in the script's own code.
 //  - Everywhere else native code uses only what never runs the collector:
 //    reading values, raw gets and sets, numbers, flags and light userdata,
 //    and the keys kept in the registry (PushKey) in place of new strings.
