@@ -51,12 +51,14 @@ T* MakeDefaultOwned(lua_State*) {
 
 // Pushes the table of an object native code made for scripts and gives it
 // up: the table is the object's one reference, so destroying or collecting
-// it deletes the object. When no table can be made (nil pushed) the object
-// is deleted at once.
+// it deletes the object. When no table can be made (nil pushed; a Lua error
+// while it is made is raised once the call has returned) the object is
+// deleted at once.
 template <typename T>
 void PushScriptOwned(lua_State* L, T* object, const std::string& className) {
     MasterGC<T>::MarkOwned(object);
-    RegisterObject<T>(L, object, className, true);
+    auto push = [object, &className](lua_State* L) { RegisterObject<T>(L, object, className, true); };
+    tarn::script::PushForCall(L, push);
     // The mark's own count goes: only the table is left holding the object.
     MasterGC<T>::Release(object);
 }

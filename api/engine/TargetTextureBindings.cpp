@@ -8,11 +8,16 @@
 namespace {
 
 // Each side at most what the driver takes (one warning a side cut down). A
-// target that would take the pixels of all targets together past their
-// bound is not made: the target keeps what it held, and Generate answers
-// false after a warning.
+// target without pixels (a side of 0, below 0 or not a number), or one that
+// would take the pixels of all targets together past their bound, is not
+// made: the target keeps what it held, and Generate answers false after a
+// warning.
 bool GenerateForScript(TargetTexture* target, int32_t width, int32_t height) {
     using tarn::api::BoundedCount;
+    if (width <= 0 || height <= 0) {
+        PrintTaggedF("Generate", "[Warning] a target of %d x %d pixels holds none; none is made", width, height);
+        return false;
+    }
     const GenericPoint<int> most = ScreenManager::GetInstance().GetMaxTextureSize();
     width = BoundedCount("Generate", "pixels", width, most.x);
     height = BoundedCount("Generate", "pixels", height, most.y);

@@ -29,7 +29,7 @@ Text* MakeText(lua_State* L) {
     // collector is told of the texture too, so that texts made every frame
     // and dropped are collected at the pace of what they really hold.
     const double textureBytes = 4.0 * made->GetWidth() * made->GetHeight();
-    lua_gc(L, LUA_GCSTEP, 1 + static_cast<int>(std::min(textureBytes, 64.0 * 1024 * 1024) / 1024));
+    tarn::script::TellCollectorOfNewObject(1 + static_cast<int>(std::min(textureBytes, 64.0 * 1024 * 1024) / 1024));
     return made;
 }
 

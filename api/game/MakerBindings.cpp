@@ -28,8 +28,10 @@ const std::string kTable = "g_maker";
 // state; nothing (so nil) when no pool took the block.
 template <typename T>
 void PushMade(T* made, const std::string& className) {
-    if (made)
-        RegisterObject<T>(SharedLuaState(), made, className, true);
+    if (!made)
+        return;
+    auto push = [made, &className](lua_State* L) { RegisterObject<T>(L, made, className, true); };
+    tarn::script::PushForCall(SharedLuaState(), push);
 }
 
 bool IsBoss(GameObject* object) {

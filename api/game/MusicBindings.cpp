@@ -33,10 +33,14 @@ constexpr float kPlacePitch = 1.0f;
 // missing sound raises the null-reference error once the call returns.
 void PushSound(Sound* sound) {
     lua_State* L = SharedLuaState();
-    if (!sound)
-        RegisterObject<Sound>(L, nullptr, "Sound", true);
-    else
-        tarn::script::PushCachedObject<Sound>(L, sound, "Sound", true);
+    auto push = [sound](lua_State* L) {
+        static const std::string kSound = "Sound";
+        if (!sound)
+            RegisterObject<Sound>(L, nullptr, kSound, true);
+        else
+            tarn::script::PushCachedObject<Sound>(L, sound, kSound, true);
+    };
+    tarn::script::PushForCall(L, push);
 }
 
 Sound* LevelMusic() {

@@ -152,11 +152,23 @@ end
 -- A slot is "used" (a save), "empty" (no file, or one its game lost and
 -- that says "dead") or "damaged": a file that is no save, which the menu
 -- overwrites only when the player says so.
+--
+-- The engine tells a save; of anything else only a plain file of four
+-- bytes is read. Lua's io cannot ask what a file is, and a pipe opened to
+-- be read waits for a writer for ever: opened for update instead, it opens
+-- at once and gives itself away by having no end to seek to (a device's is
+-- at 0), so nothing but a plain file's four bytes is ever read. What is not
+-- there is "empty"; what cannot be opened otherwise is "damaged".
+local noSuchFile = 2
 local function slotState(slot)
   if g_level.GetHasSave(slot) then return "used" end
-  local file = io.open(baseFolder .. slotFile(slot), "rb")
-  if not file then return "empty" end
-  local bytes = file:read("*a") or ""
+  local file, _, code = io.open(baseFolder .. slotFile(slot), "r+b")
+  if not file then
+    if code == noSuchFile then return "empty" end
+    return "damaged"
+  end
+  local bytes = ""
+  if file:seek("end") == 4 and file:seek("set") then bytes = file:read(4) or "" end
   file:close()
   if bytes == "dead" then return "empty" end
   return "damaged"

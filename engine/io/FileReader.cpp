@@ -1,9 +1,12 @@
 #include "engine/io/FileReader.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <new>
 
@@ -21,13 +24,43 @@ bool IsFolder(const std::string& fullPath) {
     return ::stat(fullPath.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+namespace {
+bool RefuseIrregular(const std::string& fullPath, const struct stat& info) {
+    if (S_ISREG(info.st_mode))
+        return false;
+    SDL_SetError("%s is %s", fullPath.c_str(), S_ISDIR(info.st_mode) ? "a folder" : "no regular file");
+    return true;
+}
+}  // namespace
+
 SDL_RWops* OpenRegularFile(const std::string& fullPath) {
+    // What is no file is refused unopened; and what is opened is looked at
+    // again, on the opened file itself, so that nothing put in its place
+    // meanwhile is read. It opens without waiting: a pipe opened to be read
+    // waits for a writer.
     struct stat info {};
-    if (::stat(fullPath.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        SDL_SetError("%s is %s", fullPath.c_str(), S_ISDIR(info.st_mode) ? "a folder" : "no regular file");
+    if (::stat(fullPath.c_str(), &info) == 0 && RefuseIrregular(fullPath, info))
+        return nullptr;
+    const int descriptor = ::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        SDL_SetError("Couldn't open %s", fullPath.c_str());
         return nullptr;
     }
-    return SDL_RWFromFile(fullPath.c_str(), "rb");
+    if (::fstat(descriptor, &info) != 0 || RefuseIrregular(fullPath, info)) {
+        ::close(descriptor);
+        return nullptr;
+    }
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    FILE* file = ::fdopen(descriptor, "rb");
+    if (!file) {
+        ::close(descriptor);
+        SDL_SetError("Couldn't open %s", fullPath.c_str());
+        return nullptr;
+    }
+    SDL_RWops* stream = SDL_RWFromFP(file, SDL_TRUE);
+    if (!stream)
+        std::fclose(file);
+    return stream;
 }
 
 FileReader::FileReader(bool reportMissing, const std::string& path) {

@@ -25,12 +25,15 @@ void Log(const std::string& text) {
     ConsoleWriteText(text.c_str());
 }
 
-// The whole file, or nothing when it does not open.
-bool ReadWhole(const std::string& path, std::vector<uint8_t>& bytes) {
+// The file's first bytes, at most `most` + 1 of them: enough to tell a
+// file longer than `most` from one that holds no more. False when it does
+// not open (only a plain file opens: never a pipe or a device).
+bool ReadStart(const std::string& path, size_t most, std::vector<uint8_t>& bytes) {
     FileReader reader;
-    if (!reader.Open(path, false) || !reader.LoadToMemory())
+    if (!reader.Open(path, false))
         return false;
-    bytes.assign(reader.GetMemory(), reader.GetMemory() + reader.GetSize());
+    bytes.resize(static_cast<size_t>(std::min<uint64_t>(reader.GetSize(), most + 1)));
+    bytes.resize(static_cast<size_t>(reader.ReadBytes(bytes.data(), bytes.size())));
     return true;
 }
 
@@ -40,8 +43,9 @@ bool StartsWithMarker(const std::vector<uint8_t>& bytes) {
     return std::string(bytes.begin(), end) == SaveSlot::kMarker;
 }
 
+// A save holds its 90 bytes, no fewer and no more.
 bool IsSave(const std::vector<uint8_t>& bytes) {
-    return bytes.size() >= SaveSlot::kFileSize && StartsWithMarker(bytes);
+    return bytes.size() == SaveSlot::kFileSize && StartsWithMarker(bytes);
 }
 
 uint32_t ReadLE(const std::vector<uint8_t>& bytes, size_t at, int count) {
@@ -111,7 +115,7 @@ std::vector<uint8_t> SaveSlot::Encode(const GameWideState& state) {
 
 bool SaveSlot::IsValid(int32_t slot) {
     std::vector<uint8_t> bytes;
-    return slot != kNoSlot && ReadWhole(PathOf(slot), bytes) && IsSave(bytes);
+    return slot != kNoSlot && ReadStart(PathOf(slot), kFileSize, bytes) && IsSave(bytes);
 }
 
 bool SaveSlot::Load(int32_t slot) {
@@ -119,11 +123,12 @@ bool SaveSlot::Load(int32_t slot) {
         return false;
     const std::string path = PathOf(slot);
     std::vector<uint8_t> bytes;
-    if (!ReadWhole(path, bytes)) {
+    if (!ReadStart(path, kFileSize, bytes)) {
         Log("The save " + path + " cannot be loaded\n");
         return false;
     }
-    // A cut file is no save: its missing values would be made up.
+    // A cut file is no save (its missing values would be made up), nor is a
+    // longer one.
     if (!IsSave(bytes)) {
         Log("Invalid save: " + path + "\n");
         return false;
@@ -187,7 +192,8 @@ bool SaveSlot::MarkGameFinished() {
 
 bool SaveSlot::HasFinishedGame() {
     std::vector<uint8_t> bytes;
-    return ReadWhole(kFinishedFile, bytes) && StartsWithMarker(bytes);
+    // The marker and its terminator tell it.
+    return ReadStart(kFinishedFile, kMarkerLength, bytes) && StartsWithMarker(bytes);
 }
 
 void SaveSlot::SaveProgress(int32_t progressIndex, bool completed) {

@@ -23,7 +23,8 @@ public:
     // "saves/" + slot + ".sv".
     static std::string PathOf(int32_t slot);
 
-    // The slot's file opens, holds all 90 bytes and starts with the marker.
+    // The slot's file opens (a plain file), holds its 90 bytes, no more, and
+    // starts with the marker. No more than that is ever read of it.
     static bool IsValid(int32_t slot);
     // Reads the slot into the game-wide values; false (and nothing changed)
     // when there is no valid save. A hard game lost with 0 lives kills its

@@ -9,10 +9,10 @@ void PushGameObject(lua_State* L, GameObject* object, const std::string& classNa
     PushCachedObject<GameObject>(L, object, className, true);
 }
 
-void PushGameObjectVector(lua_State* L, std::vector<GameObject*> objects) {
+void PushGameObjectVector(lua_State* L, const std::vector<GameObject*>& objects) {
     lua_createtable(L, static_cast<int>(objects.size()), 0);
     for (size_t i = 0; i < objects.size(); ++i) {
-        PushGameObject(L, objects[i], "GameObject");
+        PushGameObject(L, objects[i], GameObjectClassName());
         lua_rawseti(L, -2, static_cast<int>(i + 1));
     }
 }
@@ -22,7 +22,12 @@ void MakeSelfTable(lua_State* L, GameObject* object) {
 }
 
 void PushLuaArg(lua_State* L, GameObject* object) {
-    PushGameObject(L, object, "GameObject");
+    PushGameObject(L, object, GameObjectClassName());
+}
+
+const std::string& GameObjectClassName() {
+    static const std::string name = "GameObject";
+    return name;
 }
 
 GameObject* LuaReader<GameObject*>::Read(lua_State* L, int slot, bool present) {
@@ -40,8 +45,7 @@ GameObject* LuaReader<GameObject*>::Read(lua_State* L, int slot, bool present) {
         WarnNoSelf();
         return nullptr;
     }
-    lua_pushstring(L, "__self");
-    lua_rawget(L, slot);
+    RawGetKey(L, slot, Key::Self);
     const SelfHandle* handle = HandleAt(L, -1);
     lua_pop(L, 1);
     // A Sprite's or a Timer's table holds no game object: refused, never

@@ -18,7 +18,9 @@
 // A game object's table, pushed as class `className` ("GameObject").
 void PushGameObject(lua_State* L, GameObject* object, const std::string& className);
 // An array of the objects' tables, in list order.
-void PushGameObjectVector(lua_State* L, std::vector<GameObject*> objects);
+void PushGameObjectVector(lua_State* L, const std::vector<GameObject*>& objects);
+// "GameObject", made once.
+const std::string& GameObjectClassName();
 // The "data" proxy of a game object.
 void MakeSelfTable(lua_State* L, GameObject* object);
 
@@ -39,7 +41,10 @@ struct LuaReader<std::vector<GameObject*>> {
 
 template <>
 struct GenericLuaReturner<GameObject*> {
-    static void Ret(lua_State* L, GameObject* object) { PushGameObject(L, object, "GameObject"); }
+    static void Ret(lua_State* L, GameObject* object) { PushGameObject(L, object, GameObjectClassName()); }
+    static bool TryPushPlain(lua_State* L, GameObject* object) {
+        return tarn::script::PushBookedOrNil<GameObject>(L, object);
+    }
 };
 template <>
 struct GenericLuaReturner<std::vector<GameObject*>> {

@@ -18,15 +18,18 @@
 #include <lua.hpp>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 
+#include "script/binding/ErrorAfterCall.h"
 #include "script/binding/GenericLuaReturner.h"
 #include "script/binding/LuaBase.h"
 #include "script/binding/ScriptHandles.h"
 #include "script/binding/Signature.h"
+#include "script/runtime/Protected.h"
 #include "script/runtime/ScriptRecords.h"
 
 namespace tarn::script {
@@ -71,6 +74,42 @@ void WarnArgumentCount(WrapperKind kind, bool hasResult, int given, int expected
 // Leaves the Lua error of a call that lacks required arguments to be
 // raised once the bound function has returned.
 void RaiseMissingArguments(int required, int given);
+
+// Results pushed as plain values: nothing is made in Lua for them.
+template <typename R>
+struct IsPlainResult : std::bool_constant<std::is_arithmetic_v<R> || std::is_enum_v<R>> {};
+template <typename R>
+struct IsPlainResult<std::optional<R>> : IsPlainResult<R> {};
+
+// A returner that can often push its value without making anything in Lua
+// (an object whose table is booked already) has TryPushPlain, which
+// answers whether it did.
+template <typename R, typename = void>
+struct HasPlainTry : std::false_type {};
+template <typename R>
+struct HasPlainTry<R, std::void_t<decltype(GenericLuaReturner<R>::TryPushPlain(nullptr, std::declval<const R&>()))>>
+    : std::true_type {};
+
+// Pushes a call's result. One that is made in Lua (a text, a table, an
+// object's table) is made inside a protected call, as this frame holds the
+// call's values meanwhile (see script/runtime/Protected.h); an error there
+// (a finalizer's) pushes nil and is raised once the call has returned. The
+// returner finds the call's first value (the receiver, or the class) at
+// stack index 1.
+template <typename R>
+void PushResult(lua_State* L, const R& value) {
+    if constexpr (IsPlainResult<R>::value) {
+        GenericLuaReturner<R>::Ret(L, value);
+    } else {
+        if constexpr (HasPlainTry<R>::value) {
+            if (GenericLuaReturner<R>::TryPushPlain(L, value))
+                return;
+        }
+        lua_pushvalue(L, 1);
+        auto push = [&value](lua_State* L) { GenericLuaReturner<R>::Ret(L, value); };
+        PushForCall(L, push, 1);
+    }
+}
 
 // Where a call's arguments lie: the slot of the first argument and how many
 // the script gave. Parameter p (from 1) takes argument p + shift: a
@@ -175,7 +214,7 @@ public:
             if (lua_gettop(L) <= given)
                 lua_pushnil(L);
         } else {
-            GenericLuaReturner<R>::Ret(L, Reader::Apply(body, values));
+            PushResult<R>(L, Reader::Apply(body, values));
         }
         return 1;
     }
@@ -210,18 +249,11 @@ public:
 
     int operator()(lua_State* L) {
         PointCurrentFunctionName(name);
-        bool selfMissing = false;
-        const int results = Call(L, selfMissing);
-        // Raised from here, where nothing that needs destroying is alive.
-        if (selfMissing) {
-            lua_pushstring(L, "[LUA]Could not call function because self reference is a nullpointer.");
-            return lua_error(L);
-        }
-        return results;
+        return Call(L);
     }
 
 private:
-    int Call(lua_State* L, bool& selfMissing) {
+    int Call(lua_State* L) {
         const int top = lua_gettop(L);
         const int given = top >= 2 ? top - 2 : 0;
         if (given != Reader::kParams)
@@ -233,14 +265,14 @@ private:
             }
         }
         typename Reader::Values values = Reader::Read(L, Reader::Frame(2, given), defaults);
-        // Taken after the arguments: reading them may run the collector.
+        // Taken after the arguments, right before it is used.
         T* object = SelfObject(L, top);
         if (!object) {
             if constexpr (std::is_void_v<R>) {
-                selfMissing = true;
+                RaiseAfterCall("[LUA]Could not call function because self reference is a nullpointer.");
                 return 0;
             } else {
-                GenericLuaReturner<R>::Ret(L, R{});
+                PushResult<R>(L, R{});
                 return 1;
             }
         }
@@ -249,7 +281,7 @@ private:
             Reader::Apply(invoke, values);
             lua_pushnil(L);
         } else {
-            GenericLuaReturner<R>::Ret(L, Reader::Apply(invoke, values));
+            PushResult<R>(L, Reader::Apply(invoke, values));
         }
         return 1;
     }

@@ -12,7 +12,9 @@
 
 #include <cstdint>
 #include <map>
+#include <cstdio>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 
@@ -24,6 +26,7 @@
 #include "script/binding/LuaBase.h"
 #include "script/binding/ScriptHandles.h"
 #include "script/binding/TypeName.h"
+#include "script/runtime/Protected.h"
 
 namespace tarn::script {
 
@@ -50,46 +53,53 @@ struct TypeObserver {
     static_assert(tarn::script::IsFieldType<V>::value, "fields are int, float, bool, text, unsigned int, point or rect");
 
     // Field name -> the member it exposes; filled by the class's registration.
-    static std::map<std::string, V K::*>& Fields() {
-        static std::map<std::string, V K::*> fields;
+    // Looked up by the key Lua holds, never by a copy of it.
+    template <typename Member>
+    using FieldMap = std::map<std::string, Member, std::less<>>;
+
+    static FieldMap<V K::*>& Fields() {
+        static FieldMap<V K::*> fields;
         return fields;
     }
 
     // Int members that scripts see as unsigned int (kept by the unsigned
     // observer only): their 32 bits read as unsigned, -1 as 4294967295,
     // and a written value keeps its 32 bits.
-    static std::map<std::string, int32_t K::*>& SignedFields() {
+    static FieldMap<int32_t K::*>& SignedFields() {
         static_assert(std::is_same_v<V, uint32_t>, "only unsigned fields view signed members");
-        static std::map<std::string, int32_t K::*> fields;
+        static FieldMap<int32_t K::*> fields;
         return fields;
     }
 
     // One-byte flags that scripts see as int fields (kept by the int
     // observer only): they read 1 when set and 0 when clear, and any
     // number but 0 sets them.
-    static std::map<std::string, bool K::*>& FlagFields() {
+    static FieldMap<bool K::*>& FlagFields() {
         static_assert(std::is_same_v<V, int32_t>, "only int fields view flags");
-        static std::map<std::string, bool K::*> fields;
+        static FieldMap<bool K::*> fields;
         return fields;
     }
 
-    static bool Has(const std::string& name) {
+    static bool Has(std::string_view name) {
         const auto& fields = Fields();
         if (fields.find(name) != fields.end())
             return true;
         if constexpr (std::is_same_v<V, uint32_t>)
-            return SignedFields().count(name) != 0;
+            return SignedFields().find(name) != SignedFields().end();
         if constexpr (std::is_same_v<V, int32_t>)
-            return FlagFields().count(name) != 0;
+            return FlagFields().find(name) != FlagFields().end();
         return false;
     }
 
     // (proxy, name): pushes the field's value; 0 when there is none to give.
-    static int Index(lua_State* L) {
-        const std::string name = KeyName(L);
+    // It holds nothing of its own meanwhile: a Lua error while the value is
+    // made (a finalizer's) leaves nothing behind (see
+    // script/runtime/Protected.h).
+    static int Index(lua_State* L, std::string_view name) {
         K* object = ProxyObject(L);
         if (!object) {
-            tarn::script::WarnNullField(Tag("Index"), "[LUA]Requesting field %s where its userdata is nullptr.", name);
+            tarn::script::WarnNullField(Tag("Index"), "[LUA]Requesting field %s where its userdata is nullptr.",
+                                        std::string(name));
             return 0;
         }
         const auto& fields = Fields();
@@ -116,13 +126,12 @@ struct TypeObserver {
     }
 
     // (proxy, name, value): converts the value and stores it in the field.
-    static int Newindex(lua_State* L) {
-        const std::string name = KeyName(L);
+    static int Newindex(lua_State* L, std::string_view name) {
         V value = LuaReader<V>::Read(L, 3, lua_gettop(L) >= 3);
-        lua_settop(L, 2);
         K* object = ProxyObject(L);
         if (!object) {
-            tarn::script::WarnNullField(Tag("Newindex"), "[LUA]Setting field %s where its userdata is nullptr.", name);
+            tarn::script::WarnNullField(Tag("Newindex"), "[LUA]Setting field %s where its userdata is nullptr.",
+                                        std::string(name));
             return 0;
         }
         const auto& fields = Fields();
@@ -142,13 +151,8 @@ struct TypeObserver {
     }
 
 private:
-    static std::string KeyName(lua_State* L) {
-        const char* key = lua_tostring(L, 2);
-        return key ? key : "";
-    }
     static K* ProxyObject(lua_State* L) {
-        lua_pushstring(L, "__self");
-        lua_rawget(L, 1);
+        tarn::script::RawGetKey(L, 1, tarn::script::Key::Self);
         K* object = tarn::script::ObjectAt<K>(L, -1);
         lua_pop(L, 1);
         return object;
@@ -167,18 +171,28 @@ namespace tarn::script {
 // The first value type whose table holds the name runs `action`; answers
 // what it answers, or 0 when no table holds the name.
 template <typename K, typename Action, typename... Types>
-int DispatchField(const std::string& name, Action&& action, std::tuple<Types...>*) {
+int DispatchField(std::string_view name, Action&& action, std::tuple<Types...>*) {
     int result = 0;
     const bool found = ((TypeObserver<K, Types>::Has(name) && (result = action.template operator()<Types>(), true)) || ...);
     return found ? result : 0;
 }
 
-// Keys that are neither strings nor numbers name no field.
-inline bool FieldKey(lua_State* L, std::string& name) {
+// The key of a field access, as its text: a string as Lua holds it (alive
+// while the key is on the stack), a number written into `digits` (Lua is
+// not asked to: that would make a string). Keys that are neither name no
+// field.
+inline bool FieldKey(lua_State* L, std::string_view& name, char (&digits)[LUAI_MAXNUMBER2STR]) {
     const int type = lua_type(L, 2);
-    if (type != LUA_TSTRING && type != LUA_TNUMBER)
+    if (type == LUA_TSTRING) {
+        size_t length = 0;
+        const char* text = lua_tolstring(L, 2, &length);
+        name = std::string_view(text, length);
+        return true;
+    }
+    if (type != LUA_TNUMBER)
         return false;
-    name = lua_tostring(L, 2);
+    const int length = std::snprintf(digits, sizeof(digits), LUA_NUMBER_FMT, lua_tonumber(L, 2));
+    name = std::string_view(digits, length > 0 ? static_cast<size_t>(length) : 0);
     return true;
 }
 
@@ -193,9 +207,9 @@ inline bool CacheableField(int type) {
 }
 
 template <typename K>
-int DispatchFieldRead(lua_State* L, const std::string& name) {
+int DispatchFieldRead(lua_State* L, std::string_view name) {
     return DispatchField<K>(
-        name, [L]<typename V>() { return TypeObserver<K, V>::Index(L); }, static_cast<FieldTypes*>(nullptr));
+        name, [L, name]<typename V>() { return TypeObserver<K, V>::Index(L, name); }, static_cast<FieldTypes*>(nullptr));
 }
 
 template <typename K>
@@ -213,29 +227,34 @@ void PushCacheMetatable(lua_State* L) {
 
 // Gives the proxy at index 1 a cache table of its own (holding its
 // "__self") as "__index"; writes still go to the object. Pushes the cache.
+// What it needs is made first and linked after, so that a Lua error while
+// it is made leaves the proxy as it was (see script/runtime/Protected.h).
 template <typename K>
 void GiveProxyACache(lua_State* L) {
     lua_createtable(L, 0, 2);  // the cache
     const int cache = lua_gettop(L);
-    lua_pushstring(L, "__self");
-    lua_rawget(L, 1);
-    lua_setfield(L, cache, "__self");
     PushCacheMetatable<K>(L);
-    lua_setmetatable(L, cache);
     lua_createtable(L, 0, 2);  // the proxy's own metatable
-    lua_pushvalue(L, cache);
-    lua_setfield(L, -2, "__index");
     lua_pushcfunction(L, FieldNewindexOf<K>);
-    lua_setfield(L, -2, "__newindex");
+    RawGetKey(L, 1, Key::Self);
+    RawSetKey(L, cache, Key::Self);
+    lua_pushvalue(L, cache + 1);
+    lua_setmetatable(L, cache);
+    lua_pushvalue(L, cache);
+    RawSetKey(L, cache + 2, Key::Index);
+    lua_setfield(L, cache + 2, "__newindex");
+    lua_pushvalue(L, cache + 2);
     lua_setmetatable(L, 1);
+    lua_settop(L, cache);
 }
 
 // (proxy or cache, key): the field's value, kept in the cache when it can
 // be; nothing (nil) for a name that is no field or an object that is gone.
 template <typename K>
 int ReadField(lua_State* L, bool fromProxy) {
-    std::string name;
-    if (!FieldKey(L, name))
+    std::string_view name;
+    char digits[LUAI_MAXNUMBER2STR];
+    if (!FieldKey(L, name, digits))
         return 0;
     const int pushed = DispatchFieldRead<K>(L, name);
     if (pushed == 1 && CacheableField(lua_type(L, -1))) {
@@ -261,11 +280,13 @@ int CacheIndex(lua_State* L) {
 // be stale now.
 template <typename K>
 int FieldNewindexOf(lua_State* L) {
-    std::string name;
-    if (!FieldKey(L, name))
+    std::string_view name;
+    char digits[LUAI_MAXNUMBER2STR];
+    if (!FieldKey(L, name, digits))
         return 0;
     const int result = DispatchField<K>(
-        name, [L]<typename V>() { return TypeObserver<K, V>::Newindex(L); }, static_cast<FieldTypes*>(nullptr));
+        name, [L, name]<typename V>() { return TypeObserver<K, V>::Newindex(L, name); },
+        static_cast<FieldTypes*>(nullptr));
     InvalidateFieldCaches(L);
     return result;
 }
@@ -299,9 +320,9 @@ void PushFieldMetatable(lua_State* L) {
 template <typename K>
 void PushFieldProxyFor(lua_State* L, int handle) {
     lua_createtable(L, 0, 1);
-    lua_pushvalue(L, handle);
-    lua_setfield(L, -2, "__self");
     PushFieldMetatable<K>(L);
+    lua_pushvalue(L, handle);
+    RawSetKey(L, -3, Key::Self);
     lua_setmetatable(L, -2);
 }
 

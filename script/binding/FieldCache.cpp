@@ -29,7 +29,15 @@ size_t& CachedFieldCount() {
 void ForgetCachedFields(lua_State* L) {
     size_t& count = CachedFieldCount();
     const int top = lua_gettop(L);
-    PushEntries(L);
+    // Native code forgets whenever it returns to Lua: the list is only read
+    // here, never made (see script/runtime/Protected.h).
+    lua_pushlightuserdata(L, const_cast<char*>(&kEntriesKey));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (!lua_istable(L, -1)) {
+        count = 0;
+        lua_settop(L, top);
+        return;
+    }
     const int entries = top + 1;
     for (size_t i = 0; i < count; ++i) {
         const int at = static_cast<int>(2 * i + 1);
@@ -49,10 +57,12 @@ void ForgetCachedFields(lua_State* L) {
 
 void CacheFieldValue(lua_State* L, int cache, int key) {
     const int top = lua_gettop(L);
+    // The list first (made on first use): a value kept in a cache is
+    // always in the list, or it would never be forgotten.
+    PushEntries(L);
     lua_pushvalue(L, key);
     lua_pushvalue(L, top);
     lua_rawset(L, cache);
-    PushEntries(L);
     size_t& count = CachedFieldCount();
     const int at = static_cast<int>(2 * count + 1);
     lua_pushvalue(L, cache);

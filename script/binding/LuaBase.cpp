@@ -3,7 +3,17 @@
 #include "engine/log/Console.h"
 #include "script/runtime/ScriptRecords.h"
 
+#include <cstdio>
+
 namespace tarn::script {
+
+std::string NumberText(lua_Number number) {
+    // As Lua writes a number (LUA_NUMBER_FMT), without asking Lua to: that
+    // would make a string in Lua.
+    char text[LUAI_MAXNUMBER2STR];
+    std::snprintf(text, sizeof(text), LUA_NUMBER_FMT, number);
+    return text;
+}
 
 void WarnNil(lua_State* L, int slot, bool where) {
     if (where)
@@ -17,9 +27,8 @@ void WarnAt(lua_State* L, const char* pattern, int slot, bool where) {
     Console::Printf(pattern, slot);
 }
 
-bool RawNumberField(lua_State* L, int slot, const char* key, double& out) {
-    lua_pushstring(L, key);
-    lua_rawget(L, slot);
+bool RawNumberField(lua_State* L, int slot, Key key, double& out) {
+    RawGetKey(L, slot, key);
     const int type = lua_type(L, -1);
     if (type != LUA_TNIL)
         out = lua_tonumber(L, -1);  // a value that is no number reads 0
@@ -30,8 +39,7 @@ bool RawNumberField(lua_State* L, int slot, const char* key, double& out) {
 ObjectTableView ViewObjectTable(lua_State* L, int slot) {
     ObjectTableView view;
     view.isTable = true;
-    lua_pushstring(L, "__self");
-    lua_rawget(L, slot);
+    RawGetKey(L, slot, Key::Self);
     if (lua_type(L, -1) != LUA_TNIL) {
         // Only a handle of ours holds an object; any other userdata (a
         // script can make some) is a "__self" without one.
@@ -43,8 +51,7 @@ ObjectTableView ViewObjectTable(lua_State* L, int slot) {
             ConsoleWriteText("No obj\n");
     }
     lua_pop(L, 1);
-    lua_pushstring(L, "type");
-    lua_rawget(L, slot);
+    RawGetKey(L, slot, Key::Type);
     if (lua_type(L, -1) == LUA_TSTRING) {
         view.type = lua_tostring(L, -1);
         view.hasType = true;
@@ -87,13 +94,13 @@ bool ReadableTable(lua_State* L, int slot, bool present, const char* notTable, b
     return true;
 }
 
-float FloatField(lua_State* L, int slot, const char* key) {
+float FloatField(lua_State* L, int slot, Key key) {
     double value = 0.0;
     RawNumberField(L, slot, key, value);
     return static_cast<float>(value);
 }
 
-int32_t IntField(lua_State* L, int slot, const char* key, int32_t fallback) {
+int32_t IntField(lua_State* L, int slot, Key key, int32_t fallback) {
     double value = fallback;
     RawNumberField(L, slot, key, value);
     return NumberToInt32(value);
@@ -126,40 +133,35 @@ std::string LuaReader<std::string>::Read(lua_State* L, int slot, bool present) {
         const char* text = lua_tolstring(L, slot, &length);
         return std::string(text, length);
     }
-    if (type == LUA_TNUMBER) {
-        // Converted on a copy: the argument itself stays a number.
-        lua_pushvalue(L, slot);
-        std::string text = lua_tostring(L, -1);
-        lua_pop(L, 1);
-        return text;
-    }
+    if (type == LUA_TNUMBER)
+        return NumberText(lua_tonumber(L, slot));
     return std::string();
 }
 
 GenericPoint<float> LuaReader<GenericPoint<float>>::Read(lua_State* L, int slot, bool present) {
     if (!ReadableTable(L, slot, present, "[LuaBase][Warning][Point]Argument %d is not a table", true))
         return GenericPoint<float>(0, 0);
-    return GenericPoint<float>(FloatField(L, slot, "x"), FloatField(L, slot, "y"));
+    return GenericPoint<float>(FloatField(L, slot, Key::X), FloatField(L, slot, Key::Y));
 }
 
 GenericPoint<int> LuaReader<GenericPoint<int>>::Read(lua_State* L, int slot, bool present) {
     if (!ReadableTable(L, slot, present, "[LuaBase][Warning]Argument %d is not a table", false))
         return GenericPoint<int>(0, 0);
-    return GenericPoint<int>(IntField(L, slot, "x", 0), IntField(L, slot, "y", 0));
+    return GenericPoint<int>(IntField(L, slot, Key::X, 0), IntField(L, slot, Key::Y, 0));
 }
 
 GenericPoint3<float> LuaReader<GenericPoint3<float>>::Read(lua_State* L, int slot, bool present) {
     if (!ReadableTable(L, slot, present, "[LuaBase][Warning][Point]Argument %d is not a table", true))
         return GenericPoint3<float>(0, 0, 0);
-    return GenericPoint3<float>(FloatField(L, slot, "x"), FloatField(L, slot, "y"), FloatField(L, slot, "z"));
+    return GenericPoint3<float>(FloatField(L, slot, Key::X), FloatField(L, slot, Key::Y), FloatField(L, slot, Key::Z));
 }
 
 GenericRect<float> LuaReader<GenericRect<float>>::Read(lua_State* L, int slot, bool present) {
     // A value that is no table gets the nil warning too.
     if (!ReadableTable(L, slot, present, nullptr, false))
         return GenericRect<float>(0, 0, 0, 0);
-    return GenericRect<float>(FloatField(L, slot, "x"), FloatField(L, slot, "y"), FloatField(L, slot, "w"),
-                              FloatField(L, slot, "h"));
+    return GenericRect<float>(FloatField(L, slot, Key::X), FloatField(L, slot, Key::Y), FloatField(L, slot, Key::W),
+                              FloatField(L, slot, Key::H));
 }
 
 Circle LuaReader<Circle>::Read(lua_State* L, int slot, bool present) {
@@ -167,13 +169,13 @@ Circle LuaReader<Circle>::Read(lua_State* L, int slot, bool present) {
     if (!ReadableTable(L, slot, present, "[LuaBase][Warning][Circle]Argument %d is not a table", true))
         return circle;
     double value = circle.x;
-    if (RawNumberField(L, slot, "x", value))
+    if (RawNumberField(L, slot, Key::X, value))
         circle.x = static_cast<float>(value);
     value = circle.y;
-    if (RawNumberField(L, slot, "y", value))
+    if (RawNumberField(L, slot, Key::Y, value))
         circle.y = static_cast<float>(value);
     value = circle.r;
-    if (RawNumberField(L, slot, "r", value))
+    if (RawNumberField(L, slot, Key::R, value))
         circle.r = static_cast<float>(value);
     return circle;
 }
@@ -183,10 +185,10 @@ SDL_Color LuaReader<SDL_Color>::Read(lua_State* L, int slot, bool present) {
     if (!ReadableTable(L, slot, present, "[LuaBase][Warning][SDL_Color]Argument %d is not a table", true))
         return color;
     // Each channel keeps the low 8 bits of its integer: 300 reads as 44.
-    color.r = static_cast<Uint8>(IntField(L, slot, "r", 0) & 0xFF);
-    color.g = static_cast<Uint8>(IntField(L, slot, "g", 0) & 0xFF);
-    color.b = static_cast<Uint8>(IntField(L, slot, "b", 0) & 0xFF);
-    color.a = static_cast<Uint8>(IntField(L, slot, "a", 255) & 0xFF);
+    color.r = static_cast<Uint8>(IntField(L, slot, Key::R, 0) & 0xFF);
+    color.g = static_cast<Uint8>(IntField(L, slot, Key::G, 0) & 0xFF);
+    color.b = static_cast<Uint8>(IntField(L, slot, Key::B, 0) & 0xFF);
+    color.a = static_cast<Uint8>(IntField(L, slot, Key::A, 255) & 0xFF);
     return color;
 }
 

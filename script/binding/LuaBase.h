@@ -28,6 +28,7 @@
 #include "script/binding/ScriptHandles.h"
 #include "script/binding/TypeName.h"
 #include "script/convert/Numbers.h"
+#include "script/runtime/Protected.h"
 
 namespace tarn::script {
 
@@ -47,7 +48,9 @@ void WarnAt(lua_State* L, const char* pattern, int slot, bool where);
 
 // A number field of the table at `slot`, read raw by its string key; a
 // missing or non-number entry leaves `out` unchanged or gives 0.
-bool RawNumberField(lua_State* L, int slot, const char* key, double& out);
+bool RawNumberField(lua_State* L, int slot, Key key, double& out);
+// A number as Lua writes it ("%.14g").
+std::string NumberText(lua_Number number);
 
 }  // namespace tarn::script
 
@@ -256,8 +259,7 @@ template <typename T>
 T* SelfObjectOf(lua_State* L, int slot) {
     if (slot < 0 && slot > LUA_REGISTRYINDEX)
         slot = lua_gettop(L) + slot + 1;
-    lua_pushstring(L, "__self");
-    lua_rawget(L, slot);
+    RawGetKey(L, slot, Key::Self);
     T* object = ObjectAt<T>(L, -1);
     lua_pop(L, 1);
     return object;

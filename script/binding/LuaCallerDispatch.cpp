@@ -28,8 +28,8 @@ inline LuaCallable* ClosureCallable(lua_State* L) {
         return 0;
     PrintTaggedF(tag, "[LuaCaller][LUA]could not call closure %lld because null reference",
                  static_cast<long long>(reinterpret_cast<intptr_t>(lua_touserdata(L, lua_upvalueindex(1)))));
-    lua_pushstring(L, "[LUA]could not call closure %d because null reference");
-    return lua_error(L);
+    tarn::script::RaiseAfterCall("[LUA]could not call closure %d because null reference");
+    return tarn::script::RaiseErrorAfterCall(L);
 }
 
 }  // namespace
@@ -75,11 +75,8 @@ int RunCallable(LuaCallable& callable, lua_State* L) {
 }
 
 int FinishNativeCall(lua_State* L, int results) {
-    const char* error = TakeErrorAfterCall();
-    if (__builtin_expect(error != nullptr, 0)) {
-        lua_pushstring(L, error);
-        return lua_error(L);
-    }
+    if (__builtin_expect(HasErrorAfterCall(), 0))
+        return RaiseErrorAfterCall(L);
     return results;
 }
 

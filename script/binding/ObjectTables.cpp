@@ -1,42 +1,20 @@
 #include "script/binding/ObjectTables.h"
 
 #include "engine/log/Console.h"
+#include "script/runtime/Protected.h"
 
 namespace tarn::script {
 
 void PushStateObjects(lua_State* L) {
     // Read raw: a metamethod a script gave these tables must not run (and
     // perhaps fail) in the middle of native code.
-    lua_pushstring(L, "__REFS");
+    PushKey(L, Key::Refs);
     lua_rawget(L, LUA_GLOBALSINDEX);
     if (!lua_istable(L, -1))
         return;  // leaves what is there instead
     lua_pushnumber(L, CurrentStateKey());
     lua_rawget(L, -2);
     lua_remove(L, -2);
-}
-
-namespace {
-const char* errorAfterCall = nullptr;
-std::string& OwnErrorText() {
-    static std::string text;
-    return text;
-}
-}  // namespace
-
-void RaiseAfterCall(const char* message) {
-    errorAfterCall = message;
-}
-
-void RaiseAfterCall(const std::string& message) {
-    OwnErrorText() = message;
-    errorAfterCall = OwnErrorText().c_str();
-}
-
-const char* TakeErrorAfterCall() {
-    const char* message = errorAfterCall;
-    errorAfterCall = nullptr;
-    return message;
 }
 
 bool InsideLuaCall(lua_State* L) {
@@ -103,8 +81,7 @@ bool PushWeakBookings(lua_State* L, int stateTable, bool make) {
         const bool ours = lua_toboolean(L, -1) != 0;
         lua_pop(L, 1);
         if (ours) {
-            lua_pushstring(L, "__index");
-            lua_rawget(L, -2);
+            RawGetKey(L, -1, Key::Index);
             lua_remove(L, -2);
             if (lua_istable(L, -1))
                 return true;
@@ -123,7 +100,7 @@ bool PushWeakBookings(lua_State* L, int stateTable, bool make) {
     lua_pushstring(L, "v");
     lua_setfield(L, -2, "__mode");
     lua_setmetatable(L, -2);
-    lua_pushstring(L, "__index");
+    PushKey(L, Key::Index);
     lua_pushvalue(L, -2);
     lua_rawset(L, -4);
     lua_pushvalue(L, -2);
@@ -132,6 +109,11 @@ bool PushWeakBookings(lua_State* L, int stateTable, bool make) {
     return true;
 }
 }  // namespace
+
+void PrepareBooking(lua_State* L, int stateTable, bool weak) {
+    if (weak && PushWeakBookings(L, stateTable, true))
+        lua_pop(L, 1);
+}
 
 void BookObjectTable(lua_State* L, int stateTable, lua_Number id, int table, bool weak) {
     const bool side = PushWeakBookings(L, stateTable, weak);

@@ -13,9 +13,11 @@
 #include <map>
 #include <string>
 
+#include "script/binding/ErrorAfterCall.h"
 #include "script/binding/FieldAccess.h"
 #include "script/binding/ScriptHandles.h"
 #include "script/binding/TypeName.h"
+#include "script/runtime/Protected.h"
 #include "script/runtime/LuaArgs.h"
 #include "script/runtime/LuaCaller.h"
 
@@ -28,14 +30,6 @@ void PushStateObjects(lua_State* L);
 // then ends that call; raised from plain native code, before any call, it
 // would end the program instead.
 bool InsideLuaCall(lua_State* L);
-
-// A Lua error for the running bound function or constructor to raise when
-// it returns (LuaCaller::Base, LuaCaller::BaseEmpty and class constructors
-// do), where no native frame is left to jump over.
-void RaiseAfterCall(const char* message);
-void RaiseAfterCall(const std::string& message);  // the text is copied
-// The message waiting to be raised, taken; null when there is none.
-const char* TakeErrorAfterCall();
 
 // The class tables, kept in the registry under their class names where
 // scripts cannot replace them: a class whose global a script set to
@@ -54,6 +48,10 @@ bool PushClassTable(lua_State* L, const std::string& className);
 // while a script holds it. A state table a script gave a metatable of its
 // own books strongly.
 void BookObjectTable(lua_State* L, int stateTable, lua_Number id, int table, bool weak);
+// Makes what booking an object table in the state table at `stateTable`
+// needs (the side table of weak bookings), before the table is made: the
+// booking itself then makes nothing.
+void PrepareBooking(lua_State* L, int stateTable, bool weak);
 // Removes the booking under the id, strong or weak.
 void UnbookObjectTable(lua_State* L, int stateTable, lua_Number id);
 // Pushes what is booked under the id (nil when nothing is), raw: no
@@ -103,6 +101,10 @@ struct MasterGC {
                 ++live;
         return live;
     }
+    // How many objects of the class the script side keeps records of: those
+    // scripts hold counted tables of, and those made for scripts that live
+    // until Lua has collected their tables.
+    static size_t RecordCount() { return References().size(); }
 
     // A factory's object: owned by scripts, counted once before its table is made.
     static void MarkOwned(T* object) {
@@ -200,8 +202,7 @@ struct MasterGC {
     static int Destroy(lua_State* L) {
         if (!lua_istable(L, 1))
             return 0;
-        lua_pushstring(L, "__self");
-        lua_rawget(L, 1);
+        tarn::script::RawGetKey(L, 1, tarn::script::Key::Self);
         T* object = tarn::script::ObjectAt<T>(L, -1);
         lua_pop(L, 1);
         if (!object)
@@ -250,27 +251,42 @@ namespace tarn::script {
 // metatable is the class's own table, so that its collection runs the
 // class's "__gc" whatever scripts made of the global (Lua looks "__gc" up
 // raw: a table derived from the class would not reach it).
+//
+// Everything is made first, while nothing refers to it: an error while it
+// is made (a finalizer's, see script/runtime/Protected.h) leaves garbage
+// and nothing else. Then it is linked without making anything more, every
+// field set raw (the metatable may be a script's, whose "__newindex" must
+// not run inside native code); the handle gets its class, and with it the
+// collector that releases the object, last.
 template <typename T>
 void PushNewObjectTable(lua_State* L, T* object, const std::string& className, int meta) {
-    // Set raw: the table may be a script's, whose "__newindex" must not run
-    // (and perhaps fail) inside native code.
-    lua_pushstring(L, "__index");
-    lua_pushvalue(L, meta);
-    lua_rawset(L, meta);
     lua_createtable(L, 0, 4);
     const int table = lua_gettop(L);
-    lua_pushnumber(L, AddressNumber(object));
-    lua_setfield(L, table, "id");
     lua_pushstring(L, TypeName<T>().c_str());
-    lua_setfield(L, table, "type");
+    if (!PushClassTable(L, className))
+        lua_pushnil(L);
+    PushSelfUserdata(L, object);
+    const int handle = table + 3;
+    PushFieldProxyFor<T>(L, handle);
+
+    PushKey(L, Key::Index);
+    lua_pushvalue(L, meta);
+    lua_rawset(L, meta);
+    lua_pushnumber(L, AddressNumber(object));
+    RawSetKey(L, table, Key::Id);
+    lua_pushvalue(L, table + 1);
+    RawSetKey(L, table, Key::Type);
+    lua_pushvalue(L, table + 4);
+    RawSetKey(L, table, Key::Data);
+    lua_pushvalue(L, handle);
+    RawSetKey(L, table, Key::Self);
     lua_pushvalue(L, meta);
     lua_setmetatable(L, table);
-    PushSelfUserdata(L, object);
-    if (PushClassTable(L, className))
-        lua_setmetatable(L, -2);
-    PushFieldProxyFor<T>(L, lua_gettop(L));
-    lua_setfield(L, table, "data");
-    lua_setfield(L, table, "__self");
+    if (lua_istable(L, table + 2)) {
+        lua_pushvalue(L, table + 2);
+        lua_setmetatable(L, handle);
+    }
+    lua_settop(L, table);
 }
 
 // The metatable of a new object table: the table at stack index 1 (a class
@@ -300,10 +316,13 @@ void BookNewObjectTable(lua_State* L, T* object, const std::string& className, b
         lua_pushnil(L);
         return;
     }
+    const bool kept = MasterGC<T>::IsKeptUntilCollected(object);
+    PrepareBooking(L, stateTable, kept);
+    PushNewObjectTable(L, object, className, meta);
+    // Counted once its handle can release it, with nothing made after.
     if (counted)
         MasterGC<T>::CountReference(object);
-    PushNewObjectTable(L, object, className, meta);
-    BookObjectTable(L, stateTable, AddressNumber(object), lua_gettop(L), MasterGC<T>::IsKeptUntilCollected(object));
+    BookObjectTable(L, stateTable, AddressNumber(object), lua_gettop(L), kept);
     lua_replace(L, stateTable);
     lua_settop(L, stateTable);
 }
@@ -314,12 +333,29 @@ template <typename T>
 bool PushBookedTable(lua_State* L, int stateTable, T* object) {
     PushBookedValue(L, stateTable, AddressNumber(object));
     if (lua_istable(L, -1)) {
-        lua_pushstring(L, "__self");
-        lua_rawget(L, -2);
+        RawGetKey(L, -1, Key::Self);
         const bool same = ObjectAt<T>(L, -1) == object;
         lua_pop(L, 1);
         if (same)
             return true;
+    }
+    lua_pop(L, 1);
+    return false;
+}
+
+// Pushes nil for a null object, or the table booked for the object in the
+// current state, and answers true; makes nothing in Lua. False, with
+// nothing pushed, when a table would have to be made.
+template <typename T>
+bool PushBookedOrNil(lua_State* L, T* object) {
+    if (!object) {
+        lua_pushnil(L);
+        return true;
+    }
+    PushStateObjects(L);
+    if (lua_istable(L, -1) && PushBookedTable(L, lua_gettop(L), object)) {
+        lua_remove(L, -2);
+        return true;
     }
     lua_pop(L, 1);
     return false;
@@ -330,8 +366,7 @@ bool PushBookedTable(lua_State* L, int stateTable, T* object) {
 // Only a new table counts a reference, and only with `countNew` (a script-
 // owned object handed back: its table's collection releases one). Pushes
 // nil for a null object, and nil after a log line when the current state
-// has no table in __REFS or the class has no table: native code pushes
-// outside any protected call, where a Lua error would end the program.
+// has no table in __REFS or the class has no table.
 template <typename T>
 void PushCachedObject(lua_State* L, T* object, const std::string& className, bool pushClass,
                       bool countNew = false) {

@@ -2,17 +2,96 @@
 
 #include "engine/log/Console.h"
 #include "script/binding/FieldCache.h"
+#include "script/runtime/LuaManager.h"
+#include "script/runtime/Protected.h"
 
 namespace tarn::script {
 
-void PushBoundClosure(lua_State* L, std::unique_ptr<LuaCallable> callable, lua_CFunction dispatcher) {
+size_t KeepCallable(std::unique_ptr<LuaCallable> callable) {
+    ClosureList().push_back(std::move(callable));
+    return ClosureList().size() - 1;
+}
+
+void PushClosureAt(lua_State* L, size_t slot, lua_CFunction dispatcher) {
     // The closure keeps the callable's place in the list, not its address:
     // once Lua's close has let the callables go, a closure that still runs
     // (a collector during the state's own close) finds nothing to call.
     auto* cell = static_cast<size_t*>(lua_newuserdata(L, sizeof(size_t)));
-    *cell = ClosureList().size();
-    ClosureList().push_back(std::move(callable));
+    *cell = slot;
     lua_pushcclosure(L, dispatcher, 1);
+}
+
+namespace {
+
+constexpr int kMostRegistrationTries = 16;
+
+// Runs the body protected, again after a failure (logged); `table`, a
+// stack index, is handed to the body as its index 1 (0: nothing is). What
+// the body pushes is dropped. False when every attempt failed.
+bool RunRegistration(lua_State* L, const ProtectedBody& body, int table = 0) {
+    const int top = lua_gettop(L);
+    for (int tries = 1; tries <= kMostRegistrationTries; ++tries) {
+        if (table != 0)
+            lua_pushvalue(L, table);
+        const bool done = Protect(L, body, table != 0 ? 1 : 0);
+        if (!done)
+            LuaManager::ReportErrorValue(L, -1);
+        lua_settop(L, top);
+        if (done)
+            return true;
+    }
+    Console::GetInstance(true).PrintLine("[Registration] gave up after " + std::to_string(kMostRegistrationTries) +
+                                         " failed attempts");
+    return false;
+}
+
+}  // namespace
+
+void StoreClosure(lua_State* L, int table, const std::string& name, size_t slot, lua_CFunction dispatcher) {
+    auto store = [&](lua_State* L) {
+        PushClosureAt(L, slot, dispatcher);
+        lua_setfield(L, 1, name.c_str());
+    };
+    RunRegistration(L, store, table < 0 && table > LUA_REGISTRYINDEX ? lua_gettop(L) + table + 1 : table);
+}
+
+void StoreClosureInGlobalTable(const std::string& tableName, const std::string& name, size_t slot,
+                               lua_CFunction dispatcher) {
+    lua_State* L = SharedLuaState();
+    bool found = true;
+    auto store = [&](lua_State* L) {
+        lua_getfield(L, LUA_GLOBALSINDEX, tableName.c_str());
+        found = lua_istable(L, -1);
+        if (!found)
+            return;
+        PushClosureAt(L, slot, dispatcher);
+        lua_setfield(L, -2, name.c_str());
+    };
+    RunRegistration(L, store);
+    if (!found)
+        Console::GetInstance(true).PrintLine("No table " + tableName);
+}
+
+void StoreGlobalClosure(const std::string& name, size_t slot, lua_CFunction dispatcher) {
+    auto store = [&](lua_State* L) {
+        PushClosureAt(L, slot, dispatcher);
+        lua_setfield(L, LUA_GLOBALSINDEX, name.c_str());
+    };
+    RunRegistration(SharedLuaState(), store);
+}
+
+void StoreMemberClosure(const std::string& className, const std::string& name, size_t slot) {
+    bool found = true;
+    auto store = [&](lua_State* L) {
+        found = PushClassTable(L, className);
+        if (!found)
+            return;
+        PushClosureAt(L, slot, LuaCaller::Base);
+        lua_setfield(L, -2, name.c_str());
+    };
+    RunRegistration(SharedLuaState(), store);
+    if (!found)
+        WarnNoClassTable(className);
 }
 
 namespace {
@@ -27,56 +106,92 @@ int CallConstructor(lua_State* L) {
 }
 }  // namespace
 
+namespace {
+int& CollectorDebt() {
+    static int kilobytes = 0;
+    return kilobytes;
+}
+}  // namespace
+
+void TellCollectorOfNewObject(int kilobytes) {
+    CollectorDebt() = kilobytes;
+}
+
+void StepCollectorForNewObject(lua_State* L) {
+    const int kilobytes = CollectorDebt();
+    if (kilobytes <= 0)
+        return;
+    CollectorDebt() = 0;
+    auto step = [kilobytes](lua_State* L) { lua_gc(L, LUA_GCSTEP, kilobytes); };
+    if (!Protect(L, step))
+        KeepErrorForCallEnd(L);
+}
+
 std::vector<RegisteredClass>& RegisteredClasses() {
     static std::vector<RegisteredClass> classes;
     return classes;
 }
 
-bool PushGlobalTable(lua_State* L, const std::string& name) {
-    lua_getfield(L, LUA_GLOBALSINDEX, name.c_str());
-    if (lua_istable(L, -1))
-        return true;
-    Console::GetInstance(true).PrintLine("No table " + name);
-    lua_pop(L, 1);
-    return false;
-}
+void MakeClassTable(const std::string& className, LuaCallable* constructor, lua_CFunction gc, size_t collectorSlot,
+                    lua_CFunction destroy) {
+    auto make = [&](lua_State* L) {
+        lua_newtable(L);
+        const int classTable = lua_gettop(L);
+        lua_pushvalue(L, classTable);
+        lua_setfield(L, LUA_GLOBALSINDEX, className.c_str());
+        KeepClassTable(L, className, classTable);
 
-void MakeClassTable(lua_State* L, const std::string& className, LuaCallable* constructor) {
-    lua_newtable(L);
-    lua_pushvalue(L, -1);
-    lua_setfield(L, LUA_GLOBALSINDEX, className.c_str());
-    const int classTable = lua_gettop(L);
-    KeepClassTable(L, className, classTable);
+        lua_newtable(L);  // the class table's own metatable
+        auto** cell = static_cast<LuaCallable**>(lua_newuserdata(L, sizeof(LuaCallable*)));
+        *cell = constructor;
+        lua_pushcclosure(L, CallConstructor, 1);
+        lua_setfield(L, -2, "__call");
+        lua_setmetatable(L, classTable);
 
-    lua_newtable(L);  // the class table's own metatable
-    auto** cell = static_cast<LuaCallable**>(lua_newuserdata(L, sizeof(LuaCallable*)));
-    *cell = constructor;
-    lua_pushcclosure(L, CallConstructor, 1);
-    lua_setfield(L, -2, "__call");
-    lua_setmetatable(L, classTable);
+        luaL_newmetatable(L, className.c_str());
+        lua_pushvalue(L, classTable);
+        lua_setfield(L, -2, "__metatable");
+        lua_pushvalue(L, classTable);
+        lua_setfield(L, -2, "__index");
+        lua_pop(L, 1);
 
-    luaL_newmetatable(L, className.c_str());
-    lua_pushvalue(L, classTable);
-    lua_setfield(L, -2, "__metatable");
-    lua_pushvalue(L, classTable);
-    lua_setfield(L, -2, "__index");
-    lua_pop(L, 1);
+        if (gc) {
+            if (collectorSlot != kNoSlot)
+                PushClosureAt(L, collectorSlot, LuaCaller::Base);
+            else
+                lua_pushcfunction(L, gc);
+            lua_setfield(L, classTable, "__gc");
+        }
+        if (destroy) {
+            lua_pushcfunction(L, destroy);
+            lua_setfield(L, classTable, "destroy");
+        }
+    };
+    RunRegistration(SharedLuaState(), make);
 }
 
 }  // namespace tarn::script
 
 void CreateGlobalTable(const std::string& name) {
-    lua_State* L = SharedLuaState();
-    lua_createtable(L, 0, 0);
-    lua_setfield(L, LUA_GLOBALSINDEX, name.c_str());
+    auto make = [&name](lua_State* L) {
+        lua_createtable(L, 0, 0);
+        lua_setfield(L, LUA_GLOBALSINDEX, name.c_str());
+    };
+    tarn::script::RunRegistration(SharedLuaState(), make);
 }
 
 void RegisterTableConstant(const std::string& table, const std::string& name, int32_t value) {
-    lua_State* L = SharedLuaState();
-    if (!tarn::script::PushGlobalTable(L, table))
-        return;
-    lua_pushstring(L, name.c_str());
-    lua_pushnumber(L, static_cast<lua_Number>(value));
-    lua_settable(L, -3);
-    lua_pop(L, 1);
+    bool found = true;
+    auto store = [&](lua_State* L) {
+        lua_getfield(L, LUA_GLOBALSINDEX, table.c_str());
+        found = lua_istable(L, -1);
+        if (!found)
+            return;
+        lua_pushstring(L, name.c_str());
+        lua_pushnumber(L, static_cast<lua_Number>(value));
+        lua_settable(L, -3);
+    };
+    tarn::script::RunRegistration(SharedLuaState(), store);
+    if (!found)
+        Console::GetInstance(true).PrintLine("No table " + table);
 }

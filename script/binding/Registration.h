@@ -26,12 +26,29 @@
 #include "script/runtime/ScriptRecords.h"
 
 namespace tarn::script {
+// What a registration makes in Lua is made in a protected call: the game's
+// API is registered after the entry script has run, and a finalizer of its
+// may fail at any allocation (see script/runtime/Protected.h). An attempt
+// that fails is logged and made again.
+//
+// The callable goes to the closure list, which frees it when Lua closes;
+// answers its place there.
+size_t KeepCallable(std::unique_ptr<LuaCallable> callable);
 // Pushes a closure of the dispatcher over a new userdata holding the
-// callable's address; the closure list takes the callable over.
-void PushBoundClosure(lua_State* L, std::unique_ptr<LuaCallable> callable, lua_CFunction dispatcher);
-// Pushes the global table `name`; false (after "No table <name>", with
-// nothing left pushed) when that global is no table.
-bool PushGlobalTable(lua_State* L, const std::string& name);
+// callable's place. Only inside a registration's protected call.
+void PushClosureAt(lua_State* L, size_t slot, lua_CFunction dispatcher);
+// Stores the closure of the callable at `slot` in the table at stack index
+// `table` under `name`.
+void StoreClosure(lua_State* L, int table, const std::string& name, size_t slot, lua_CFunction dispatcher);
+// The same in the global table `tableName`; logs "No table <name>" when
+// that global is no table.
+void StoreClosureInGlobalTable(const std::string& tableName, const std::string& name, size_t slot,
+                               lua_CFunction dispatcher);
+// The same as the global `name`.
+void StoreGlobalClosure(const std::string& name, size_t slot, lua_CFunction dispatcher);
+// The same in the class table `className`; logs "No table <name>" when the
+// class has none.
+void StoreMemberClosure(const std::string& className, const std::string& name, size_t slot);
 }  // namespace tarn::script
 
 // A new empty table as the global `name`, replacing any earlier value.
@@ -47,19 +64,18 @@ template <tarn::script::WrapperKind Kind = tarn::script::WrapperKind::TableFunct
 void LambdaClassRegister(lua_State* L, int tableIndex, const std::string& name, F body, Defaults... defaults) {
     const int table = tableIndex < 0 ? lua_gettop(L) + tableIndex + 1 : tableIndex;
     using Binding = tarn::script::FreeBinding<Kind, F, Defaults...>;
-    tarn::script::PushBoundClosure(L, std::make_unique<LuaCallable>(Binding(name, std::move(body), std::move(defaults)...)),
-                                   LuaCaller::BaseEmpty);
-    lua_setfield(L, table, name.c_str());
+    const size_t slot = tarn::script::KeepCallable(
+        std::make_unique<LuaCallable>(Binding(name, std::move(body), std::move(defaults)...)));
+    tarn::script::StoreClosure(L, table, name, slot, LuaCaller::BaseEmpty);
 }
 
 // A function in the existing global table `table`.
 template <tarn::script::WrapperKind Kind = tarn::script::WrapperKind::TableFunction, typename F, typename... Defaults>
 void RegisterTableFunction(const std::string& table, const std::string& name, F body, Defaults... defaults) {
-    lua_State* L = SharedLuaState();
-    if (!tarn::script::PushGlobalTable(L, table))
-        return;
-    LambdaClassRegister<Kind>(L, -1, name, std::move(body), std::move(defaults)...);
-    lua_pop(L, 1);
+    using Binding = tarn::script::FreeBinding<Kind, F, Defaults...>;
+    const size_t slot = tarn::script::KeepCallable(
+        std::make_unique<LuaCallable>(Binding(name, std::move(body), std::move(defaults)...)));
+    tarn::script::StoreClosureInGlobalTable(table, name, slot, LuaCaller::BaseEmpty);
 }
 
 // A function of the engine's API in the existing global table `table`: its
@@ -73,25 +89,18 @@ void RegisterEngineTableFunction(const std::string& table, const std::string& na
 // A plain global function.
 template <typename F>
 void LambdaRegister(const std::string& name, F body) {
-    lua_State* L = SharedLuaState();
     using Binding = tarn::script::FreeBinding<tarn::script::WrapperKind::Global, F>;
-    tarn::script::PushBoundClosure(L, std::make_unique<LuaCallable>(Binding(name, std::move(body))), LuaCaller::BaseEmpty);
-    lua_setfield(L, LUA_GLOBALSINDEX, name.c_str());
+    const size_t slot = tarn::script::KeepCallable(std::make_unique<LuaCallable>(Binding(name, std::move(body))));
+    tarn::script::StoreGlobalClosure(name, slot, LuaCaller::BaseEmpty);
 }
 
 namespace tarn::script {
 // Stores a member closure in the class table `className` under `name`.
 template <MissingArguments Missing, typename T, typename M, typename... Defaults>
 void RegisterMember(const std::string& className, const std::string& name, M member, Defaults... defaults) {
-    lua_State* L = SharedLuaState();
-    if (!PushClassTable(L, className)) {
-        WarnNoClassTable(className);
-        return;
-    }
     using Binding = MemberBinding<T, Missing, M, Defaults...>;
-    PushBoundClosure(L, std::make_unique<LuaCallable>(Binding(name, member, std::move(defaults)...)), LuaCaller::Base);
-    lua_setfield(L, -2, name.c_str());
-    lua_pop(L, 1);
+    const size_t slot = KeepCallable(std::make_unique<LuaCallable>(Binding(name, member, std::move(defaults)...)));
+    StoreMemberClosure(className, name, slot);
 }
 }  // namespace tarn::script
 
@@ -135,18 +144,34 @@ namespace tarn::script {
 struct RegisteredClass {
     std::string name;
     size_t (*liveCount)();
+    size_t (*recordCount)();
     bool swept;
 };
 std::vector<RegisteredClass>& RegisteredClasses();
 
 // Makes the global class table `className`: calling it runs `constructor`
 // (kept alive by the caller); a registry metatable of that name has
-// "__metatable" and "__index" set to it. Leaves the class table on top.
-void MakeClassTable(lua_State* L, const std::string& className, LuaCallable* constructor);
+// "__metatable" and "__index" set to it. With `gc`, the class table's
+// "__gc" is the closure of the callable at `collectorSlot` when there is
+// one (kNoSlot: none), else `gc`; with `destroy`, its "destroy" is that.
+inline constexpr size_t kNoSlot = static_cast<size_t>(-1);
+void MakeClassTable(const std::string& className, LuaCallable* constructor, lua_CFunction gc = nullptr,
+                    size_t collectorSlot = kNoSlot, lua_CFunction destroy = nullptr);
+
+// A factory whose object holds far more than Lua sees of it (a text's
+// texture) tells the collector so, in kilobytes: the constructor steps the
+// collector by that much once the object's table holds the object.
+void TellCollectorOfNewObject(int kilobytes);
+// That step, in a protected call; an error there is raised when the
+// constructor returns.
+void StepCollectorForNewObject(lua_State* L);
 
 // The constructor of a class table: runs the factory (a default
 // constructed object without one) and gives the new object's table, or
-// nil when the factory made nothing.
+// nil when the factory made nothing. Until its table holds the object
+// nothing else does: the table is made in a protected call, and when none
+// could be made (a Lua error, a finalizer's, is raised once the call has
+// returned) an object made for scripts goes.
 template <typename T>
 LuaCallable ClassConstructor(const std::string& className, std::function<T*(lua_State*)> factory) {
     return [className, factory](lua_State* L) -> int {
@@ -156,13 +181,20 @@ LuaCallable ClassConstructor(const std::string& className, std::function<T*(lua_
         else if constexpr (std::is_default_constructible_v<T>)
             object = new T();
         if (!object) {
+            TellCollectorOfNewObject(0);
             lua_pushnil(L);
             return 1;
         }
-        RegisterObject<T>(L, object, className, false);
-        // No table could be made for it: an object made for scripts goes.
-        if (lua_isnil(L, -1))
+        // The class, or the script table derived from it, at index 1.
+        lua_pushvalue(L, 1);
+        auto make = [object, &className](lua_State* L) { RegisterObject<T>(L, object, className, false); };
+        PushForCall(L, make, 1);
+        if (lua_isnil(L, -1)) {
             MasterGC<T>::DropUnmade(object);
+            TellCollectorOfNewObject(0);
+        } else {
+            StepCollectorForNewObject(L);
+        }
         return 1;
     };
 }
@@ -176,22 +208,14 @@ LuaCallable ClassConstructor(const std::string& className, std::function<T*(lua_
 template <typename T>
 void RegisterClass(const std::string& className, std::function<T*(lua_State*)> factory = nullptr,
                    const LuaCallable* collector = nullptr) {
-    lua_State* L = SharedLuaState();
     // One constructor per class, alive to the end of the process.
     static LuaCallable constructor = tarn::script::ClassConstructor<T>(className, factory);
-    tarn::script::MakeClassTable(L, className, &constructor);
-    const int classTable = lua_gettop(L);
     ClassCleanupList().push_back([] { MasterGC<T>::Sweep(); });
-    tarn::script::RegisteredClasses().push_back({className, MasterGC<T>::LiveCount, true});
-
-    if (collector && *collector)
-        tarn::script::PushBoundClosure(L, std::make_unique<LuaCallable>(*collector), LuaCaller::Base);
-    else
-        lua_pushcfunction(L, MasterGC<T>::GC);
-    lua_setfield(L, classTable, "__gc");
-    lua_pushcfunction(L, MasterGC<T>::Destroy);
-    lua_setfield(L, classTable, "destroy");
-    lua_pop(L, 1);
+    tarn::script::RegisteredClasses().push_back({className, MasterGC<T>::LiveCount, MasterGC<T>::RecordCount, true});
+    const size_t collectorSlot = collector && *collector
+                                     ? tarn::script::KeepCallable(std::make_unique<LuaCallable>(*collector))
+                                     : tarn::script::kNoSlot;
+    tarn::script::MakeClassTable(className, &constructor, MasterGC<T>::GC, collectorSlot, MasterGC<T>::Destroy);
 }
 
 // A class whose objects belong to the engine: its constructor gives tables
@@ -201,12 +225,13 @@ void RegisterClass(const std::string& className, std::function<T*(lua_State*)> f
 // close).
 template <typename T>
 void RegisterBorrowedClass(const std::string& className, std::function<T*(lua_State*)> factory) {
-    lua_State* L = SharedLuaState();
     static LuaCallable constructor = [className, factory](lua_State* L) -> int {
-        RegisterObject<T>(L, factory(L), className, false);
+        T* object = factory(L);
+        lua_pushvalue(L, 1);
+        auto push = [object, &className](lua_State* L) { RegisterObject<T>(L, object, className, false); };
+        tarn::script::PushForCall(L, push, 1);
         return 1;
     };
-    tarn::script::MakeClassTable(L, className, &constructor);
-    tarn::script::RegisteredClasses().push_back({className, MasterGC<T>::LiveCount, false});
-    lua_pop(L, 1);
+    tarn::script::MakeClassTable(className, &constructor);
+    tarn::script::RegisteredClasses().push_back({className, MasterGC<T>::LiveCount, MasterGC<T>::RecordCount, false});
 }

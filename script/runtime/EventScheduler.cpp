@@ -1,5 +1,6 @@
 #include "script/runtime/EventScheduler.h"
 
+#include <cstdint>
 #include <vector>
 
 EventScheduler& EventScheduler::GetInstance() {
@@ -12,7 +13,9 @@ int64_t EventScheduler::Add(std::function<void()> callable, float delay, int32_t
     ScheduledEvent& event = events[id];
     event.interval = delay;
     event.remaining = delay;
-    event.repeats = count + 1;
+    // n gives n + 1 calls; the largest count cannot, and gives as many
+    // calls as the count says.
+    event.repeats = count < INT32_MAX ? count + 1 : INT32_MAX;
     event.kind = ExecOnUpdate;
     event.callable = callable ? std::make_shared<std::function<void()>>(std::move(callable)) : nullptr;
     return id;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "engine/math/GenericPoint.h"
 #include "engine/math/GenericRect.h"
@@ -44,6 +45,10 @@ void PushLuaArg(lua_State* L, const GenericRect<float>& value);
 // not fall through to the flag overload.
 template <typename T>
 void PushLuaArg(lua_State* L, T* object) = delete;
+
+// Arguments pushed as plain values, making nothing in Lua.
+template <typename T>
+struct IsPlainLuaArg : std::is_arithmetic<T> {};
 
 // Pushes the values in order and answers how many were pushed.
 template <typename... Args>

@@ -3,6 +3,7 @@
 #include "engine/core/Game.h"
 #include "engine/io/BasePath.h"
 #include "engine/log/Console.h"
+#include "script/runtime/Protected.h"
 
 void PushLuaArg(lua_State* L, const GenericPoint<float>& value) {
     lua_createtable(L, 0, 2);
@@ -24,11 +25,13 @@ void PushLuaArg(lua_State* L, const GenericRect<float>& value) {
 
 namespace tarn::script {
 
-int FinishCodedCall(lua_State* L, int count) {
-    if (!LuaManager::Pcall(count, 1)) {
-        lua_pop(L, 1);
-        return -2;
+int CodedCall(const LuaManager::Pusher& push) {
+    switch (LuaManager::Call(push, 1)) {
+    case LuaManager::Outcome::NotCalled: return -1;
+    case LuaManager::Outcome::Failed: return -2;
+    case LuaManager::Outcome::Called: break;
     }
+    lua_State* L = SharedLuaState();
     int code = -3;
     if (!lua_isnil(L, -1))
         code = lua_toboolean(L, -1) ? 1 : 0;
@@ -47,10 +50,16 @@ bool LuaCaller::LoadFile(const std::string& path) {
     if (!L)
         return false;
     const std::string full = !path.empty() && path.front() == '/' ? path : GetBasePath(path);
-    if (luaL_loadfile(L, full.c_str()) == 0)
+    // Loading makes strings in Lua: protected, as this frame holds the path.
+    int status = 0;
+    auto load = [&full, &status](lua_State* L) { status = luaL_loadfile(L, full.c_str()); };
+    const bool ran = tarn::script::Protect(L, load);
+    if (ran && status == 0)
         return true;
-    const char* message = lua_tostring(L, -1);
-    PrintTaggedF("LuaCaller::LoadFile", "[Lua error]: %s", message ? message : "");
+    if (!ran)
+        LuaManager::ReportErrorValue(L, -1);
+    else if (const char* message = lua_tostring(L, -1))
+        PrintTaggedF("LuaCaller::LoadFile", "[Lua error]: %s", message);
     lua_pop(L, 1);
     return false;
 }

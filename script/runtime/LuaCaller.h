@@ -3,7 +3,7 @@
 // object's table, and script files. Every caller leaves the Lua stack as it
 // found it and answers a small result code:
 //   -1 the global is not a function (CallLuaGlobal only)
-//   -2 no Lua state, or the call failed (the error is logged by Pcall)
+//   -2 no Lua state, or the call failed (the error is logged)
 //   -3 the call returned nil
 //   0 / 1 the Lua truth of the first result (0 counts as true in Lua).
 #include <lua.hpp>
@@ -30,27 +30,27 @@ public:
 };
 
 namespace tarn::script {
-// After the function and count arguments are pushed: the protected call
-// with one result, turned into a result code; the stack is restored.
-int FinishCodedCall(lua_State* L, int count);
+// The protected call with one result, turned into a result code; the stack
+// is as before.
+int CodedCall(const LuaManager::Pusher& push);
 // The key of the state on top of the game's stack, 0 when there is none.
 lua_Number CurrentStateKey();
 }  // namespace tarn::script
 
-// Calls the global function `name` with the arguments and one result.
+// Calls the global function `name` with the arguments and one result. The
+// global is read, and the arguments made, inside the protected call.
 template <typename... Args>
 int CallLuaGlobal(const std::string& name, const Args&... args) {
-    lua_State* L = SharedLuaState();
-    if (!L)
+    if (!SharedLuaState())
         return -2;
-    lua_getfield(L, LUA_GLOBALSINDEX, name.c_str());
-    if (!lua_isfunction(L, -1)) {
-        lua_pop(L, 1);
-        return -1;
-    }
-    SetCurrentFunctionName(name);
-    const int count = PushLuaArgs(L, args...);
-    return tarn::script::FinishCodedCall(L, count);
+    auto push = [&](lua_State* L) -> int {
+        lua_getfield(L, LUA_GLOBALSINDEX, name.c_str());
+        if (!lua_isfunction(L, -1))
+            return -1;
+        SetCurrentFunctionName(name);
+        return PushLuaArgs(L, args...);
+    };
+    return tarn::script::CodedCall(push);
 }
 
 // Calls the hook `field` of the object's table in the registry of the state
@@ -67,11 +67,15 @@ int CallFromFieldIn(lua_Number stateKey, std::string_view field, const void* obj
     // Through a dispatcher that looks the hook up in the Lua VM while
     // "CallFromField" is the bootstrap's own (script/runtime/FieldCall.h).
     constexpr int extra = static_cast<int>(sizeof...(Args));
-    const tarn::script::FieldCall call = tarn::script::BeginFieldCall(L, stateKey, field, object, extra);
-    if (call.answered)
-        return call.code;
-    PushLuaArgs(L, args...);
-    return tarn::script::EndFieldCall(L, call, extra);
+    if constexpr ((IsPlainLuaArg<Args>::value && ...)) {
+        const tarn::script::FieldCall call = tarn::script::BeginPlainFieldCall(L, stateKey, field, object, extra);
+        if (call.ready) {
+            PushLuaArgs(L, args...);
+            return tarn::script::EndFieldCall(L, call, extra);
+        }
+    }
+    auto pushExtra = [&](lua_State* L) { return PushLuaArgs(L, args...); };
+    return tarn::script::ProtectedFieldCall(L, stateKey, field, object, extra, pushExtra);
 }
 
 // The same in the registry of the state on top of the stack, where the
@@ -83,21 +87,17 @@ int CallFromField(std::string_view field, const void* object, const Args&... arg
 
 // Calls a global for its effect only, keeping no result: the game's state
 // hooks "MakeState" and "ClearInstances". False when the global is not a
-// function, there is no state, or the call failed (logged by Pcall).
+// function, there is no state, or the call failed (logged).
 template <typename... Args>
 bool RunLuaGlobal(const std::string& name, const Args&... args) {
-    lua_State* L = SharedLuaState();
-    if (!L)
+    if (!SharedLuaState())
         return false;
-    lua_getfield(L, LUA_GLOBALSINDEX, name.c_str());
-    if (!lua_isfunction(L, -1)) {
-        lua_pop(L, 1);
-        return false;
-    }
-    SetCurrentFunctionName(name);
-    const int count = PushLuaArgs(L, args...);
-    if (LuaManager::Pcall(count, 0))
-        return true;
-    lua_pop(L, 1);
-    return false;
+    auto push = [&](lua_State* L) -> int {
+        lua_getfield(L, LUA_GLOBALSINDEX, name.c_str());
+        if (!lua_isfunction(L, -1))
+            return -1;
+        SetCurrentFunctionName(name);
+        return PushLuaArgs(L, args...);
+    };
+    return LuaManager::Call(push, 0) == LuaManager::Outcome::Called;
 }

@@ -8,6 +8,8 @@
 #include "script/binding/ScriptHandles.h"
 #include "script/runtime/BootstrapChunks.h"
 #include "script/runtime/EventScheduler.h"
+#include "script/runtime/LuaManager.h"
+#include "script/runtime/Protected.h"
 #include "script/runtime/ScriptRecords.h"
 #include "script/runtime/ScriptExit.h"
 #include "script/runtime/ScriptRegistrars.h"
@@ -34,6 +36,7 @@ void LuaInterface::Startup() {
     // Engine objects scripts were handed clear their tables when they go.
     tarn::script::InstallDeletedObjectHook();
     luaL_openlibs(state);
+    tarn::script::PrepareLuaState(state);
     InstallScriptExit(state);
     PrintTagged("LuaInterface::Startup", "Register classes...");
 
@@ -75,10 +78,8 @@ void LuaInterface::RunMainScript() {
     int status = luaL_loadfile(state, path.c_str());
     if (status == 0)
         status = lua_pcall(state, 0, LUA_MULTRET, 0);
-    if (status != 0 && !IsExitMark(state, -1)) {
-        const char* message = lua_tostring(state, -1);
-        Console::GetInstance(true).PrintLine(std::string("Lua error: ") + (message ? message : ""));
-    }
+    if (status != 0 && !IsExitMark(state, -1))
+        Console::GetInstance(true).PrintLine("Lua error: " + LuaManager::ErrorText(state, -1));
     lua_settop(state, 0);
 }
 
@@ -87,8 +88,10 @@ void LuaInterface::Close() {
     // be what failed.
     if (state && !IsAbnormalEnd()) {
         ConsoleWriteText("Called lua close.\n");
-        luaL_loadstring(state, kCloseChunk);
-        lua_pcall(state, 0, LUA_MULTRET, 0);
+        // Its collection runs the finalizers scripts left: an error one
+        // raises is reported like any other, and the close goes on.
+        if (luaL_loadstring(state, kCloseChunk) != 0 || lua_pcall(state, 0, LUA_MULTRET, 0) != 0)
+            LuaManager::ReportErrorValue(state, -1);
         lua_settop(state, 0);
 
         ConsoleWriteText("Closing function references\n");

@@ -12,6 +12,7 @@
 #include "script/binding/Registration.h"
 #include "script/runtime/LuaCaller.h"
 #include "script/runtime/LuaManager.h"
+#include "script/runtime/Protected.h"
 #include "script/runtime/ScriptExit.h"
 
 namespace {
@@ -48,15 +49,19 @@ int32_t SetFrameMilliseconds(int32_t milliseconds) {
     return before;
 }
 
-// Pushes its own result: an array of the lines since the mark.
+// Pushes its own result: an array of the lines since the mark, made in a
+// protected call (see script/runtime/Protected.h).
 void PushLinesSinceMark() {
     lua_State* L = SharedLuaState();
-    const std::vector<std::string>& lines = MarkedLines();
-    lua_createtable(L, static_cast<int>(lines.size()), 0);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        lua_pushlstring(L, lines[i].data(), lines[i].size());
-        lua_rawseti(L, -2, static_cast<int>(i + 1));
-    }
+    auto push = [](lua_State* L) {
+        const std::vector<std::string>& lines = MarkedLines();
+        lua_createtable(L, static_cast<int>(lines.size()), 0);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            lua_pushlstring(L, lines[i].data(), lines[i].size());
+            lua_rawseti(L, -2, static_cast<int>(i + 1));
+        }
+    };
+    tarn::script::PushForCall(L, push);
 }
 
 // The screen target as the last frame left it, read once per frame: cases
@@ -99,11 +104,23 @@ SDL_Color ScreenPixel(int32_t x, int32_t y) {
     return TargetPixel(x * scale + scale / 2, y * scale + scale / 2);
 }
 
-int32_t LiveObjects(const std::string& className) {
+const tarn::script::RegisteredClass* RegisteredClassNamed(const std::string& className) {
     for (const tarn::script::RegisteredClass& registered : tarn::script::RegisteredClasses())
         if (registered.name == className)
-            return static_cast<int32_t>(registered.liveCount());
-    return -1;
+            return &registered;
+    return nullptr;
+}
+
+int32_t LiveObjects(const std::string& className) {
+    const tarn::script::RegisteredClass* registered = RegisteredClassNamed(className);
+    return registered ? static_cast<int32_t>(registered->liveCount()) : -1;
+}
+
+// Every object of the class the script side still keeps (counted, or made
+// for scripts and not yet collected): one it lost would stay in this count.
+int32_t KeptObjects(const std::string& className) {
+    const tarn::script::RegisteredClass* registered = RegisteredClassNamed(className);
+    return registered ? static_cast<int32_t>(registered->recordCount()) : -1;
 }
 
 // Queues an event as the window system would hand it to SDL: the input
@@ -153,6 +170,7 @@ void MakeHelperTable() {
     RegisterTableFunction("g_test", "TargetPixel", TargetPixel);
     RegisterTableFunction("g_test", "TargetScale", TargetScale);
     RegisterTableFunction("g_test", "Live", LiveObjects);
+    RegisterTableFunction("g_test", "Kept", KeptObjects);
     RegisterTableFunction("g_test", "Key", QueueKey);
     RegisterTableFunction("g_test", "CloseWindow", QueueWindowClose);
     // The screen target as the last frame left it, as a PNG file (for a
@@ -162,18 +180,22 @@ void MakeHelperTable() {
     });
 }
 
-// require looks in the script's own folder first.
+// require looks in the script's own folder first. Made in Lua in a
+// protected call: the entry script ran before.
 void SearchScriptFolder(lua_State* L, const std::string& path) {
     const size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
-    lua_getfield(L, LUA_GLOBALSINDEX, "package");
-    lua_getfield(L, -1, "path");
-    const char* current = lua_tostring(L, -1);
-    const std::string searched = folder + "/?.lua;" + (current ? current : "");
-    lua_pop(L, 1);
-    lua_pushstring(L, searched.c_str());
-    lua_setfield(L, -2, "path");
-    lua_pop(L, 1);
+    const std::string folder = (slash == std::string::npos ? "." : path.substr(0, slash)) + "/?.lua;";
+    auto search = [&folder](lua_State* L) {
+        lua_getfield(L, LUA_GLOBALSINDEX, "package");
+        lua_pushlstring(L, folder.data(), folder.size());
+        lua_getfield(L, -2, "path");
+        lua_concat(L, 2);
+        lua_setfield(L, -2, "path");
+    };
+    const int top = lua_gettop(L);
+    if (!tarn::script::Protect(L, search))
+        LuaManager::ReportErrorValue(L, -1);
+    lua_settop(L, top);
 }
 
 }  // namespace

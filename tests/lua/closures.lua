@@ -55,7 +55,7 @@ t.case("a value method with too few arguments logs [LUA][2] and reads nil", func
   local results, log = logged(function() return target:Generate(16) end)
   has(log, "[LUA][2]Too few arguments on function Generate. Expected 2 got 1")
   has(log, "is nil on Generate")
-  t.eq(results[1], true, "16 read as the height, the width as 0")
+  t.eq(results[1], false, "16 read as the height, the width as 0: no pixels, no target")
   target:destroy()
 end)
 

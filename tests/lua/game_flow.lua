@@ -1,6 +1,6 @@
 -- The demo's flow as a newcomer plays it, with real key events: the title
 -- and its tune, the save menu, a level, its pause menu and the way back;
--- quick taps, the play time the "-sr" timer shows, and a damaged slot.
+-- quick taps, the play time the "-sr" timer shows, and damaged slots.
 local t = require("support.luatest")
 local drive = require("support.drive")
 
@@ -92,6 +92,21 @@ t.case("a damaged slot is overwritten only after the player says so", function()
   t.eq(g_level.GetHasSave(1), true, "a new save in its place")
   t.truthy(drive.QuitLevel(menu), "back on the save menu")
   t.eq(menu.lines[3], "[slot 2: continue]", "in use now")
+end)
+
+t.case("a slot that is a pipe, a device or longer than a save shows as damaged, and nothing waits on it", function()
+  drive.Tap("x")
+  os.remove("saves/0.sv")
+  t.eq(os.execute("mkfifo saves/0.sv"), 0, "a pipe in slot 1's place")
+  writeSlot(1, readSlot(1) .. "x")
+  os.remove("saves/2.sv")
+  t.eq(os.execute("ln -s /dev/zero saves/2.sv"), 0, "a link to a device in slot 3's place")
+  menu = drive.OpenSaveMenu()
+  t.eq(menu.lines[2], "> [slot 1: damaged] <", "the pipe")
+  t.eq(menu.lines[3], "slot 2: damaged", "the save with a byte too many")
+  t.eq(menu.lines[4], "slot 3: damaged", "the device")
+  os.remove("saves/0.sv")
+  os.remove("saves/2.sv")
 end)
 
 t.done()

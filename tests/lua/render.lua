@@ -124,7 +124,7 @@ t.case("counts that cannot be drawn are cut down, with one line each", function(
   target:destroy()
 end)
 
-t.case("a target may be as large as the driver takes, within what all of them may hold", function()
+t.case("a target may be as large as the driver takes, within what all of them may hold, and needs pixels", function()
   local wide = TargetTexture()
   g_test.Mark()
   t.eq(wide:Generate(4000, 200), true, "Generate")
@@ -147,6 +147,11 @@ t.case("a target may be as large as the driver takes, within what all of them ma
   t.eq(held:Generate(8192, 8192), false, "not the whole of them")
   t.eq(t.logged("[Generate] [Warning] a target of 8192 x 8192 pixels would take render targets past the 67108864 " ..
                 "pixels they may hold together"), 1, "said why\n" .. t.log())
+  -- Nor is a target without pixels.
+  for _, size in ipairs({{0, 16}, {16, 0}, {-4, 16}, {16, -1}, {0 / 0, 16}}) do
+    t.eq(held:Generate(size[1], size[2]), false, "Generate(" .. size[1] .. ", " .. size[2] .. ")")
+  end
+  t.eq(t.logged("pixels holds none; none is made"), 5, "said why\n" .. t.log())
   drawOnBlack(function() held:Render({x = 0, y = 0}) end)
   t.eq(t.pixel(15, 15), RED, "the target keeps what it held")
   held:destroy()

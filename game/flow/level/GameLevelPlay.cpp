@@ -60,19 +60,26 @@ void PlayFlat(const char* name) {
     Sound::PlayOnce(name, false, Sound::kMaxVolume, 0, {0.0f, 0.0f, 0.0f});
 }
 
-// Each script global of the list that holds a function becomes nil.
+// Each script global of the list that holds a function becomes nil. In a
+// protected call: a script's metamethods on the globals may run, and fail.
 void ClearScriptCallbacks() {
     lua_State* L = SharedLuaState();
     if (!L)
         return;
-    for (const char* name : kLevelCallbacks) {
-        lua_getfield(L, LUA_GLOBALSINDEX, name);
-        const bool function = lua_isfunction(L, -1);
+    auto clear = [](lua_State* L) {
+        for (const char* name : kLevelCallbacks) {
+            lua_getfield(L, LUA_GLOBALSINDEX, name);
+            const bool function = lua_isfunction(L, -1);
+            lua_pop(L, 1);
+            if (!function)
+                continue;
+            lua_pushnil(L);
+            lua_setfield(L, LUA_GLOBALSINDEX, name);
+        }
+    };
+    if (!tarn::script::Protect(L, clear)) {
+        LuaManager::ReportErrorValue(L, -1);
         lua_pop(L, 1);
-        if (!function)
-            continue;
-        lua_pushnil(L);
-        lua_setfield(L, LUA_GLOBALSINDEX, name);
     }
 }
 

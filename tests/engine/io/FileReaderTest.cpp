@@ -131,13 +131,15 @@ TEST(FileReader, OnlyRegularFilesOpenAsStreams) {
     tarn::test::WriteText("plain.txt", "abc");
     std::filesystem::create_directories(GetBasePath("afolder"));
     ASSERT_EQ(::mkfifo(GetBasePath("afifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", GetBasePath("azero"));
     SDL_RWops* plain = OpenRegularFile(GetBasePath("plain.txt"));
     ASSERT_NE(plain, nullptr);
     uint64_t length = 0;
     EXPECT_EQ(std::string(reinterpret_cast<char*>(ReadAllFromRW(plain, length).get())), "abc");
     SDL_RWclose(plain);
     const std::pair<std::string, std::string> refused[] = {
-        {"afolder", " is a folder"}, {"", " is a folder"}, {"afifo", " is no regular file"}};
+        {"afolder", " is a folder"}, {"", " is a folder"}, {"afifo", " is no regular file"},
+        {"azero", " is no regular file"}};
     for (const auto& [name, why] : refused) {
         EXPECT_EQ(OpenRegularFile(GetBasePath(name)), nullptr) << name;
         EXPECT_EQ(std::string(SDL_GetError()), GetBasePath(name) + why);

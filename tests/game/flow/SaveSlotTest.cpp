@@ -94,6 +94,8 @@ TEST(SaveSlot, WritesAndReadsTheNinetyByteFile) {
 
 TEST(SaveSlot, FilesThatAreNoSaveDoNotLoad) {
     const Bytes cut(kGolden.begin(), kGolden.end() - 1);
+    Bytes longer = kGolden;
+    longer.push_back(0);
     Bytes unterminated = kGolden;
     unterminated[7] = 'x';
     Bytes foreign(90, 'a');
@@ -103,7 +105,7 @@ TEST(SaveSlot, FilesThatAreNoSaveDoNotLoad) {
     };
     const Case cases[] = {
         {"killed", {'d', 'e', 'a', 'd'}}, {"short", cut}, {"no terminator", unterminated},
-        {"foreign", foreign},             {"empty", {}},
+        {"foreign", foreign},             {"empty", {}},           {"longer", longer},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

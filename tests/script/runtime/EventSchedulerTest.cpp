@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ TEST(EventScheduler, CallCountsPerDelayAndCount) {
         {1.0f, -2, ExecOnUpdate, 5, {1, 2, 3, 4, 5}},
         {0.0f, -1, ExecOnUpdate, 5, {}},
         {2.0f, 1, ExecOnRender, 6, {2, 4}},
+        {1.0f, INT32_MAX, ExecOnUpdate, 5, {1, 2, 3, 4, 5}},
     };
     for (const Case& c : cases) {
         std::vector<int> ran;
