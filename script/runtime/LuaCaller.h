@@ -37,19 +37,29 @@ int CodedCall(const LuaManager::Pusher& push);
 lua_Number CurrentStateKey();
 }  // namespace tarn::script
 
-// Calls the global function `name` with the arguments and one result. The
-// global is read, and the arguments made, inside the protected call.
+namespace tarn::script {
+// What a call of the global `name` pushes inside its protected call: the
+// global, then the arguments; -1 when the global is not a function. It
+// refers to the caller's name and arguments, which outlive the call.
 template <typename... Args>
-int CallLuaGlobal(const std::string& name, const Args&... args) {
-    if (!SharedLuaState())
-        return -2;
-    auto push = [&](lua_State* L) -> int {
+auto GlobalCallPusher(const std::string& name, const Args&... args) {
+    return [&name, &args...](lua_State* L) -> int {
         lua_getfield(L, LUA_GLOBALSINDEX, name.c_str());
         if (!lua_isfunction(L, -1))
             return -1;
         SetCurrentFunctionName(name);
         return PushLuaArgs(L, args...);
     };
+}
+}  // namespace tarn::script
+
+// Calls the global function `name` with the arguments and one result. The
+// global is read, and the arguments made, inside the protected call.
+template <typename... Args>
+int CallLuaGlobal(const std::string& name, const Args&... args) {
+    if (!SharedLuaState())
+        return -2;
+    auto push = tarn::script::GlobalCallPusher(name, args...);
     return tarn::script::CodedCall(push);
 }
 
@@ -92,12 +102,6 @@ template <typename... Args>
 bool RunLuaGlobal(const std::string& name, const Args&... args) {
     if (!SharedLuaState())
         return false;
-    auto push = [&](lua_State* L) -> int {
-        lua_getfield(L, LUA_GLOBALSINDEX, name.c_str());
-        if (!lua_isfunction(L, -1))
-            return -1;
-        SetCurrentFunctionName(name);
-        return PushLuaArgs(L, args...);
-    };
+    auto push = tarn::script::GlobalCallPusher(name, args...);
     return LuaManager::Call(push, 0) == LuaManager::Outcome::Called;
 }
