@@ -12,9 +12,11 @@ namespace {
 
 // 1000 / 200: a frame at the game's frame-rate cap.
 constexpr const char* kLuaGroupFrameMs = "5";
-// The slowest group takes under forty seconds in the sanitizer build, on a
-// busy machine.
-constexpr std::chrono::seconds kLuaGroupTimeout{100};
+// The slowest group (the mole den's, three seeds of the way and the
+// fight) takes under fifty seconds in the sanitizer build on two cores, and
+// about a hundred when eight sanitized groups share eight cores: room for
+// a slower machine, while a group that hangs still ends.
+constexpr std::chrono::seconds kLuaGroupTimeout{240};
 
 // The settings file ("conf.dat") with one integer record: the window scale
 // 1 ("resolution"). The groups check the picture at any scale; at 1 the
