@@ -45,6 +45,22 @@ bool RunRegistration(lua_State* L, const ProtectedBody& body, int table = 0) {
     return false;
 }
 
+// Runs `fill` in a registration with the global table `tableName` on top
+// of the stack; "No table" is logged when there is no such table.
+template <typename Fill>
+void FillGlobalTable(const std::string& tableName, const Fill& fill) {
+    bool found = true;
+    auto body = [&](lua_State* L) {
+        lua_getfield(L, LUA_GLOBALSINDEX, tableName.c_str());
+        found = lua_istable(L, -1);
+        if (found)
+            fill(L);
+    };
+    RunRegistration(SharedLuaState(), body);
+    if (!found)
+        Console::GetInstance(true).PrintLine("No table " + tableName);
+}
+
 }  // namespace
 
 void StoreClosure(lua_State* L, int table, const std::string& name, size_t slot, lua_CFunction dispatcher) {
@@ -57,19 +73,10 @@ void StoreClosure(lua_State* L, int table, const std::string& name, size_t slot,
 
 void StoreClosureInGlobalTable(const std::string& tableName, const std::string& name, size_t slot,
                                lua_CFunction dispatcher) {
-    lua_State* L = SharedLuaState();
-    bool found = true;
-    auto store = [&](lua_State* L) {
-        lua_getfield(L, LUA_GLOBALSINDEX, tableName.c_str());
-        found = lua_istable(L, -1);
-        if (!found)
-            return;
+    FillGlobalTable(tableName, [&](lua_State* L) {
         PushClosureAt(L, slot, dispatcher);
         lua_setfield(L, -2, name.c_str());
-    };
-    RunRegistration(L, store);
-    if (!found)
-        Console::GetInstance(true).PrintLine("No table " + tableName);
+    });
 }
 
 void StoreGlobalClosure(const std::string& name, size_t slot, lua_CFunction dispatcher) {
@@ -181,17 +188,9 @@ void CreateGlobalTable(const std::string& name) {
 }
 
 void RegisterTableConstant(const std::string& table, const std::string& name, int32_t value) {
-    bool found = true;
-    auto store = [&](lua_State* L) {
-        lua_getfield(L, LUA_GLOBALSINDEX, table.c_str());
-        found = lua_istable(L, -1);
-        if (!found)
-            return;
+    tarn::script::FillGlobalTable(table, [&](lua_State* L) {
         lua_pushstring(L, name.c_str());
         lua_pushnumber(L, static_cast<lua_Number>(value));
         lua_settable(L, -3);
-    };
-    tarn::script::RunRegistration(SharedLuaState(), store);
-    if (!found)
-        Console::GetInstance(true).PrintLine("No table " + table);
+    });
 }
