@@ -230,10 +230,10 @@ void MoleNinja::RunState(float dt, Move& move) {
         move.apply = false;
         const float u = DistanceLeft();
         if (u <= kLandingReach) {
-            timer = 1.2f;
+            timer = kThrowLanding;
             LandAtTarget();
         } else {
-            ArcStep(dt, 3, u);
+            ArcStep(dt, 3, u, kThrowLanding);
         }
         break;
     }

@@ -53,9 +53,10 @@ public:
     // Its arena: from the spawn point this far to the left.
     static constexpr float kArenaWidth = 128.0f;
     // A jump ends within this distance of its target; the plain jump's
-    // landing holds its pose this long.
+    // landing holds its pose this long, the fall after a throw's less.
     static constexpr float kLandingReach = 2.0f;
     static constexpr float kJumpLanding = 2.0f;
+    static constexpr float kThrowLanding = 1.2f;
 
     // A pool slot: dead.
     MoleNinja();
@@ -131,8 +132,11 @@ private:
     float DistanceLeft() const;
     // One frame along the arc; then, in the states that land against
     // walls, back out of a solid block met near the arc's end or top. A
-    // jump to where it already stands lands it on the spot.
-    void ArcStep(float dt, int32_t newRow, float u);
+    // jump to where it already stands, or one at or past its target in the
+    // way it moves, lands it at the target instead, holding the landing
+    // pose for the given time.
+    void ArcStep(float dt, int32_t newRow, float u, float landing = kJumpLanding);
+    bool AtOrPastTarget() const;
     void LandAtTarget();
     void Idle();
     void SpinDash(float dt, Move& move);

@@ -40,14 +40,20 @@ float MoleNinja::DistanceLeft() const {
     return std::max(1.0f, Distance({box.x, arcBaseY}, jumpTo));
 }
 
-void MoleNinja::ArcStep(float dt, int32_t newRow, float u) {
+bool MoleNinja::AtOrPastTarget() const {
+    return dir == 1 ? box.x <= jumpTo.x : box.x >= jumpTo.x;
+}
+
+void MoleNinja::ArcStep(float dt, int32_t newRow, float u, float landing) {
     row = newRow;
-    if (Distance(jumpFrom, jumpTo) <= kLandingReach) {
-        // A jump to where it already stands has no arc: the formula would
-        // bend it hundreds of pixels under the floor within a frame, out of
-        // the update zone for good. It lands on the spot, as a plain jump
-        // whose end is within reach does.
-        timer = kJumpLanding;
+    if (Distance(jumpFrom, jumpTo) <= kLandingReach || AtOrPastTarget()) {
+        // Past its target the arc bends down without bound: within a frame
+        // or two the mole would be hundreds of pixels under the floor, out
+        // of the update zone for good. A jump to where it already stands,
+        // one that began beyond its target, and one whose end test let it
+        // run by (the jump over the hero has none at the target) all land
+        // at the target, as a plain jump whose end is within reach does.
+        timer = landing;
         LandAtTarget();
         return;
     }

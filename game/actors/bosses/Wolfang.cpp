@@ -66,7 +66,8 @@ void Wolfang::Update(float dt) {
     timer -= dt;
     speedX = 0.0f;
     speedY = 0.0f;
-    if (game.comboState != 0) {
+    // Only a combo on this wolf holds it; one on another enemy does not.
+    if (game.comboState != 0 && game.comboStatus.target == this) {
         ComboReaction(dt);
         return;
     }
@@ -94,8 +95,6 @@ void Wolfang::Update(float dt) {
 }
 
 void Wolfang::ComboReaction(float dt) {
-    if (GameWide().comboStatus.target != this)
-        return;
     if (PulledByCombo(dt)) {
         canCombo = false;
         animation.SetAnimation(kComboedRow, 0, kPulledFrameTime);

@@ -195,21 +195,30 @@ TEST(MoleNinja, TheDiveShakesTheScreenAndLeavesItOpenToACombo) {
     EXPECT_FALSE(mole->canCombo);
 }
 
-// A jump over the hero whose target is where the mole already stands (or
-// within the two pixels a jump's end allows) has no arc to follow: the
-// mole lands on the spot and chooses again, on its floor, instead of being
-// thrown under the map.
-TEST(MoleNinja, AJumpToWhereItStandsLandsThere) {
+// A jump has no arc to follow once it is at or past its target in the way
+// it moves (or within the two pixels a jump's end allows): past it the arc
+// bends down without bound. Whether it starts there, or runs by its target
+// (the jump over the hero tests only for the hero), the mole lands at the
+// target and chooses again, on its floor, instead of being thrown under the
+// map.
+TEST(MoleNinja, AJumpAtOrPastItsTargetLandsThere) {
     struct Case {
         const char* what;
-        float x;    // where the mole stands
+        int32_t windUp;  // the state before the jump
+        float x;         // where the mole stands
         int32_t dir;
         float spot;  // the target of its jump
+        int frames;  // at most, to the landing
     };
     const Case cases[] = {
-        {"at its left spot, facing left", kMoleMapX - 128.0f, 1, kMoleMapX - 128.0f},
-        {"two pixels short of its left spot", kMoleMapX - 126.0f, 1, kMoleMapX - 128.0f},
-        {"at its right spot, facing right", kMoleMapX, 0, kMoleMapX},
+        {"at its left spot, facing left", MoleNinja::kDiveWindUp, kMoleMapX - 128.0f, 1, kMoleMapX - 128.0f, 2},
+        {"two pixels short of its left spot", MoleNinja::kDiveWindUp, kMoleMapX - 126.0f, 1, kMoleMapX - 128.0f, 2},
+        {"at its right spot, facing right", MoleNinja::kDiveWindUp, kMoleMapX, 0, kMoleMapX, 2},
+        {"over the hero, running by its left spot", MoleNinja::kDiveWindUp, kMoleMapX - 118.0f, 1, kMoleMapX - 128.0f,
+         11},
+        {"over the hero, running by its right spot", MoleNinja::kDiveWindUp, kMoleMapX - 10.0f, 0, kMoleMapX, 11},
+        {"across, from beyond its target", MoleNinja::kJumpWindUp, kMoleMapX - 160.0f, 1, kMoleMapX - 128.0f, 2},
+        {"to throw, from beyond its target", MoleNinja::kThrowWindUp, kMoleMapX - 160.0f, 1, kMoleMapX - 128.0f, 2},
     };
     MoleArena arena;
     for (const Case& c : cases) {
@@ -220,7 +229,7 @@ TEST(MoleNinja, AJumpToWhereItStandsLandsThere) {
         arena.HeroAt(200.0f);
         mole->box.x = c.x;
         mole->dir = c.dir;
-        mole->behaviorId = MoleNinja::kDiveWindUp;
+        mole->behaviorId = c.windUp;
         mole->timer = 0.0f;
         float lowest = mole->box.y;
         const int frames = arena.FramesUntil(mole, 20, [&] {
@@ -228,7 +237,7 @@ TEST(MoleNinja, AJumpToWhereItStandsLandsThere) {
             return mole->behaviorId == MoleNinja::kLanded;
         });
         ASSERT_GT(frames, 0);
-        EXPECT_LE(frames, 2);
+        EXPECT_LE(frames, c.frames);
         EXPECT_EQ(mole->box.x, c.spot);
         EXPECT_EQ(mole->box.y, 80.0f);
         EXPECT_EQ(lowest, 80.0f);

@@ -298,6 +298,31 @@ TEST(Wolfang, ComboedItLeapsBackAfterwards) {
     EXPECT_EQ(Camera::GetInstance().GetFollowRect(), &Camera::GetInstance().followRectangle);
 }
 
+// Only a combo on the wolf itself holds it; while the hero strikes another
+// enemy the wolf goes on with its fight.
+TEST(Wolfang, OnlyAComboOnItselfHoldsIt) {
+    BossArena arena;
+    Wolfang* wolf = FightingWolf(arena);
+    ASSERT_EQ(wolf->attackState, Wolfang::kIdle);
+    Walker* other = arena.WalkerAt(120.0f, BossArena::kFloorY);
+    GameWideState& game = GameWide();
+    game.comboState = 5;
+    game.comboStatus.target = wolf;
+    const float delay = wolf->attackDelay;
+    for (int frame = 0; frame < 60; ++frame)
+        wolf->Update(kDt);
+    EXPECT_EQ(wolf->attackDelay, delay);
+    EXPECT_EQ(wolf->attackState, Wolfang::kIdle);
+
+    game.comboStatus.target = other;
+    wolf->Update(kDt);
+    EXPECT_FLOAT_EQ(wolf->attackDelay, delay - kDt);
+    // Its pause runs out and an attack begins.
+    for (int frame = 0; frame < 60 && wolf->attackState == Wolfang::kIdle; ++frame)
+        wolf->Update(kDt);
+    EXPECT_NE(wolf->attackState, Wolfang::kIdle);
+}
+
 TEST(Wolfang, DeathBreaksItInTwoAndGivesTheCameraBackUnlessItIsTheLevelBoss) {
     BossArena arena;
     arena.Hero({100.0f, BossArena::kFloorY - 16.0f, 8.0f, 16.0f});
