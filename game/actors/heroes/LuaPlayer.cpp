@@ -34,7 +34,12 @@ LuaPlayer::LuaPlayer(float x, float y) : LuaPlayer() {
 }
 
 void LuaPlayer::Update(float dt) {
-    if (!ProcessCrushing())
+    const bool crushedByPiston = !ProcessCrushing();
+    // Whatever the test found, the next one starts from this frame's
+    // contacts only: a crush is not dealt again from an old list.
+    contactCount = 0;
+    std::fill(std::begin(contacts), std::end(contacts), nullptr);
+    if (crushedByPiston)
         return;
     CallFromField("OnUpdate", this, dt);
 }
@@ -91,20 +96,19 @@ void LuaPlayer::AddContact(GameObject* other) {
 
 bool LuaPlayer::ProcessCrushing() {
     const auto [block, piston, belt] = playercontacts::FindCrushParts(contacts, contactCount);
-    // Whatever the test finds, the next one starts from this frame's
-    // contacts only: a crush is not dealt again from an old list.
-    contactCount = 0;
-    std::fill(std::begin(contacts), std::end(contacts), nullptr);
     if (piston && !block && !belt)
         return true;
     if (piston && box.y > piston->box.y + piston->box.h && piston->data[0] == 0.0f) {
+        playercontacts::LogPistonDeath(piston, this);
         NotifyDamage(this, kCrushDamage);
         return false;
     }
     if (block) {
         const int32_t depth = playercontacts::WallDepth(this, block);
-        if (depth >= kWallDepth)
+        if (depth >= kWallDepth) {
+            playercontacts::LogWallDeath();
             NotifyDamage(this, kCrushDamage);
+        }
     }
     return true;
 }
@@ -156,7 +160,7 @@ bool LuaPlayer::MeetCreature(GameObject* other) {
 }
 
 void LuaPlayer::NotifyCollision(GameObject* other) {
-    if (!other || IsDead() || other->Is(TypeId<GenericPlayer>()))
+    if (!other || other->IsDead() || other->Is(TypeId<GenericPlayer>()))
         return;
     AddContact(other);
     if (playercontacts::IsSlipperyBlock(other) && other->box.y > box.y + box.h) {

@@ -28,13 +28,15 @@ public:
     LuaPlayer& operator=(const LuaPlayer&) = default;
     ~LuaPlayer() override = default;
 
-    // The crush test, then (unless a piston crushed it) OnUpdate.
+    // The crush test, which forgets the contacts it judged, then (unless a
+    // piston crushed it) OnUpdate.
     void Update(float dt) override;
     // OnRender, except while the level counts down to play.
     void Render() override;
     bool IsDead() override { return health <= 0; }
     // Health 0 first, then OnKill.
     void Kill() override;
+    // Nothing for a missing or dead object or another player.
     void NotifyCollision(GameObject* other) override;
     void NotifyDamage(GameObject* source, int32_t amount) override;
     void Shutdown() override;
@@ -47,9 +49,10 @@ public:
     void SetHealth(int32_t h) { health = h; }
     int32_t GetHealth() const { return health; }
     // The crush test over the objects that touched the player since the
-    // last one, which are forgotten afterwards: between a piston and a
-    // floor or belt the player takes 1999 and the answer is false; pushed
-    // 3 pixels or more into a block it takes 1999 and the answer is true.
+    // last update: between a piston and a floor or belt the player takes
+    // 1999 and the answer is false; pushed 3 pixels or more into a block it
+    // takes 1999 and the answer is true. A script asking keeps the list as
+    // it is; the update forgets it afterwards.
     bool ProcessCrushing();
     // Makes this the current player and has the camera follow it.
     bool Setup();

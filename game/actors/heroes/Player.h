@@ -103,6 +103,7 @@ public:
     ~Player() override = default;
 
     void Update(float dt) override;
+    // Nothing while the level's "ready" countdown runs.
     void Render() override;
     bool IsDead() override { return health <= 0; }
     void NotifyCollision(GameObject* other) override;

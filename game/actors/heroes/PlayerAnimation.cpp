@@ -6,6 +6,7 @@
 #include "engine/math/SafeInt.h"
 #include "game/actors/heroes/Player.h"
 #include "game/world/GameWideState.h"
+#include "game/world/LevelContext.h"
 #include "objects/ObjectSound.h"
 #include "objects/effects/Particle.h"
 
@@ -68,7 +69,8 @@ void Player::RowEnded() {
 }
 
 void Player::Render() {
-    if (noRender)
+    // The hero steps in when play begins, not behind the "ready" box.
+    if (noRender || GetLevelContext().ReadyCountdownRunning())
         return;
     const Camera& camera = Camera::GetInstance();
     const float left = box.x - static_cast<float>(camera.rect.x);

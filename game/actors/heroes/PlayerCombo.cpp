@@ -284,10 +284,14 @@ void Player::FinishComboReturn() {
     ComboStatus& combo = game.comboStatus;
     game.comboState = 0;
     SetRow(0, 0, 1.3f);
-    if (!combo.backScript.empty())
-        CallLuaGlobal(combo.backScript);
-    else if (game.followBackOnCombo)
-        herocamera::Follow(this);
+    // A boss that keeps the view after the combo keeps the back script
+    // from running as well.
+    if (game.followBackOnCombo) {
+        if (combo.backScript.empty())
+            herocamera::Follow(this);
+        else
+            CallLuaGlobal(combo.backScript);
+    }
     frameTime = 1.3f;
     combo.originalCameraPosition = {0.0f, 0.0f};
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/log/Console.h"
 #include "game/actors/blocks/CollisionBlock.h"
 #include "game/actors/blocks/ConveyourBelt.h"
 #include "game/actors/blocks/PistonBlock.h"
@@ -49,6 +50,15 @@ int32_t WallDepth(GameObject* hero, GameObject* block) {
     const float overlapX = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
     const float overlapY = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
     return std::min(sideDepth, static_cast<int32_t>(std::min(overlapX, overlapY)));
+}
+
+void LogPistonDeath(const GameObject* piston, const GameObject* hero) {
+    const GenericRect<float>& p = piston->box;
+    ConsoleOut << "Piston death." << p.y << ":" << p.h << "(" << p.y + p.h << ") = " << hero->box.y << "\n";
+}
+
+void LogWallDeath() {
+    ConsoleWriteText("Wall death");
 }
 
 bool IsSlipperyBlock(GameObject* object) {

@@ -21,6 +21,10 @@ CrushParts FindCrushParts(GameObject* const* contacts, int32_t count);
 // to one side of a hero standing on it, and the side picked from the two
 // centres alone would read his whole width as depth.
 int32_t WallDepth(GameObject* hero, GameObject* block);
+// The log's word on a crush: a piston's gives the numbers it was judged by
+// on a line of its own; a wall's only starts the console's next line.
+void LogPistonDeath(const GameObject* piston, const GameObject* hero);
+void LogWallDeath();
 
 bool IsSlipperyBlock(GameObject* object);
 bool IsCollisionBlock(GameObject* object);

@@ -175,14 +175,17 @@ bool Player::CrushTest() {
     if (piston && !belt && !block)
         return false;
     if (piston && piston->box.y + piston->box.h <= box.y && piston->data[0] == 0.0f) {
+        playercontacts::LogPistonDeath(piston, this);
         // The hit shows the death picture once when it kills.
         NotifyDamage(this, kCrushDamage);
         return true;
     }
     if (block) {
         const int32_t depth = playercontacts::WallDepth(this, block);
-        if (depth >= kWallDepth)
+        if (depth >= kWallDepth) {
+            playercontacts::LogWallDeath();
             NotifyDamage(this, kCrushDamage);
+        }
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "api/game/GameRegistrars.h"
+#include "engine/log/Console.h"
 #include "game/actors/bosses/Boss.h"
 #include "game/actors/heroes/LuaPlayer.h"
 #include "game/actors/monsters/Monster.h"
@@ -287,10 +288,22 @@ TEST_F(LuaPlayerTest, WhatTouchesThePlayer) {
     EXPECT_EQ(Count("OnNotifyCollision"), 7);
     player->NotifyCollision(player);
     player->NotifyCollision(nullptr);
+    // A dead object is no contact either.
+    Toucher* gone = level->Add(Toucher({0.0f, 0.0f, 4.0f, 4.0f}));
+    gone->alive = false;
+    player->NotifyCollision(gone);
+    EXPECT_TRUE(gone->touchedBy.empty());
     EXPECT_EQ(Count("OnNotifyCollision"), 7);
+    player->NotifyCollision(thing);
     EXPECT_EQ(player->contactCount, 8) << "eight at most";
     player->Update(0.1f);
     EXPECT_EQ(player->contactCount, 0);
+    // Whether the player itself lives is not asked.
+    player->health = 0;
+    player->NotifyCollision(thing);
+    EXPECT_EQ(thing->touchedBy.size(), 3u);
+    EXPECT_EQ(Count("OnNotifyCollision"), 9);
+    EXPECT_EQ(player->contactCount, 1);
 }
 
 TEST_F(LuaPlayerTest, PistonsAndWallsCrush) {
@@ -303,30 +316,43 @@ TEST_F(LuaPlayerTest, PistonsAndWallsCrush) {
     {
         LogCapture log;
         player->Update(0.1f);
-        // A crush is play, not news for the log.
-        EXPECT_EQ(log.Take(), "");
+        EXPECT_EQ(log.Take(), "Piston death.60.000000:16.000000(76.000000) = 100.000000\n");
     }
     EXPECT_EQ(Count("OnUpdate"), 0);
     EXPECT_EQ(Last("OnNotifyDamage", 2), "1999");
     EXPECT_EQ(lua.Text("tostring(rawequal(calls.OnNotifyDamage[1][1], p))"), "true");
-    // The contacts are forgotten: the next update runs.
+    // The update forgets the contacts it judged: the next one runs.
+    EXPECT_EQ(player->contactCount, 0);
     player->Update(0.1f);
     EXPECT_EQ(Count("OnUpdate"), 1);
     EXPECT_EQ(Count("OnNotifyDamage"), 1);
 
-    // A piston alone crushes nothing; a script's test answers the same.
+    // A piston alone crushes nothing; a script's test answers as the
+    // update's does, and leaves the contacts to the update.
     player->NotifyCollision(piston);
     EXPECT_EQ(lua.Text("tostring(p:ProcessCrushing())"), "true");
-    player->NotifyCollision(piston);
     player->NotifyCollision(floor);
     EXPECT_EQ(lua.Text("tostring(p:ProcessCrushing())"), "false");
-    EXPECT_EQ(Count("OnNotifyDamage"), 2);
+    EXPECT_EQ(lua.Text("tostring(p:ProcessCrushing())"), "false");
+    EXPECT_EQ(player->contactCount, 2);
+    EXPECT_EQ(Count("OnNotifyDamage"), 3);
+    player->Update(0.1f);
+    EXPECT_EQ(Count("OnNotifyDamage"), 4);
+    EXPECT_EQ(Count("OnUpdate"), 1);
+    EXPECT_EQ(player->contactCount, 0);
 
-    // Three pixels into a block: crushed, and the update still runs.
+    // Three pixels into a block: crushed, and the update still runs. The
+    // word only begins the console's next line.
     CollisionBlock* wall = level->Add(CollisionBlock(129.0f, 100.0f));
     player->NotifyCollision(wall);
-    player->Update(0.1f);
-    EXPECT_EQ(Count("OnNotifyDamage"), 3);
+    {
+        LogCapture log;
+        player->Update(0.1f);
+        EXPECT_EQ(Console::GetInstance().PendingLine(), "Wall death");
+        ConsoleWriteText(" and on\n");
+        EXPECT_EQ(log.Take(), "Wall death and on\n");
+    }
+    EXPECT_EQ(Count("OnNotifyDamage"), 5);
     EXPECT_EQ(Count("OnUpdate"), 2);
 }
 

@@ -1,7 +1,14 @@
 // The combo's course as the hero drives it: the opening, right and wrong
 // keys, five hits, time-outs, the free combo and the return.
+#include <lua.hpp>
+
+#include <ostream>
+
+#include "engine/camera/Camera.h"
 #include "engine/util/Random.h"
+#include "script/runtime/LuaCaller.h"
 #include "tests/game/actors/heroes/HeroFixture.h"
+#include "tests/script/ScriptHarness.h"
 
 using namespace tarn::test;
 
@@ -117,3 +124,63 @@ TEST_F(PlayerCombo, DrawnKeysAlternateThroughTheBag) {
     std::sort(keys.begin(), keys.end());
     EXPECT_EQ(keys, (std::vector<int32_t>{0, 1, 2, 3}));
 }
+
+namespace {
+// How the return hands play back: the camera to the hero, or the level's
+// back script, and neither where a boss keeps the view.
+struct ReturnCase {
+    const char* what;
+    bool followBack;
+    const char* backScript;
+    bool follows;
+    bool called;
+};
+
+void PrintTo(const ReturnCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class ComboReturn : public HeroTest, public testing::WithParamInterface<ReturnCase> {
+protected:
+    ComboReturn() : HeroTest(ScriptHarness::WriteMain("", kStartSDL | kStartScreen | kStartLua)) {
+        GameWide().bossChecks = false;
+        HeroOnFloor();
+        target = Enemy(hero->box.x + 20.0f, 60.0f);
+        target->comboable = true;
+    }
+    double BackCalls() {
+        lua_State* L = SharedLuaState();
+        lua_getglobal(L, "backCalls");
+        const double calls = lua_tonumber(L, -1);
+        lua_pop(L, 1);
+        return calls;
+    }
+
+    TestMonster* target = nullptr;
+};
+}  // namespace
+
+TEST_P(ComboReturn, TheBackScriptRunsOnlyWhereTheCameraWouldFollowTheHeroBack) {
+    const ReturnCase& c = GetParam();
+    lua_State* L = SharedLuaState();
+    ASSERT_NE(L, nullptr);
+    ASSERT_EQ(luaL_dostring(L, "backCalls = 0 function back() backCalls = backCalls + 1 end"), 0);
+    hero->StartCombo(target);
+    // The camera stays where the opening left it until the return.
+    Combo().followDuringCombo = false;
+    Combo().backScript = c.backScript;
+    GameWide().followBackOnCombo = c.followBack;
+    ASSERT_GT(FramesUntil(200, [&] { return State() == 5; }), 0);
+    EXPECT_EQ(Camera::GetInstance().GetFollowObject(), nullptr);
+    Key((Combo().randomKey + 1) % 4);
+    ASSERT_GT(FramesUntil(400, [&] { return State() == 0; }), 0);
+    EXPECT_EQ(Camera::GetInstance().GetFollowObject() == &hero->box, c.follows);
+    EXPECT_EQ(BackCalls(), c.called ? 1.0 : 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Returns, ComboReturn,
+                         testing::Values(ReturnCase{"FollowBack", true, "", true, false},
+                                         ReturnCase{"FollowBackWithScript", true, "back", false, true},
+                                         ReturnCase{"ViewKeptWithScript", false, "back", false, false},
+                                         ReturnCase{"ViewKept", false, "", false, false}),
+                         [](const testing::TestParamInfo<ReturnCase>& info) { return info.param.what; });

@@ -27,15 +27,24 @@ protected:
         LoggedLines().clear();
         Console::SetLineObserver(KeepLine);
     }
-    ~PlayerCrush() override { Console::SetLineObserver(nullptr); }
+    ~PlayerCrush() override {
+        Console::SetLineObserver(nullptr);
+        // A wall death's word waits for the next line; not one of another test.
+        Console::GetInstance(true).PendingLine().clear();
+    }
 
+    // The finished lines of the log that hold the text.
+    static std::vector<std::string> LinesWith(const std::string& text) {
+        std::vector<std::string> found;
+        for (const std::string& line : LoggedLines())
+            if (line.find(text) != std::string::npos)
+                found.push_back(line);
+        return found;
+    }
     // Whether the log, its finished lines or the one still being written,
     // holds the text.
     static bool Logged(const std::string& text) {
-        for (const std::string& line : LoggedLines())
-            if (line.find(text) != std::string::npos)
-                return true;
-        return Console::GetInstance(true).PendingLine().find(text) != std::string::npos;
+        return !LinesWith(text).empty() || Console::GetInstance(true).PendingLine().find(text) != std::string::npos;
     }
     // The death pictures on screen: the sinking remains of the hero.
     size_t DeathPictures() {
@@ -59,6 +68,7 @@ struct PistonCase {
     const char* what;
     Floor floor;
     bool immune;
+    bool logged;
     bool dies;
 };
 
@@ -71,6 +81,7 @@ struct WallCase {
     Side side;
     float depth;  // how far the wall reaches into the hero
     bool immune;
+    bool logged;
     bool dies;
 };
 
@@ -108,10 +119,16 @@ TEST_P(PistonCrush, APistonPressingTheHeroOntoAWallOrABeltKillsHimOnce) {
     ASSERT_NE(piston, nullptr);
 
     // It reaches the hero's head after about eight frames.
-    const int reached = FramesUntil(60, [&] { return hero->IsDead() || piston->state != 0; });
-    if (c.dies) {
+    const int reached = FramesUntil(60, [&] { return Logged("Piston death.") || piston->state != 0; });
+    if (c.logged) {
         EXPECT_NEAR(reached, 9, 1);
         EXPECT_EQ(piston->state, 0);
+        // The numbers it was judged by: the piston's top, its height, its
+        // bottom, and the hero's top below that bottom.
+        const std::vector<std::string> lines = LinesWith("Piston death.");
+        ASSERT_EQ(lines.size(), 1u);
+        const float h = piston->box.h;
+        EXPECT_EQ(lines[0], Format("Piston death.%f:%f(%f) = %f", 60.0f, h, 60.0f + h, hero->box.y));
     }
     EXPECT_EQ(hero->IsDead(), c.dies);
     EXPECT_EQ(DeathPictures(), c.dies ? 1u : 0u);
@@ -120,16 +137,18 @@ TEST_P(PistonCrush, APistonPressingTheHeroOntoAWallOrABeltKillsHimOnce) {
     Frames(60);
     EXPECT_EQ(hero->IsDead(), c.dies);
     EXPECT_EQ(DeathPictures(), c.dies ? 1u : 0u);
-    // A crush is play, not news for the log.
-    EXPECT_FALSE(Logged("death"));
+    // Told once for the one death; never when nothing crushed him.
+    if (c.dies || !c.logged)
+        EXPECT_EQ(LinesWith("Piston death.").size(), c.logged ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, PistonCrush,
-                         testing::Values(PistonCase{"OntoAWall", Floor::kWall, false, true},
-                                         PistonCase{"OntoABelt", Floor::kBelt, false, true},
-                                         PistonCase{"ImmuneOntoAWall", Floor::kWall, true, false},
+                         testing::Values(PistonCase{"OntoAWall", Floor::kWall, false, true, true},
+                                         PistonCase{"OntoABelt", Floor::kBelt, false, true, true},
+                                         // Immunity spares him; the crush is still told.
+                                         PistonCase{"ImmuneOntoAWall", Floor::kWall, true, true, false},
                                          // A piston alone is no crush: ice is neither wall nor belt.
-                                         PistonCase{"OntoIce", Floor::kIce, false, false}),
+                                         PistonCase{"OntoIce", Floor::kIce, false, false, false}),
                          CaseName<PistonCase>);
 
 TEST_P(WallCrush, AWallThreePixelsDeepInTheHeroKillsHim) {
@@ -150,17 +169,21 @@ TEST_P(WallCrush, AWallThreePixelsDeepInTheHeroKillsHim) {
     EXPECT_EQ(hero->IsDead(), c.dies);
     Frames(5);
     EXPECT_EQ(DeathPictures(), c.dies ? 1u : 0u);
-    EXPECT_FALSE(Logged("death"));
+    // The word only begins the console's next line.
+    EXPECT_EQ(Logged("Wall death"), c.logged);
+    EXPECT_TRUE(LinesWith("Wall death").empty());
+    if (c.dies)
+        EXPECT_EQ(Console::GetInstance(true).PendingLine(), "Wall death");
 }
 
 // The depth is cut to whole pixels: 2.9 is 2.
 INSTANTIATE_TEST_SUITE_P(Depths, WallCrush,
-                         testing::Values(WallCase{"Right2_9", Side::kRight, 2.9f, false, false},
-                                         WallCase{"Right3", Side::kRight, 3.0f, false, true},
-                                         WallCase{"Left3", Side::kLeft, 3.0f, false, true},
-                                         WallCase{"Head2", Side::kHead, 2.0f, false, false},
-                                         WallCase{"Head3", Side::kHead, 3.0f, false, true},
-                                         WallCase{"ImmuneRight6", Side::kRight, 6.0f, true, false}),
+                         testing::Values(WallCase{"Right2_9", Side::kRight, 2.9f, false, false, false},
+                                         WallCase{"Right3", Side::kRight, 3.0f, false, true, true},
+                                         WallCase{"Left3", Side::kLeft, 3.0f, false, true, true},
+                                         WallCase{"Head2", Side::kHead, 2.0f, false, false, false},
+                                         WallCase{"Head3", Side::kHead, 3.0f, false, true, true},
+                                         WallCase{"ImmuneRight6", Side::kRight, 6.0f, true, true, false}),
                          CaseName<WallCase>);
 
 // The long blocks the map merges from runs of solid cells: a hero standing
