@@ -174,7 +174,7 @@ bool Player::CrushTest() {
     std::fill(std::begin(contacts), std::end(contacts), nullptr);
     if (piston && !belt && !block)
         return false;
-    if (piston && piston->box.y + piston->box.h <= box.y && piston->data[0] == 0.0f) {
+    if (piston && piston->box.y + piston->box.h < box.y && piston->data[0] == 0.0f) {
         playercontacts::LogPistonDeath(piston, this);
         // The hit shows the death picture once when it kills.
         NotifyDamage(this, kCrushDamage);

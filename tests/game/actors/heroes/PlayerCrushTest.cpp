@@ -198,3 +198,29 @@ TEST_F(PlayerCrush, StandingAnywhereOnALongFloorBlockIsNoWallDeath) {
         hero->Kill();
     }
 }
+
+// The piston crushes only a hero whose top is below its bottom: one whose
+// top is level with it is pressed, not crushed.
+TEST_F(PlayerCrush, APistonCrushesOnlyAHeroWhoseTopIsBelowItsBottom) {
+    struct Row {
+        float below;  // the hero's top under the piston's bottom
+        bool dies;
+    };
+    for (const Row& row : {Row{0.0f, false}, Row{0.5f, true}}) {
+        CollisionBlock* floor = Wall(64.0f, 100.0f, 96.0f, 16.0f);
+        PistonBlock* piston = Add(PistonBlock(88.0f, 60.0f, 0, 100, "big"));
+        Hero(100.0f, 84.0f - 0.05f);
+        // Judged from the contacts the hero kept, before anything moves.
+        hero->box.y = piston->box.y + piston->box.h + row.below;
+        hero->contacts[0] = piston;
+        hero->contacts[1] = floor;
+        hero->contactCount = 2;
+        hero->Update(0.0f);
+        EXPECT_EQ(hero->IsDead(), row.dies) << "top " << row.below << " below";
+        EXPECT_EQ(Logged("Piston death."), row.dies) << "top " << row.below << " below";
+        hero->Kill();
+        piston->Kill();
+        floor->Kill();
+        LoggedLines().clear();
+    }
+}
