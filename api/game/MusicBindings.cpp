@@ -1,12 +1,12 @@
 // g_level's music and placed sounds: the running level's music and boss
 // music, the hand-over between them as the main boss wakes and dies, the
 // title's music, and one-shot sounds placed by where they happen on screen.
-#include <cstdio>
 #include <memory>
 
 #include "api/game/CurrentLevel.h"
 #include "api/game/GameApiBindings.h"
 #include "engine/audio/Sound.h"
+#include "engine/log/Console.h"
 #include "game/actors/bosses/Boss.h"
 #include "game/flow/menus/TitleMusic.h"
 #include "objects/ObjectSound.h"
@@ -75,8 +75,7 @@ void CheckMusicRunning(bool fadeIn) {
     }
     if (!fadeIn || startedBossMusic)
         return;
-    std::printf("fading in\n");
-    std::fflush(stdout);
+    PrintOutputLine("fading in");
     if (level->bgm && !level->bgm->IsPlaying()) {
         level->bgm->SetVolume(0);
         level->musicVolume = kFullVolume;

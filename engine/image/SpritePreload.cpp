@@ -67,8 +67,9 @@ TarnTexture* Sprite::Preload(const std::string& path, const ColorReplacer& repla
         image = tarn::DecodeImageStream(stream);
         SDL_RWclose(stream);
     } else {
+        // A missing picture is a fault of the content: the reader names it.
         FileReader reader;
-        if (!reader.Open(path, false) || !reader.LoadToMemory())
+        if (!reader.Open(path, true) || !reader.LoadToMemory())
             return nullptr;
         image = tarn::DecodeImage(reader.GetMemory(), reader.GetSize());
         reader.Close();

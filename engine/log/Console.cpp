@@ -95,6 +95,12 @@ void ConsoleWriteText(const char* text) {
     }
 }
 
+void PrintOutputLine(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
 void ConsoleWriteInt(int32_t value) {
     Console::GetInstance(true).PendingLine() += Format("%d", value);
 }

@@ -51,6 +51,9 @@ private:
 };
 
 void ConsoleWriteText(const char* text);
+// A bare line on standard output alone: not a log line, so not in
+// "console.txt" (the game's few progress notes for whoever watches it run).
+void PrintOutputLine(const std::string& text);
 void ConsoleWriteInt(int32_t value);
 void ConsoleWriteUInt(uint32_t value);
 void ConsoleWriteFloat(float value);

@@ -29,8 +29,10 @@ void ReportUnknown(signed char c, const std::string& text) {
 }  // namespace
 
 CustomFont::CustomFont(const std::string& path) {
+    // The reader names a table it cannot find ("Cannost locate"), then the
+    // font says it has none.
     FileReader reader;
-    if (!reader.Open(path, false) || !reader.LoadToMemory()) {
+    if (!reader.Open(path, true) || !reader.LoadToMemory()) {
         Console::GetInstance(true).PrintLine("[CustomFont::CustomFont] Cannot load [" + path + "]");
         return;
     }

@@ -25,14 +25,14 @@ void Log(const std::string& text) {
     ConsoleWriteText(text.c_str());
 }
 
-// The file's first bytes, at most `most` + 1 of them: enough to tell a
-// file longer than `most` from one that holds no more. False when it does
-// not open (only a plain file opens: never a pipe or a device).
+// The file's first bytes, at most `most` of them, whatever its length.
+// False when it does not open (only a plain file opens: never a pipe or a
+// device).
 bool ReadStart(const std::string& path, size_t most, std::vector<uint8_t>& bytes) {
     FileReader reader;
     if (!reader.Open(path, false))
         return false;
-    bytes.resize(static_cast<size_t>(std::min<uint64_t>(reader.GetSize(), most + 1)));
+    bytes.resize(static_cast<size_t>(std::min<uint64_t>(reader.GetSize(), most)));
     bytes.resize(static_cast<size_t>(reader.ReadBytes(bytes.data(), bytes.size())));
     return true;
 }
@@ -43,7 +43,9 @@ bool StartsWithMarker(const std::vector<uint8_t>& bytes) {
     return std::string(bytes.begin(), end) == SaveSlot::kMarker;
 }
 
-// A save holds its 90 bytes, no fewer and no more.
+// A save starts with the marker and holds at least its 90 bytes; what a
+// longer file holds after them is not read. A shorter one is no save: its
+// missing values would be made up.
 bool IsSave(const std::vector<uint8_t>& bytes) {
     return bytes.size() == SaveSlot::kFileSize && StartsWithMarker(bytes);
 }
@@ -127,10 +129,8 @@ bool SaveSlot::Load(int32_t slot) {
         Log("The save " + path + " cannot be loaded\n");
         return false;
     }
-    // A cut file is no save (its missing values would be made up), nor is a
-    // longer one.
     if (!IsSave(bytes)) {
-        Log("Invalid save: " + path + "\n");
+        Log("Invalid save\n");
         return false;
     }
     Log("Loading save: " + path + "\n");
@@ -193,7 +193,7 @@ bool SaveSlot::MarkGameFinished() {
 bool SaveSlot::HasFinishedGame() {
     std::vector<uint8_t> bytes;
     // The marker and its terminator tell it.
-    return ReadStart(kFinishedFile, kMarkerLength, bytes) && StartsWithMarker(bytes);
+    return ReadStart(kFinishedFile, kMarkerLength + 1, bytes) && StartsWithMarker(bytes);
 }
 
 void SaveSlot::SaveProgress(int32_t progressIndex, bool completed) {

@@ -23,8 +23,8 @@ public:
     // "saves/" + slot + ".sv".
     static std::string PathOf(int32_t slot);
 
-    // The slot's file opens (a plain file), holds its 90 bytes, no more, and
-    // starts with the marker. No more than that is ever read of it.
+    // The slot's file opens (a plain file), holds at least its 90 bytes and
+    // starts with the marker. No more than those 90 bytes is ever read of it.
     static bool IsValid(int32_t slot);
     // Reads the slot into the game-wide values; false (and nothing changed)
     // when there is no valid save. A hard game lost with 0 lives kills its

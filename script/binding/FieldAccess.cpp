@@ -3,7 +3,7 @@
 namespace tarn::script {
 
 void WarnNullField(const std::string& tag, const char* pattern, const std::string& name) {
-    Console::Printf("[%s] %s", tag, Format(pattern, name));
+    PrintTagged(tag.c_str(), Format(pattern, name));
 }
 
 void PushSharedMetatable(lua_State* L, const char* key, lua_CFunction index, lua_CFunction newindex) {

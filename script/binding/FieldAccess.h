@@ -39,7 +39,7 @@ template <typename V, typename... Types>
 struct IsFieldType<V, std::tuple<Types...>> : std::bool_constant<(std::is_same_v<V, Types> || ...)> {};
 
 // "[LUA]Requesting field ..." / "[LUA]Setting field ..." under the
-// observer's own name.
+// observer's own name, cut as every log tag is ("Timer,float>::Index").
 void WarnNullField(const std::string& tag, const char* pattern, const std::string& name);
 
 // Pushes the metatable kept in the Lua registry under `key`, made on first

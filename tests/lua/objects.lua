@@ -62,9 +62,9 @@ t.case("two destroys delete a script-made object; its tables then reach nothing"
            "[LUA]Could not call function because self reference is a nullpointer.", "a void method")
   t.eq(data.m_time, nil, "the field reads nil")
   data.m_time = 4
-  t.eq(t.logged("[TypeObserver<class Timer,float>::Index] [LUA]Requesting field m_time where its userdata is nullptr."), 1,
+  t.eq(t.logged("[Timer,float>::Index] [LUA]Requesting field m_time where its userdata is nullptr."), 1,
        "read line\n" .. t.log())
-  t.eq(t.logged("[TypeObserver<class Timer,float>::Newindex] [LUA]Setting field m_time where its userdata is nullptr."), 1,
+  t.eq(t.logged("[Timer,float>::Newindex] [LUA]Setting field m_time where its userdata is nullptr."), 1,
        "write line\n" .. t.log())
   timer, data = nil, nil
   t.collect()

@@ -4,6 +4,7 @@
 #include "engine/audio/Sound.h"
 #include "engine/input/ControlBinding.h"
 #include "engine/input/Controls.h"
+#include "engine/log/Console.h"
 #include "game/actors/bosses/Boss.h"
 #include "game/world/GameWideState.h"
 #include "game/flow/level/GameLevel.h"
@@ -35,6 +36,7 @@ void GameLevel::UpdateBossFight(float dt) {
                 bgm->SetVolume(static_cast<int>(musicVolume));
         } else {
             bgmFaded = true;
+            PrintOutputLine("fade");
             if (bgm)
                 bgm->Stop();
         }

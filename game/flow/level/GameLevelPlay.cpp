@@ -122,8 +122,10 @@ void GameLevel::Begin() {
     StepCamera(0.01f);
     CallLuaGlobal("start");
     if (frameChart.entries.empty()) {
+        frameChart.fontSize = 5;
         frameChart.width = 64.0f;
         frameChart.height = 64.0f;
+        frameChart.smoothing = true;
         const uint32_t colours[] = {FormatRGBA(255, 0, 0, 255), FormatRGBA(255, 100, 0, 255),
                                     FormatRGBA(255, 100, 100, 255), FormatRGBA(255, 255, 0, 255),
                                     FormatRGBA(255, 255, 100, 255)};
@@ -171,6 +173,7 @@ void GameLevel::Update(float dt) {
     if (completing) {
         wipe -= dt * kWipeSpeed;
         if (wipe <= 0.0f) {
+            PrintOutputLine("aaa: " + fileName);
             finished = true;
             wide.closedStatus = kClosedCompleted;
             wide.levelTimer = 0.0f;

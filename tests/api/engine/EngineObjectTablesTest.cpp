@@ -97,11 +97,11 @@ TEST(EngineObjectTables, MethodsAndFieldsOfADeletedEngineObject) {
     EXPECT_EQ(TryRun(lua.L(), "t:SetDuration(1)"),
               "[LUA]Could not call function because self reference is a nullpointer.");
     const std::string text = log.Take();
-    EXPECT_NE(text.find("[TypeObserver<class Timer,float>::Index] [LUA]Requesting field m_time where its userdata is "
+    EXPECT_NE(text.find("[Timer,float>::Index] [LUA]Requesting field m_time where its userdata is "
                         "nullptr.\n"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("[TypeObserver<class Timer,float>::Newindex] [LUA]Setting field m_time where its userdata is "
+    EXPECT_NE(text.find("[Timer,float>::Newindex] [LUA]Setting field m_time where its userdata is "
                         "nullptr.\n"),
               std::string::npos)
         << text;

@@ -254,7 +254,7 @@ TEST(GameObjectTable, TablesOfADeletedObjectFindNothing) {
     EXPECT_FALSE(second->solid);
     EXPECT_TRUE(second->alive);
     const std::string text = log.Take();
-    ExpectNullFieldLines(text, "TypeObserver<class GameObject,bool>", "solid");
+    ExpectNullFieldLines(text, "GameObject,bool>", "solid");
     EXPECT_NE(text.find("No obj\n"), std::string::npos) << text;
 
     // The booked table is stale: the new object gets one of its own.

@@ -116,7 +116,7 @@ TEST(LuaGameStateScript, AMenuBeginsUpdatesDrawsPausesResumesAndCloses) {
     EXPECT_EQ(TryRun(lua.L(), "menu:Setup()"), "[LUA]Could not call function because self reference is a nullpointer.");
     EXPECT_EQ(lua.Text("tostring(menu.data.canClose)"), "nil");
     lua.Run("menu.data.canClose = true");
-    ExpectNullFieldLines(log.Take(), "TypeObserver<class LuaGameState,bool>", "canClose");
+    ExpectNullFieldLines(log.Take(), "LuaGameState,bool>", "canClose");
 }
 
 TEST(LuaGameStateScript, ASecondSetupIsIgnoredWithAWarning) {

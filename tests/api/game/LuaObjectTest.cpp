@@ -275,7 +275,7 @@ TEST(LuaObjectScript, TablesKeptAfterTheirStateIsGoneAreSafe) {
     lua.Run("keptData.active = true");
     EXPECT_NE(TryRun(lua.L(), "GameObject(ref)"), "");
     const std::string text = log.Take();
-    ExpectNullFieldLines(text, "TypeObserver<class LuaObject,bool>", "active");
+    ExpectNullFieldLines(text, "LuaObject,bool>", "active");
 }
 
 TEST(LuaObjectScript, SharedMethodSetOfAScriptGameObjectClass) {

@@ -84,7 +84,7 @@ TEST_F(AssetMannagerTexture, LogLinesOfEachFormWhenLogging) {
     SDL_RWops* stream = ResourceManager::GetInstance().GetFile("pics:red.png");
     assets.makeTexture(stream, kTextureNearest, "stream");
     SDL_RWclose(stream);
-    assets.makeTexture("other.png", ColorReplacer(), kTextureNearest);  // missing: nothing made
+    assets.makeTexture("other.png", ColorReplacer(), kTextureNearest);  // missing: named, nothing made
     WritePng("other.png", 2, 2, Plain(kGreen));
     assets.makeTexture("other.png", ColorReplacer(), kTextureNearest);
     const std::string out = testing::internal::GetCapturedStdout();
@@ -92,7 +92,8 @@ TEST_F(AssetMannagerTexture, LogLinesOfEachFormWhenLogging) {
     const std::string expected = tag + Format("Made texture for [green.png] no alias in  manager %d\n", id) + tag +
                                  Format("Made texture for [green.png] = [leaf] in  manager %d\n", id) + tag +
                                  Format("Made texture for [pics:red.png] = [] in  manager %d\n", id) + tag +
-                                 Format("Made texture RW for [stream] no alias in  manager %d\n", id) + tag +
+                                 Format("Made texture RW for [stream] no alias in  manager %d\n", id) +
+                                 "Cannost locate " + GetBasePath("other.png") + "\n" + tag +
                                  Format("Made replace texture for [other.png] no alias in  manager %d\n", id);
     EXPECT_EQ(out, expected);
 }

@@ -94,8 +94,6 @@ TEST(SaveSlot, WritesAndReadsTheNinetyByteFile) {
 
 TEST(SaveSlot, FilesThatAreNoSaveDoNotLoad) {
     const Bytes cut(kGolden.begin(), kGolden.end() - 1);
-    Bytes longer = kGolden;
-    longer.push_back(0);
     Bytes unterminated = kGolden;
     unterminated[7] = 'x';
     Bytes foreign(90, 'a');
@@ -105,7 +103,7 @@ TEST(SaveSlot, FilesThatAreNoSaveDoNotLoad) {
     };
     const Case cases[] = {
         {"killed", {'d', 'e', 'a', 'd'}}, {"short", cut}, {"no terminator", unterminated},
-        {"foreign", foreign},             {"empty", {}},           {"longer", longer},
+        {"foreign", foreign},             {"empty", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -114,8 +112,7 @@ TEST(SaveSlot, FilesThatAreNoSaveDoNotLoad) {
         state = GameWideState();
         EXPECT_FALSE(SaveSlot::IsValid(1));
         std::string log = tarn::test::CapturedStdout([] { EXPECT_FALSE(SaveSlot::Load(1)); });
-        // The line names the file, so that a player can find what to mend.
-        EXPECT_NE(log.find("Invalid save: saves/1.sv\n"), std::string::npos) << log;
+        EXPECT_EQ(log, "Invalid save\n");
         EXPECT_EQ(state.lives, 6);
         EXPECT_EQ(state.playerId, 1);
         EXPECT_EQ(state.difficulty, 1);
@@ -126,6 +123,22 @@ TEST(SaveSlot, FilesThatAreNoSaveDoNotLoad) {
     // No slot: nothing to load, nothing said.
     EXPECT_EQ(tarn::test::CapturedStdout([] { EXPECT_FALSE(SaveSlot::Load(-1)); }), "");
     EXPECT_FALSE(SaveSlot::IsValid(-1));
+}
+
+// A save is its marker and its 90 bytes; whatever a longer file holds after
+// them is not read.
+TEST(SaveSlot, ALongerFileLoadsItsFirstNinetyBytes) {
+    for (const size_t extra : {size_t{1}, size_t{4096}}) {
+        SCOPED_TRACE(extra);
+        Bytes longer = kGolden;
+        longer.resize(kGolden.size() + extra, 0xAB);
+        tarn::test::WriteFile("saves/1.sv", longer);
+        GameWideState& state = GameWide();
+        state = GameWideState();
+        EXPECT_TRUE(SaveSlot::IsValid(1));
+        ASSERT_TRUE(SaveSlot::Load(1));
+        ExpectGoldenValues(state);
+    }
 }
 
 // However a save is cut off, the slot keeps its last complete file.

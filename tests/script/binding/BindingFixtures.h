@@ -46,7 +46,9 @@ inline std::string TryRun(lua_State* L, const std::string& code) {
 }
 
 // The log holds both null-userdata lines of the field, under the tags of
-// the observer (for example "TypeObserver<class GameObject,bool>").
+// the observer as the tag rule cuts them (for "TypeObserver<class
+// GameObject,bool>::Index" the tag "GameObject,bool>::Index": pass
+// "GameObject,bool>").
 inline void ExpectNullFieldLines(const std::string& log, const std::string& observer, const std::string& field) {
     const std::string tail = " where its userdata is nullptr.\n";
     EXPECT_NE(log.find("[" + observer + "::Index] [LUA]Requesting field " + field + tail), std::string::npos) << log;

@@ -70,7 +70,7 @@ TEST(Lifetime, TablesOfADeletedScriptObjectReadNothing) {
     EXPECT_EQ(lua.Text("tostring(d.value)"), "nil");
     lua.Run("d.value = 3");
     const std::string text = log.Take();
-    ExpectNullFieldLines(text, "TypeObserver<class tarn::test::Widget,int>", "value");
+    ExpectNullFieldLines(text, "tarn::test::Widget,int>", "value");
     lua.Run("w = nil; d = nil; collectgarbage(); collectgarbage()");
     Game::Engine().Close();
     EXPECT_EQ(CountedWidget::deleted, 1);

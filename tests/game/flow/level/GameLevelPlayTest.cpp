@@ -303,8 +303,8 @@ TEST_F(LevelPlay, FinishSavesClearsEventsAndTheScriptsFunctions) {
 }
 
 // The hero is spawned from the map on the first frame and the level camera
-// follows him; during the ready phase nothing moves but everything is
-// drawn.
+// follows him, and the frame chart is set up; during the ready phase nothing
+// moves but everything is drawn.
 TEST_F(LevelPlay, TheFirstFrameSpawnsTheHeroAndTheReadyPhaseHoldsStill) {
     WriteLevel("updates = 0\nfunction update(dt) updates = updates + 1 end\n");
     GameLevel* level = OpenLevel();
@@ -312,6 +312,10 @@ TEST_F(LevelPlay, TheFirstFrameSpawnsTheHeroAndTheReadyPhaseHoldsStill) {
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(level->cameraTarget, hero);
     EXPECT_EQ(level->startDelay, 10.0f);
+    // The timing chart of its drawing: rows five apart, values smoothed.
+    EXPECT_EQ(level->frameChart.entries.size(), 5u);
+    EXPECT_EQ(level->frameChart.fontSize, 5);
+    EXPECT_TRUE(level->frameChart.smoothing);
     hero->box.y -= 20.0f;  // in the air: he would fall if he moved
     const float y = hero->box.y;
     Frame(1.0f);
