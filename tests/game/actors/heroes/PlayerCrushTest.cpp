@@ -138,8 +138,9 @@ TEST_P(PistonCrush, APistonPressingTheHeroOntoAWallOrABeltKillsHimOnce) {
     EXPECT_EQ(hero->IsDead(), c.dies);
     EXPECT_EQ(DeathPictures(), c.dies ? 1u : 0u);
     // Told once for the one death; never when nothing crushed him.
-    if (c.dies || !c.logged)
+    if (c.dies || !c.logged) {
         EXPECT_EQ(LinesWith("Piston death.").size(), c.logged ? 1u : 0u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, PistonCrush,
@@ -172,8 +173,9 @@ TEST_P(WallCrush, AWallThreePixelsDeepInTheHeroKillsHim) {
     // The word only begins the console's next line.
     EXPECT_EQ(Logged("Wall death"), c.logged);
     EXPECT_TRUE(LinesWith("Wall death").empty());
-    if (c.dies)
+    if (c.dies) {
         EXPECT_EQ(Console::GetInstance(true).PendingLine(), "Wall death");
+    }
 }
 
 // The depth is cut to whole pixels: 2.9 is 2.
