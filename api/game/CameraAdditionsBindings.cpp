@@ -18,12 +18,14 @@ void SetFollowPlayer(bool smooth, bool unfreeze, GenericPoint<float> kick) {
         Camera::GetInstance().FollowNothing(smooth);
 }
 
+// The level camera loses its targets and what an earlier SetFollowPlayer
+// left waiting (the hero's unfreeze, the escape point), so neither fires
+// later; with no level only the engine camera changes.
 void SetFollowNothing(bool smooth) {
-    Camera::GetInstance().FollowNothing(smooth);
-    if (GameLevel* level = GameLevel::Current()) {
-        level->cameraTarget = nullptr;
-        level->secondCameraTarget = nullptr;
-    }
+    if (GameLevel* level = GameLevel::Current())
+        level->SetCameraTarget(nullptr, smooth, false, {0.0f, 0.0f});
+    else
+        Camera::GetInstance().FollowNothing(smooth);
 }
 
 // Only the rectangle's top-left corner is tested, bounds included.

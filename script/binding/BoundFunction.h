@@ -37,12 +37,15 @@ namespace tarn::script {
 enum class WrapperKind {
     Global,  // "[LUA][6]": a plain global function
     // "[LUA][4]", "[LUA][5]", "[LUA][4.1]": a function in a global table of
-    // the game's API. With optional parameters the count is at least their
-    // number, so leaving them all out never counts as too few.
+    // the game's API; one without a result reports with the "[LUA][5]"
+    // texts, also when it has optional parameters. Without optional
+    // parameters two surplus values pass unreported (a call with a colon
+    // adds the table); with them the count is at least their number, so
+    // leaving them all out never counts as too few.
     TableFunction,
-    // The same for a function of the engine's API: fewer arguments than its
-    // required parameters is too few, and one without a result reports with
-    // the "[LUA][5]" texts even when it has optional parameters.
+    // The same for a function of the engine's API, except that every
+    // surplus value counts, and fewer arguments than its required
+    // parameters is too few.
     EngineTableFunction,
     Member,  // "[LUA][2]", "[LUA][1.1]": a method called on an object table
 };

@@ -130,10 +130,13 @@ struct LuaReader<int32_t> {
     }
 };
 
+// The number's low 32 bits, so -1 reads as 4294967295; nil reads as that
+// too, all bits set: an index left out is out of every range, not the
+// first entry.
 template <>
 struct LuaReader<uint32_t> {
     static uint32_t Read(lua_State* L, int slot, bool present) {
-        return tarn::script::NumberToUInt32(tarn::script::ReadNumber(L, slot, present, 0.0));
+        return tarn::script::NumberToUInt32(tarn::script::ReadNumber(L, slot, present, -1.0));
     }
 };
 

@@ -84,6 +84,47 @@ void RaiseMissingArguments(int required, int given) {
     RaiseAfterCall(Format("[LUA]Too few arguments on function %s. Needs %d got %d", CurrentFunctionName(), required, given));
 }
 
+namespace {
+
+constexpr const char* kTableFunctionTag = "LambdaClassRegister";
+
+// The count lines of a table function without optional parameters: too few
+// below its parameters, too much past them and the `surplus` values it
+// takes without a word, printing what the script gave less those.
+void WarnPlainTableCount(bool hasResult, const std::string& name, int given, int expected, int surplus) {
+    if (given < expected)
+        PrintTaggedF(kTableFunctionTag, hasResult ? "[LUA][4]Too few arguments on function %s. Expected %d got %d"
+                                                  : "[LUA][5]Too few arguments on function %s. Expected %d got %d",
+                     name, expected, given);
+    if (given - surplus > expected)
+        PrintTaggedF(kTableFunctionTag, hasResult ? "[LUA][4]Too much arguments on function %s. Expected %d got %d"
+                                                  : "[LUA][5]Too much arguments on function %s. Expected %d got %d",
+                     name, expected, given - surplus);
+}
+
+// The count lines of a table function with optional parameters: "[LUA][4.1]"
+// with a result, "[LUA][5]" without (whose too-few line has no "and opt").
+void WarnOptionalTooMuch(bool hasResult, const std::string& name, int given, int expected) {
+    PrintTaggedF(kTableFunctionTag, hasResult ? "[LUA][4.1]Too much arguments on function %s. Expected %d got %d"
+                                              : "[LUA][5]Too much arguments on function %s. Expected %d got %d",
+                 name, expected, given);
+}
+void WarnOptionalTooFew(bool hasResult, const std::string& name, int got, int expected, int optional) {
+    if (hasResult)
+        PrintTaggedF(kTableFunctionTag, "[LUA][4.1]Too few arguments on function %s. Expected %d got %d and opt %d", name,
+                     expected, got, optional);
+    else
+        PrintTaggedF(kTableFunctionTag, "[LUA][5]Too few arguments on function %s. Expected %d got %d", name, expected,
+                     got);
+}
+
+// A table function of the game's API takes two surplus values: a call with
+// a colon adds the table in front, and a getter may be handed a value or
+// two it does not read.
+constexpr int kGameTableSurplus = 2;
+
+}  // namespace
+
 // Counts only reported; the call always goes on. `given` is what the
 // script passed (for members, the values after the object table).
 void WarnArgumentCount(WrapperKind kind, bool hasResult, int given, int expected, int optional) {
@@ -98,37 +139,21 @@ void WarnArgumentCount(WrapperKind kind, bool hasResult, int given, int expected
             PrintTaggedF("LambdaRegister", "[LUA][6]Too much arguments on function %s. Expected %d got %d", name, expected, given);
         return;
     case WrapperKind::EngineTableFunction:
-        if (optional > 0) {
-            const char* tag = "LambdaClassRegister";
-            if (given > expected)
-                PrintTaggedF(tag, hasResult ? "[LUA][4.1]Too much arguments on function %s. Expected %d got %d"
-                                            : "[LUA][5]Too much arguments on function %s. Expected %d got %d",
-                             name, expected, given);
-            else if (given < expected - optional && hasResult)
-                PrintTaggedF(tag, "[LUA][4.1]Too few arguments on function %s. Expected %d got %d and opt %d", name,
-                             expected, counted, optional);
-            else if (given < expected - optional)
-                PrintTaggedF(tag, "[LUA][5]Too few arguments on function %s. Expected %d got %d", name, expected, given);
-            return;
-        }
-        [[fallthrough]];
+        if (optional == 0)
+            WarnPlainTableCount(hasResult, name, given, expected, 0);
+        else if (given > expected)
+            WarnOptionalTooMuch(hasResult, name, given, expected);
+        else if (given < expected - optional)
+            WarnOptionalTooFew(hasResult, name, hasResult ? counted : given, expected, optional);
+        return;
     case WrapperKind::TableFunction:
-        if (optional > 0) {
-            if (counted + optional < expected)
-                PrintTaggedF("LambdaClassRegister", "[LUA][4.1]Too few arguments on function %s. Expected %d got %d and opt %d",
-                             name, expected, counted, optional);
-            else if (counted > expected)
-                PrintTaggedF("LambdaClassRegister", "[LUA][4.1]Too much arguments on function %s. Expected %d got %d", name,
-                             expected, counted);
-        } else if (given < expected) {
-            PrintTaggedF("LambdaClassRegister", hasResult ? "[LUA][4]Too few arguments on function %s. Expected %d got %d"
-                                                          : "[LUA][5]Too few arguments on function %s. Expected %d got %d",
-                         name, expected, given);
-        } else if (given > expected) {
-            PrintTaggedF("LambdaClassRegister", hasResult ? "[LUA][4]Too much arguments on function %s. Expected %d got %d"
-                                                          : "[LUA][5]Too much arguments on function %s. Expected %d got %d",
-                         name, expected, given);
-        }
+        // Leaving out only optional values is never too few.
+        if (optional == 0)
+            WarnPlainTableCount(hasResult, name, given, expected, kGameTableSurplus);
+        else if (counted + optional < expected)
+            WarnOptionalTooFew(hasResult, name, counted, expected, optional);
+        else if (given > expected)
+            WarnOptionalTooMuch(hasResult, name, given, expected);
         return;
     case WrapperKind::Member: {
         const char* tag = "internal_register::LambdaRegisterStackOpt";

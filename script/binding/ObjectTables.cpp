@@ -34,6 +34,11 @@ void WarnNullObject() {
     Console::GetInstance(true).PrintLine("[LUA] on RegisterObject, null reference.");
 }
 
+int RaiseNoStateTable(lua_State* L) {
+    RaiseAfterCall(kNoStateTableError);
+    return RaiseErrorAfterCall(L);
+}
+
 bool PushStateTableOrNil(lua_State* L, int base, bool raise) {
     PushStateObjects(L);
     if (lua_istable(L, base + 1))

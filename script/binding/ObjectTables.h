@@ -62,6 +62,10 @@ void PushBookedValue(lua_State* L, int stateTable, lua_Number id);
 // to book a new object table in.
 inline constexpr const char* kNoStateTableError = "attempt to index a nil value";
 
+// Raises kNoStateTableError at once, from a native function Lua called that
+// has nothing left to do; does not return.
+int RaiseNoStateTable(lua_State* L);
+
 // What a push that cannot give a table logs before it pushes nil.
 void WarnNoStateTable();  // "errrrr": the current state has no table in __REFS
 void WarnNoClassTable(const std::string& className);
@@ -198,7 +202,9 @@ struct MasterGC {
     // The class's "destroy": releases once and unbooks the table from the
     // current state; the table keeps its address (its later collection
     // releases again). A table whose "__self" is no handle of this class's
-    // family is left alone.
+    // family is left alone. With no table for the current state in __REFS
+    // the release stands and the call fails as indexing that nil does, as
+    // handing an object over does; nothing is left to do here then.
     static int Destroy(lua_State* L) {
         if (!lua_istable(L, 1))
             return 0;
@@ -209,8 +215,9 @@ struct MasterGC {
             return 0;
         Release(object);
         tarn::script::PushStateObjects(L);
-        if (lua_istable(L, -1))
-            tarn::script::UnbookObjectTable(L, lua_gettop(L), AddressNumber(object));
+        if (!lua_istable(L, -1))
+            return tarn::script::RaiseNoStateTable(L);
+        tarn::script::UnbookObjectTable(L, lua_gettop(L), AddressNumber(object));
         lua_pop(L, 1);
         return 0;
     }

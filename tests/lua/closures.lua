@@ -96,8 +96,8 @@ t.case("a void table function logs [LUA][5] and the last values count", function
 end)
 
 t.case("a value table function logs [LUA][4] and answers its result", function()
-  local results, log = logged(function() return g_state.GetTicks(1, 2) end)
-  has(log, "[LUA][4]Too much arguments on function GetTicks. Expected 0 got 2")
+  local results, log = logged(function() return g_state.GetTicks(1, 2, 3) end)
+  has(log, "[LUA][4]Too much arguments on function GetTicks. Expected 0 got 1")
   t.eq(type(results[1]), "number", "the ticks")
   results, log = logged(function() return g_state.GetObjectFromPool() end)
   has(log, "[LUA][4]Too few arguments on function GetObjectFromPool. Expected 1 got 0")
@@ -151,8 +151,8 @@ t.case("too few arguments fill the last parameters; the first ones read as nil",
   sprite:destroy()
   local map = ColorReplacer()
   map:AddReplacer(5)
-  t.eq(map:Get(0), 5, "AddReplacer(nil, 5) maps 0 to 5")
-  t.eq(map:Get(5), 5, "and leaves 5 alone")
+  t.eq(map:Get(4294967295), 5, "AddReplacer(nil, 5) maps 4294967295 to 5")
+  t.eq(map:Get(0), 0, "and leaves 0 alone")
   map:destroy()
 end)
 

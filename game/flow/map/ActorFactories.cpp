@@ -146,8 +146,8 @@ GameObject* SummonPlayer(float x, float y, int32_t playerId) {
         if (GameObject* made = found->second(x, y))
             game.currentPlayer = made;
     } else {
-        // The id goes to the script as the unsigned number it is.
-        CallLuaGlobal("onSummonPlayer", x, y, static_cast<int64_t>(static_cast<uint32_t>(playerId)));
+        // The id goes to the script as the signed number it is: -1 as -1.
+        CallLuaGlobal("onSummonPlayer", x, y, playerId);
     }
     return game.currentPlayer;
 }

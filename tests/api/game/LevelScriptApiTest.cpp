@@ -302,6 +302,29 @@ TEST(LevelValues, MapAndLookSettersReachTheRunningLevel) {
     lua.engine.Steps(2);
 }
 
+// Following nothing also drops what following the hero left waiting: the
+// hero's unfreeze once the view arrives, and the escape point.
+TEST(CameraAdditions, FollowNothingDropsTheWaitAndTheEscapePoint) {
+    ScriptHarness lua("", kStartSDL | kStartScreen | kStartAudio);
+    RegisterGameScriptApi();
+    GameWide() = GameWideState();
+    GameLevel* level = MakeLevel(lua);
+    Probe target(40, 40);
+    lua.Run("g_camera.SetFollowPlayer(true, true, {x = 3, y = 4})");
+    ASSERT_TRUE(level->cameraWait);
+    ASSERT_EQ(level->cameraKick, (GenericPoint<int>{3, 4}));
+    level->cameraTarget = level->secondCameraTarget = &target;
+    lua.Run("g_camera.SetFollowNothing(true)");
+    EXPECT_FALSE(level->cameraWait);
+    EXPECT_EQ(level->cameraKick, (GenericPoint<int>{0, 0}));
+    EXPECT_EQ(level->cameraTarget, nullptr);
+    EXPECT_EQ(level->secondCameraTarget, nullptr);
+    EXPECT_TRUE(Camera::GetInstance().smoothing);
+    EXPECT_EQ(Camera::GetInstance().GetFollowRect(), nullptr);
+    level->finished = true;
+    lua.engine.Steps(2);
+}
+
 TEST(PlacedSounds, TheOptionalArgumentsTakeTheirDefaults) {
     ScriptHarness lua("", kStartAudio);
     RegisterGameScriptApi();

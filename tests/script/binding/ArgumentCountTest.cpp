@@ -15,6 +15,10 @@ TEST(ArgumentCount, WarningsPerWrapperKind) {
     RegisterTableFunction("t", "opt", [](int v, bool) { return v; }, true);
     RegisterTableFunction("t", "opt5", [](int, int, std::string, bool, std::string) { return 0; }, false, std::string());
     RegisterTableFunction("t", "none", [] { return 1; });
+    RegisterTableFunction("t", "vopt", [](int, bool) {}, true);
+    RegisterTableFunction("t", "vopt5", [](int, int, std::string, bool, std::string) {}, false, std::string());
+    RegisterEngineTableFunction("t", "evalue", [](int v) { return v; });
+    RegisterEngineTableFunction("t", "evoid", [](int) {});
     lua.Run("w = Widget()");
 
     struct Case {
@@ -27,16 +31,33 @@ TEST(ArgumentCount, WarningsPerWrapperKind) {
         {"g1(1, 2)", "[LambdaRegister] [LUA][6]Too much arguments on function g1. Expected 1 got 2"},
         {"t.value(1)", ""},
         {"t.value()", "[LambdaClassRegister] [LUA][4]Too few arguments on function value. Expected 1 got 0"},
-        {"t.value(1, 2)", "[LambdaClassRegister] [LUA][4]Too much arguments on function value. Expected 1 got 2"},
-        {"t:value(1)", "[LUA][4]Too much arguments on function value. Expected 1 got 2"},
+        // The game's table functions without optional parameters let two
+        // surplus values pass and print the count less those two.
+        {"t.value(1, 2)", ""},
+        {"t:value(1)", ""},
+        {"t.value(1, 2, 3)", ""},
+        {"t.value(1, 2, 3, 4)", "[LambdaClassRegister] [LUA][4]Too much arguments on function value. Expected 1 got 2"},
         {"t.void1()", "[LUA][5]Too few arguments on function void1. Expected 1 got 0"},
-        {"t.void1(1, 2)", "[LUA][5]Too much arguments on function void1. Expected 1 got 2"},
-        {"t.none(1, 2, 3)", "[LUA][4]Too much arguments on function none. Expected 0 got 3"},
+        {"t:void1(1, 2)", ""},
+        {"t.void1(1, 2, 3, 4)", "[LUA][5]Too much arguments on function void1. Expected 1 got 2"},
+        {"t.none(1, 2)", ""},
+        {"t.none(1, 2, 3)", "[LUA][4]Too much arguments on function none. Expected 0 got 1"},
         {"t.opt(1)", ""},
         {"t.opt()", ""},
         {"t.opt(1, true, 3)", "[LUA][4.1]Too much arguments on function opt. Expected 2 got 3"},
         {"t.opt5(1, 2, 'x')", ""},
         {"t.opt5(1, 2)", "[LUA][4.1]Too few arguments on function opt5. Expected 5 got 2 and opt 2"},
+        // Without a result, with optional parameters: the "[LUA][5]" texts.
+        {"t.vopt()", ""},
+        {"t.vopt(1, true, 3)", "[LambdaClassRegister] [LUA][5]Too much arguments on function vopt. Expected 2 got 3"},
+        {"t.vopt5(1, 2, 'x')", ""},
+        {"t.vopt5(1, 2)", "[LambdaClassRegister] [LUA][5]Too few arguments on function vopt5. Expected 5 got 2"},
+        {"t.vopt5(1)", "[LUA][5]Too few arguments on function vopt5. Expected 5 got 2"},
+        // The engine's table functions count every surplus value.
+        {"t.evalue(1, 2)", "[LambdaClassRegister] [LUA][4]Too much arguments on function evalue. Expected 1 got 2"},
+        {"t:evalue(1)", "[LUA][4]Too much arguments on function evalue. Expected 1 got 2"},
+        {"t.evoid(1, 2)", "[LUA][5]Too much arguments on function evoid. Expected 1 got 2"},
+        {"t.evoid()", "[LUA][5]Too few arguments on function evoid. Expected 1 got 0"},
         {"w:Get()", ""},
         {"w:Get(1)",
          "[internal_register::LambdaRegisterStackOpt] [LUA][2]Too much arguments on function Get. Expected 0 got 1 and "

@@ -70,7 +70,7 @@ TEST(Reader, TableOfValuesAndWarnings) {
         {"t.uint(4294967296 + 5)", "5", "", false},
         {"t.uint(1e30)", "4294967295", "", false},
         {"t.uint(0/0)", "0", "", false},
-        {"t.uint()", "0", "[LuaBase][Warning]Argument 1 is nil on uint", true},
+        {"t.uint()", "4294967295", "[LuaBase][Warning]Argument 1 is nil on uint", true},
         {"t.float(2.5)", "2.5", "", false},
         {"t.float('x')", "0", "", false},
         {"t.float(nil)", "-1", "[LuaBase][Warning]Argument 1 is nil on float", true},
