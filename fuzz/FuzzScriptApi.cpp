@@ -187,12 +187,16 @@ private:
 
     // The frames run in a protected call of the harness's, whose message
     // handler only an error that no protected call of the engine's caught
-    // reaches: one that would jump over the native code of the frame. The
-    // handler runs where the error is raised and ends the process there,
-    // so the report shows that code. Nothing here makes a Lua value (which
-    // could run a script's finalizer, and its error, out of the harness's
-    // own code).
+    // reaches. Raised while the frames run, it would jump over their
+    // native code: the handler, which runs where the error is raised, ends
+    // the process there, so the report shows that code. Raised after them,
+    // by the collector's step that ends every call (a script's finalizer
+    // may fail there), it is the driver's, as at any allocation of its own.
+    // Nothing else here makes a Lua value.
+    static inline bool inFrames = false;
     static int ErrorLeftTheFrame(lua_State* L) {
+        if (!inFrames)
+            return 1;
         const char* what = lua_type(L, 1) == LUA_TSTRING ? lua_tostring(L, 1) : "?";
         std::fprintf(stderr, "a Lua error came out of a frame: %s\n", what);
         tarn::fuzz::Check(false, "no Lua error comes out of the engine's frames");
@@ -200,7 +204,9 @@ private:
     }
     static int StepBody(lua_State* L) {
         auto* frames = static_cast<int*>(lua_touserdata(L, 1));
+        inFrames = true;
         *frames = Step(*frames);
+        inFrames = false;
         return 0;
     }
     static inline int errorHandler = LUA_NOREF;
@@ -210,8 +216,10 @@ private:
         lua_rawgeti(L, LUA_REGISTRYINDEX, errorHandler);
         lua_rawgeti(L, LUA_REGISTRYINDEX, stepBody);
         lua_pushlightuserdata(L, &frames);
-        const int status = lua_pcall(L, 1, 0, -3);
-        tarn::fuzz::Check(status == 0, "the frames run");
+        if (lua_pcall(L, 1, 0, -3) != 0) {
+            inFrames = false;
+            return lua_error(L);
+        }
         lua_pop(L, 1);
         lua_pushnumber(L, frames);
         return 1;

@@ -148,11 +148,16 @@ end
 local value -- below: the generated values refer to each other
 local callAny
 
+-- While a finalizer drives the collector (below), a call's time is mostly
+-- the collector's, which grows with the whole heap the process has built
+-- up: no bound holds then. (What the collector was set to before, while
+-- the finalizer drives it.)
+local collectorWas = nil
 local function timed(name, limit, f, ...)
   local start = cpuTime()
   local results = {pcall(f, ...)}
   local took = cpuTime() - start
-  if took > limit then fail(name .. " took " .. took .. " ms") end
+  if took > limit and not collectorWas then fail(name .. " took " .. took .. " ms") end
   return results
 end
 
@@ -455,9 +460,12 @@ end
 
 -- A script's finalizer, armed again each time it runs, that fails or calls
 -- the API wherever the collector runs it; meanwhile the collector steps
--- often, so the collections the engine asks for (a state's close, a
--- level's end) and the engine's own making of Lua values meet it.
-local armed, collectorWas = false, nil
+-- often (in the first mode a whole cycle at every step, so the finalizer
+-- runs at nearly every allocation), so the collections the engine asks
+-- for (a state's close, a level's end) and the engine's own making of Lua
+-- values meet it.
+local collectorModes = {{0, 1000000000}, {0, 700}, {50, 400}}
+local armed = false
 local function arm(kind)
   local proxy = newproxy(true)
   getmetatable(proxy).__gc = function()
@@ -469,8 +477,8 @@ local function arm(kind)
 end
 local function armFinalizer()
   if not collectorWas then
-    local mode = (byte() or 0) % 3
-    collectorWas = {collectgarbage("setpause", mode * 25), collectgarbage("setstepmul", 1000 - mode * 300)}
+    local mode = collectorModes[pick(#collectorModes)]
+    collectorWas = {collectgarbage("setpause", mode[1]), collectgarbage("setstepmul", mode[2])}
   end
   armed = true
   arm((byte() or 0) % 3)
