@@ -23,6 +23,14 @@ void RemoveFolder() {
 }
 }  // namespace
 
+// Freed memory is filled: a read of a deleted object through a pointer
+// kept too long (a virtual call, a dynamic_cast inside the C++ library,
+// which the sanitizer does not watch) then fails where it happens instead
+// of finding what the object held. ASAN_OPTIONS comes after and wins.
+extern "C" const char* __asan_default_options() {
+    return "max_free_fill_size=1048576:free_fill_byte=85";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     tarn::fuzz::UnderFuzzer() = true;
     // The harness's own flags go right after the program's name, so that

@@ -4,9 +4,11 @@
 // input through the driver chunk (ScriptApiDriver.h). The driver calls every
 // registered function, method and constructor with generated arguments,
 // replaces globals between calls and runs frames now and then. A crash, a
-// sanitizer report or a call that takes more than a second of processor
-// time is a fault; Lua errors and log lines are what a script's mistakes
-// should give.
+// sanitizer report, a Lua error that comes out of a frame's native code or
+// a call that takes more than a second of processor time is a fault; Lua
+// errors and log lines are what a script's mistakes should give. Freed
+// memory is filled (FuzzMain.cpp), so that a table left reaching a deleted
+// object fails when it is used.
 #include <signal.h>
 #include <unistd.h>
 
@@ -183,8 +185,43 @@ private:
         return done;
     }
 
+    // The frames run in a protected call of the harness's, whose message
+    // handler only an error that no protected call of the engine's caught
+    // reaches. Raised while the frames run, it would jump over their
+    // native code: the handler, which runs where the error is raised, ends
+    // the process there, so the report shows that code. Raised after them,
+    // by the collector's step that ends every call (a script's finalizer
+    // may fail there), it is the driver's, as at any allocation of its own.
+    // Nothing else here makes a Lua value.
+    static inline bool inFrames = false;
+    static int ErrorLeftTheFrame(lua_State* L) {
+        if (!inFrames)
+            return 1;
+        const char* what = lua_type(L, 1) == LUA_TSTRING ? lua_tostring(L, 1) : "?";
+        std::fprintf(stderr, "a Lua error came out of a frame: %s\n", what);
+        tarn::fuzz::Check(false, "no Lua error comes out of the engine's frames");
+        return 1;
+    }
+    static int StepBody(lua_State* L) {
+        auto* frames = static_cast<int*>(lua_touserdata(L, 1));
+        inFrames = true;
+        *frames = Step(*frames);
+        inFrames = false;
+        return 0;
+    }
+    static inline int errorHandler = LUA_NOREF;
+    static inline int stepBody = LUA_NOREF;
     static int LuaStep(lua_State* L) {
-        lua_pushnumber(L, Step(static_cast<int>(lua_tonumber(L, 1))));
+        int frames = static_cast<int>(lua_tonumber(L, 1));
+        lua_rawgeti(L, LUA_REGISTRYINDEX, errorHandler);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, stepBody);
+        lua_pushlightuserdata(L, &frames);
+        if (lua_pcall(L, 1, 0, -3) != 0) {
+            inFrames = false;
+            return lua_error(L);
+        }
+        lua_pop(L, 1);
+        lua_pushnumber(L, frames);
         return 1;
     }
     static int LuaCpuTime(lua_State* L) {
@@ -202,6 +239,10 @@ private:
     // runs one input and is kept in the registry.
     void MakeDriver() {
         lua_State* L = SharedLuaState();
+        lua_pushcfunction(L, ErrorLeftTheFrame);
+        errorHandler = luaL_ref(L, LUA_REGISTRYINDEX);
+        lua_pushcfunction(L, StepBody);
+        stepBody = luaL_ref(L, LUA_REGISTRYINDEX);
         const int loaded = luaL_loadbuffer(L, kScriptApiDriver, std::strlen(kScriptApiDriver), "=ScriptApiDriver");
         if (loaded != 0)
             std::fprintf(stderr, "%s\n", lua_tostring(L, -1));

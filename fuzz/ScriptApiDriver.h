@@ -1,7 +1,8 @@
 #pragma once
 // The Lua side of the script API harness (FuzzScriptApi.cpp). The chunk is
 // run once, after every registration, with the harness's tools: step(n)
-// runs up to n frames, cpuTime() answers the milliseconds of processor
+// runs up to n frames (a Lua error that comes out of one ends the
+// process), cpuTime() answers the milliseconds of processor
 // time the program's thread has used, fail(text) ends the
 // process, standard is the set of the standard libraries' globals. It
 // takes note of every C function reachable from the other globals (global
@@ -13,11 +14,15 @@
 //   - the input's bytes, read one by one, pick actions: a call of any noted
 //     function, a method called on an object, a constructor called on
 //     anything, a global or a table entry replaced, a field of an object's
-//     "data" read or written, an object destroyed, a collection, a frame;
+//     "data" read or written, an object destroyed, a collection, a frame,
+//     a hook of an object or a script state set, a script state made, set
+//     up or closed, a script finalizer armed that fails (or calls the API)
+//     wherever the collector, then stepping often, runs it;
 //   - arguments are nil, flags, numbers (0, negatives, +-2^31, +-2^53, NaN,
 //     +-inf, small ones), texts ("", ".", folder names, package addresses,
 //     a very long one), plain tables, points, rectangles, colours, lists,
-//     functions (which fail, collect, replace globals or call the API back),
+//     functions (which fail, collect, replace globals, call the API back,
+//     make objects or ask for the lists of objects),
 //     objects of every class (live, destroyed, forged), class tables, the
 //     API's tables and other userdata;
 //   - every call is timed in processor time, which a machine busy with
@@ -41,6 +46,7 @@ local kSlowestCall = 1000     -- milliseconds of processor time
 local kSlowestFrame = 5000    -- a level's first frame loads it
 local kMostFramesPerInput = 8
 local kMostArguments = 9
+local kMostMadeByHooks = 400
 
 local function isNative(f)
   return type(f) == "function" and getinfo(f, "S").what == "C"
@@ -125,7 +131,7 @@ local long = srep("long text ", 7000)
 -- One input.
 local data, at, size = "", 0, 0
 local objects, dead = {}, {}
-local frames, depth = 0, 0
+local frames, depth, madeByHooks = 0, 0, 0
 
 local function byte()
   at = at + 1
@@ -142,11 +148,16 @@ end
 local value -- below: the generated values refer to each other
 local callAny
 
+-- While a finalizer drives the collector (below), a call's time is mostly
+-- the collector's, which grows with the whole heap the process has built
+-- up: no bound holds then. (What the collector was set to before, while
+-- the finalizer drives it.)
+local collectorWas = nil
 local function timed(name, limit, f, ...)
   local start = cpuTime()
   local results = {pcall(f, ...)}
   local took = cpuTime() - start
-  if took > limit then fail(name .. " took " .. took .. " ms") end
+  if took > limit and not collectorWas then fail(name .. " took " .. took .. " ms") end
   return results
 end
 
@@ -220,17 +231,45 @@ local function forged()
   return self
 end
 
-local function callback()
-  local kind = (byte() or 0) % 6
+-- A function of a global table as it was noted (the input may have
+-- replaced the table's entries since).
+local function api(tableName, name)
+  local t = savedGlobals[tableName]
+  return type(t) == "table" and savedTables[t] and savedTables[t][name] or function() end
+end
+
+-- A generated function. One given to an object or a state as a hook makes
+-- objects or asks for the lists of objects more often.
+local function callback(asHook)
+  local kind = (byte() or 0) % (asHook and 12 or 8)
+  if kind >= 8 then kind = 6 + kind % 2 end
   local answer = value()
+  local count = (byte() or 0) % 40
+  local period, calls = (byte() or 0) % 4 + 1, 0
   return function(...)
     if depth >= 3 then return answer end
     depth = depth + 1
+    calls = calls + 1
     if kind == 0 then pcall(error, "a callback fails on purpose")
     elseif kind == 1 then collectgarbage()
     elseif kind == 2 then G[globalNames[pick(#globalNames)]] = answer
     elseif kind == 3 then pcall(callAny)
     elseif kind == 4 then keep(select(1, ...))
+    elseif kind == 6 and calls % period == 0 then
+      -- A hook that makes objects (at every call, or every second, third
+      -- or fourth): in its own pool, maybe while the pool's lists are
+      -- being built. Each made object asks the hooks of those before it
+      -- whether they are dead: the input's budget keeps that from growing
+      -- without bound. Their tables are left to the state's, as a
+      -- script's are: they are garbage once it closes.
+      for _ = 1, count % 16 do
+        if madeByHooks >= kMostMadeByHooks then break end
+        madeByHooks = madeByHooks + 1
+        timed("LuaObject()", kSlowestCall, savedGlobals.LuaObject, count, count)
+      end
+    elseif kind == 7 then
+      timed("a query", kSlowestCall, api("g_collision", "GetCollidingObjects"), (...), -1, false)
+      timed("a query", kSlowestCall, api("g_state", "GetObjectFromPool"), count % 4 - 1)
     end
     depth = depth - 1
     if kind == 5 then error("a callback raises") end
@@ -360,11 +399,97 @@ local function touchField()
   end
 end
 
-local function runFrames()
-  local count = (byte() or 0) % 3 + 1
+local function stepFrames(count)
   if frames + count > kMostFramesPerInput then return end
   frames = frames + count
   timed("a frame", kSlowestFrame * count, step, count)
+end
+local function runFrames()
+  stepFrames((byte() or 0) % 3 + 1)
+end
+
+-- The hooks of objects (the first ones, those the pools ask, more often)
+-- and of states.
+local objectHooks = {"OnIsDead", "OnIsDead", "OnUpdate", "OnUpdate", "OnNotifyInPool", "OnRender", "OnIs",
+                     "OnNotifyCollision", "OnNotifyDamage"}
+local hooks = {"OnIsDead", "OnUpdate", "OnRender", "OnIs", "OnNotifyCollision", "OnNotifyDamage",
+               "OnNotifyInPool", "OnBegin", "OnFinish", "OnPause", "OnResume"}
+local states = {}
+
+-- A hook of an object or of a script state.
+local function setHook()
+  local object = #states > 0 and (byte() or 0) % 3 == 0 and states[pick(#states)] or liveObject()
+  local name, hook = hooks[pick(#hooks)], callback(true)
+  if type(object) == "table" then pcall(function() object[name] = hook end) end
+end
+
+-- A script state: made with hooks, set up and begun (over the harness's
+-- state, which has no pools, or another script state), so that objects
+-- are made in its pool from then on; set up again; or closed, with the
+-- frames that pop it.
+local function stateAction()
+  local kind = (byte() or 0) % 3
+  local setup = api("LuaGameState", "Setup")
+  if kind == 0 or #states == 0 then
+    local state = timed("LuaGameState()", kSlowestCall, savedGlobals.LuaGameState)[2]
+    if isObject(state) then
+      for _, name in ipairs({"OnUpdate", "OnFinish"}) do state[name] = callback(true) end
+      -- Its objects, each with a hook, are left to the state's table, as a
+      -- script's are: they are garbage once it closes.
+      local begin, count = callback(true), (byte() or 0) % 16
+      state.OnBegin = function(...)
+        begin(...)
+        for i = 1, count do
+          local object = timed("LuaObject()", kSlowestCall, savedGlobals.LuaObject, i * 8, 8)[2]
+          if isObject(object) then object[objectHooks[pick(#objectHooks)]] = callback(true) end
+        end
+      end
+      states[#states + 1] = state
+      keep(state)
+      timed("Setup", kSlowestCall, setup, state)
+      stepFrames(2)
+    end
+  elseif kind == 1 then
+    timed("Setup", kSlowestCall, setup, states[pick(#states)])
+  else
+    local state = states[pick(#states)]
+    pcall(function() state.data.canClose = true end)
+    stepFrames(2)
+  end
+end
+
+-- A script's finalizer, armed again each time it runs, that fails or calls
+-- the API wherever the collector runs it; meanwhile the collector steps
+-- often (in the first mode a whole cycle at every step, so the finalizer
+-- runs at nearly every allocation), so the collections the engine asks
+-- for (a state's close, a level's end) and the engine's own making of Lua
+-- values meet it.
+local collectorModes = {{0, 1000000000}, {0, 700}, {50, 400}}
+local armed = false
+local function arm(kind)
+  local proxy = newproxy(true)
+  getmetatable(proxy).__gc = function()
+    if not armed then return end
+    arm(kind)
+    if kind == 1 then pcall(callAny) end
+    if kind ~= 2 then error("a finalizer fails on purpose") end
+  end
+end
+local function armFinalizer()
+  if not collectorWas then
+    local mode = collectorModes[pick(#collectorModes)]
+    collectorWas = {collectgarbage("setpause", mode[1]), collectgarbage("setstepmul", mode[2])}
+  end
+  armed = true
+  arm((byte() or 0) % 3)
+end
+local function disarm()
+  armed = false
+  if collectorWas then
+    collectgarbage("setpause", collectorWas[1])
+    collectgarbage("setstepmul", collectorWas[2])
+    collectorWas = nil
+  end
 end
 
 local actions = {
@@ -372,7 +497,7 @@ local actions = {
   replaceGlobal, replaceEntry, touchField, touchField,
   function() destroy(liveObject()) end,
   function() collectgarbage() end,
-  runFrames,
+  runFrames, setHook, setHook, stateAction, stateAction, armFinalizer,
 }
 
 -- Destroys each object once more, as a tidy script does with what it made:
@@ -390,14 +515,17 @@ end
 return function(input)
   restore()
   data, at, size = input, 0, #input
-  objects, dead = {}, {}
-  frames, depth = 0, 0
+  objects, dead, states = {}, {}, {}
+  frames, depth, madeByHooks = 0, 0, 0
   while at < size do
-    actions[pick(#actions)]()
+    -- An armed finalizer's error may come out of any allocation of the
+    -- driver's own: it ends the action.
+    pcall(actions[pick(#actions)])
   end
+  disarm()
   restore()
   tidy(objects)
-  objects, dead = {}, {}
+  objects, dead, states = {}, {}, {}
   collectgarbage()
 end
 )lua";

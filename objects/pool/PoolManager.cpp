@@ -1,5 +1,7 @@
 #include "objects/pool/PoolManager.h"
 
+#include <algorithm>
+
 #include "engine/log/Console.h"
 
 namespace tarn::detail {
@@ -47,66 +49,78 @@ int16_t PoolManager::Register(bool owned, std::function<int()> count, std::funct
     entry.update = std::move(update);
     entry.owned = owned;
     entry.index = poolCount;
+    allPools.push_back(static_cast<int16_t>(poolCount));
     entries.push_back(std::move(entry));
     ++poolCount;
     RebuildObjectList();
     return static_cast<int16_t>(poolCount - 1);
 }
 
-std::vector<int16_t> PoolManager::AllPools() const {
-    std::vector<int16_t> all;
-    for (const PoolEntry& entry : entries)
-        all.push_back(entry.index);
-    return all;
-}
+namespace {
+// Marks a build for as long as it runs.
+class BuildMark {
+public:
+    explicit BuildMark(bool& flag) : flag(flag) { flag = true; }
+    ~BuildMark() { flag = false; }
+    BuildMark(const BuildMark&) = delete;
+    BuildMark& operator=(const BuildMark&) = delete;
 
-int32_t PoolManager::CountLive(const std::vector<int16_t>& pools) const {
-    int32_t live = 0;
-    for (int16_t index : pools) {
-        const PoolEntry& entry = entries[static_cast<size_t>(index)];
+private:
+    bool& flag;
+};
+}  // namespace
+
+// Indexed, not iterated: the walk asks objects, whose hooks run scripts.
+void PoolManager::CollectLive(const std::vector<int16_t>& pools, std::vector<GameObject*>& live) const {
+    live.clear();
+    for (size_t i = 0; i < pools.size(); ++i) {
+        const PoolEntry& entry = entries[static_cast<size_t>(pools[i])];
         for (int j = 0; j < entry.count(); ++j) {
             GameObject* object = entry.get(j);
             if (object && !object->IsDead())
-                ++live;
+                live.push_back(object);
         }
     }
-    return live;
 }
 
-void PoolManager::FillLive(const std::vector<int16_t>& pools, GameObject** out) const {
-    int32_t at = 0;
-    for (int16_t index : pools) {
-        const PoolEntry& entry = entries[static_cast<size_t>(index)];
-        for (int j = 0; j < entry.count(); ++j) {
-            GameObject* object = entry.get(j);
-            if (object && !object->IsDead())
-                out[at++] = object;
-        }
+void PoolManager::Publish(std::unique_ptr<GameObject*[]>& array, int32_t& count,
+                          const std::vector<GameObject*>& live) {
+    const auto size = static_cast<int32_t>(live.size());
+    // More than the last build found: a new array (the old one stays valid
+    // for a walk still holding it). Otherwise the array holds count + 1.
+    if (size > count) {
+        retired.push_back(std::move(array));
+        array.reset(new GameObject*[live.size() + 1]());
     }
+    std::copy(live.begin(), live.end(), array.get());
+    count = size;
 }
 
 void PoolManager::RebuildObjectList() {
-    listsStale = false;
-    const std::vector<int16_t> all = AllPools();
-    const int32_t live = CountLive(all);
-    if (live > objectCount) {
-        retired.push_back(std::move(objects));
-        objects.reset(new GameObject*[static_cast<size_t>(live) + 1]());
+    if (rebuilding) {
+        listsStale = true;
+        return;
     }
-    objectCount = live;
-    FillLive(all, objects.get());
-    RebuildGroups();
+    BuildMark mark(rebuilding);
+    listsStale = false;
+    CollectLive(allPools, found);
+    Publish(objects, objectCount, found);
+    RefillGroups();
 }
 
 void PoolManager::RebuildGroups() {
-    for (PoolGroup& group : groups) {
-        const int32_t live = CountLive(group.pools);
-        if (live > group.objectCount) {
-            retired.push_back(std::move(group.objects));
-            group.objects.reset(new GameObject*[static_cast<size_t>(live) + 1]);
-        }
-        group.objectCount = live;
-        FillLive(group.pools, group.objects.get());
+    if (rebuilding) {
+        listsStale = true;
+        return;
+    }
+    BuildMark mark(rebuilding);
+    RefillGroups();
+}
+
+void PoolManager::RefillGroups() {
+    for (size_t g = 0; g < groups.size(); ++g) {
+        CollectLive(groups[g].pools, found);
+        Publish(groups[g].objects, groups[g].objectCount, found);
     }
 }
 
@@ -119,8 +133,13 @@ int32_t PoolManager::MakeGroup(std::vector<int16_t> poolIndices) {
         group.pools.push_back(index);
         slots += entries[static_cast<size_t>(index)].count();
     }
-    group.objects.reset(new GameObject*[static_cast<size_t>(slots) + 1]);
+    // Sized for every slot it walks, and filled before it is listed: a
+    // query from a hook asked meanwhile finds no group half made.
+    group.objects.reset(new GameObject*[static_cast<size_t>(slots) + 1]());
     group.objectCount = slots;
+    std::vector<GameObject*> live;
+    CollectLive(group.pools, live);
+    Publish(group.objects, group.objectCount, live);
     group.id = groupCounter;
     groups.push_back(std::move(group));
     RebuildGroups();
@@ -163,6 +182,7 @@ void PoolManager::ErasePools() {
     }
     groups.clear();
     entries.clear();
+    allPools.clear();
     retired.clear();
     poolCount = 0;
 }

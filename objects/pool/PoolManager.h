@@ -61,6 +61,11 @@ public:
     // Lists are brought up to date here when an object was made since they
     // were last built: making many objects in a row costs one build.
     ObjectList GetObjects(int32_t group) const;
+    // A build asks every object whether it is dead, and an object may
+    // answer through a script's hook, which may make objects and ask for
+    // the lists meanwhile: a list is filled from one walk, handed out only
+    // whole, and no build runs inside another (the lists are built again
+    // at the next query instead).
     void RebuildObjectList();
     void RebuildGroups();
     void UpdateAll(float dt);
@@ -83,10 +88,11 @@ public:
     const std::vector<PoolEntry>& GetEntries() const { return entries; }
 
 private:
-    // Counts the live objects of the pools in order and fills the array.
-    int32_t CountLive(const std::vector<int16_t>& pools) const;
-    void FillLive(const std::vector<int16_t>& pools, GameObject** out) const;
-    std::vector<int16_t> AllPools() const;
+    // The live objects of the pools, in order, each asked once.
+    void CollectLive(const std::vector<int16_t>& pools, std::vector<GameObject*>& live) const;
+    // Makes the list (an array and its count) hold `live`; asks no object.
+    void Publish(std::unique_ptr<GameObject*[]>& array, int32_t& count, const std::vector<GameObject*>& live);
+    void RefillGroups();
 
     // Arrays a rebuild replaced: a walk still holding one stays valid.
     std::vector<std::unique_ptr<GameObject*[]>> retired;
@@ -99,6 +105,12 @@ private:
     bool erased = false;
     // An object was made since the lists were last built.
     bool listsStale = false;
+    bool rebuilding = false;
+    // Every pool's index, in registration order: the flat list's walk.
+    std::vector<int16_t> allPools;
+    // What a build found; kept, so that a build allocates nothing once it
+    // has held as many objects.
+    std::vector<GameObject*> found;
     std::string ownerName;
     // Classes asked for without a pool, each reported once.
     std::set<std::string> reportedMissing;

@@ -12,12 +12,17 @@ namespace tarn::script {
 
 namespace {
 
-// Registry keys. Most objects have one live handle: it is kept under the
-// object's address in a table with weak values, which costs no allocation
-// of its own. An object that gets a second handle moves to a table of its
-// own, a set of handles with weak keys.
-const char kSingleKey = 0;
-const char kManyKey = 0;
+// Registry keys. The handles of an object are kept in a set of its own, a
+// table with weak keys (a handle in it still goes when no script holds
+// it), found under the object's address in a table with weak values. The
+// set is the environment of each of its handles, so it lasts exactly as
+// long as one of them does; and that includes a handle whose finalizer is
+// still to run. Lua drops such a handle from tables with weak values the
+// moment it finds it unreachable, but the collection may end before its
+// finalizer runs (another finalizer's error cuts it short, see
+// script/runtime/Protected.h), and the object may go meanwhile: through
+// its set the object's end still finds it.
+const char kSetsKey = 0;
 const char kWeakKeysKey = 0;
 
 // Pushes the registry table under the key, made on first use.
@@ -48,13 +53,6 @@ bool PushRecordedTable(lua_State* L, const char* key) {
         return true;
     lua_pop(L, 1);
     return false;
-}
-
-// Adds the handle at `ud` to the set at the top of the stack.
-void AddToSet(lua_State* L, int ud) {
-    lua_pushvalue(L, ud);
-    lua_pushboolean(L, 1);
-    lua_rawset(L, -3);
 }
 
 void Clear(SelfHandle* handle, const void* object) {
@@ -108,60 +106,36 @@ void PushSelfHandle(lua_State* L, void* object, const void* family) {
         return;
     }
     const int top = lua_gettop(L);
-    const int many = top + 1;
-    const int single = top + 2;
-    const int set = top + 3;  // the object's set, or nil
-    const int kept = top + 4;  // the handle kept so far, or nil
+    const int sets = top + 1;
+    const int set = top + 2;
+    const int ud = top + 3;
     const lua_Number address = AddressNumber(object);
-    PushRegistryTable(L, &kManyKey, nullptr);
-    PushRegistryTable(L, &kSingleKey, "v");
+    PushRegistryTable(L, &kSetsKey, "v");
     lua_pushnumber(L, address);
-    lua_rawget(L, many);
-    if (lua_istable(L, set)) {
-        lua_pushnil(L);
-    } else {
+    lua_rawget(L, sets);
+    const bool newSet = !lua_istable(L, set);
+    if (newSet) {
         lua_pop(L, 1);
-        lua_pushnumber(L, address);
-        lua_rawget(L, single);  // the handle kept so far, if still alive
-        if (lua_isuserdata(L, -1)) {
-            // A second handle: the object moves to a set of its own.
-            lua_newtable(L);
-            PushRegistryTable(L, &kWeakKeysKey, "k");
-            lua_setmetatable(L, -2);
-            lua_insert(L, set);
-        } else {
-            lua_pop(L, 1);
-            lua_pushnil(L);
-            lua_pushnil(L);
-        }
+        lua_createtable(L, 0, 1);
+        PushRegistryTable(L, &kWeakKeysKey, "k");
+        lua_setmetatable(L, set);
     }
     auto* handle = static_cast<SelfHandle*>(lua_newuserdata(L, sizeof(SelfHandle)));
-    const int ud = top + 5;
     handle->object = object;
     handle->family = family;
     HandledAddresses().insert(object);
-    if (lua_istable(L, set)) {
-        if (lua_isuserdata(L, kept)) {
-            lua_pushvalue(L, kept);
-            lua_pushboolean(L, 1);
-            lua_rawset(L, set);
-            lua_pushnumber(L, address);
-            lua_pushvalue(L, set);
-            lua_rawset(L, many);
-            lua_pushnumber(L, address);
-            lua_pushnil(L);
-            lua_rawset(L, single);
-        }
-        lua_pushvalue(L, set);
-        AddToSet(L, ud);
-        lua_pop(L, 1);
-    } else {
+    if (newSet) {
         lua_pushnumber(L, address);
-        lua_pushvalue(L, ud);
-        lua_rawset(L, single);
+        lua_pushvalue(L, set);
+        lua_rawset(L, sets);
     }
-    lua_replace(L, many);
-    lua_settop(L, many);
+    lua_pushvalue(L, ud);
+    lua_pushboolean(L, 1);
+    lua_rawset(L, set);
+    lua_pushvalue(L, set);
+    lua_setfenv(L, ud);
+    lua_replace(L, sets);
+    lua_settop(L, sets);
 }
 
 SelfHandle* HandleAt(lua_State* L, int index) {
@@ -177,32 +151,20 @@ void ClearHandlesOf(const void* object) {
     if (!L)
         return;
     const int top = lua_gettop(L);
-    const lua_Number address = AddressNumber(object);
-    if (PushRecordedTable(L, &kSingleKey)) {
+    if (PushRecordedTable(L, &kSetsKey)) {
+        const lua_Number address = AddressNumber(object);
         lua_pushnumber(L, address);
         lua_rawget(L, -2);
-        Clear(static_cast<SelfHandle*>(lua_touserdata(L, -1)), object);
-        lua_pop(L, 1);
-        lua_pushnumber(L, address);
-        lua_pushnil(L);
-        lua_rawset(L, -3);
-    }
-    if (!PushRecordedTable(L, &kManyKey)) {
-        lua_settop(L, top);
-        InvalidateFieldCaches(L);
-        return;
-    }
-    lua_pushnumber(L, address);
-    lua_rawget(L, -2);
-    if (lua_istable(L, -1)) {
-        lua_pushnil(L);
-        while (lua_next(L, -2) != 0) {
-            lua_pop(L, 1);
-            Clear(static_cast<SelfHandle*>(lua_touserdata(L, -1)), object);
+        if (lua_istable(L, -1)) {
+            lua_pushnil(L);
+            while (lua_next(L, -2) != 0) {
+                lua_pop(L, 1);
+                Clear(static_cast<SelfHandle*>(lua_touserdata(L, -1)), object);
+            }
+            lua_pushnumber(L, address);
+            lua_pushnil(L);
+            lua_rawset(L, -4);
         }
-        lua_pushnumber(L, address);
-        lua_pushnil(L);
-        lua_rawset(L, -4);
     }
     lua_settop(L, top);
     // What scripts read of the object is gone with it.

@@ -5,8 +5,9 @@
 //
 // A handle is a full userdata: the object's address in its first word and
 // the family of the class that made it in the second. Every handle is
-// recorded under its object's address (weakly: Lua still collects it), so
-// that ForgetScriptHandles can clear them all when the engine deletes the
+// recorded under its object's address (weakly: Lua still collects it, and
+// the record lasts while the handle's finalizer is still to run), so that
+// ForgetScriptHandles can clear them all when the engine deletes the
 // object or reuses its memory for another one. A cleared handle holds null:
 // a method call through it finds no object, a field access logs the null
 // userdata, and a later collection releases nothing.

@@ -91,4 +91,35 @@ for _, c in ipairs(cases) do
   end)
 end
 
+-- The collection the engine runs when a state closes ("ClearInstances") is
+-- cut short by a finalizer's error: the finalizers of the tables of the
+-- state's objects are still to run when the objects go with the state.
+t.case("a state closed while a finalizer fails leaves no table reaching its objects", function()
+  local closing = LuaGameState()
+  closing:Setup()
+  g_test.Step(2)
+  for i = 1, 5 do
+    local object = LuaObject(10 * i, 10)
+    object.OnUpdate = function() end
+    object.data.forceUpdate = true
+  end
+  g_test.Step(2)
+  g_test.Mark()
+  collectgarbage("stop")
+  ;(function()
+    local proxy = newproxy(true)
+    getmetatable(proxy).__gc = function() error("the finalizer broke on close") end
+  end)()
+  closing.data.canClose = true
+  local ok = pcall(g_test.Step, 5)
+  collectgarbage("restart")
+  t.eq(ok, true, "the frames ran")
+  t.truthy(t.logged("the finalizer broke on close") > 0, "the error logged\n" .. t.log())
+  t.collect()
+  t.eq(closing.data.canClose, nil, "the closed state's table reaches nothing")
+  local before = updates
+  g_test.Step(2)
+  t.eq(updates, before + 2, "the state below goes on")
+end)
+
 t.done()

@@ -56,4 +56,26 @@ t.case("objects handed over by the pool are the booked tables, or new GameObject
   again:Kill()
 end)
 
+-- A hook may make objects in its own pool, also while a query has the
+-- pool's lists built: the list holds what the build found, the next one
+-- holds them all.
+t.case("an OnIsDead that makes objects while a query builds the lists", function()
+  local maker = LuaObject(5, 5)
+  local making, asks = false, 0
+  -- Each of its first two asks makes 100.
+  function maker:OnIsDead()
+    if not making and asks < 2 then
+      making, asks = true, asks + 1
+      for _ = 1, 100 do LuaObject(5, 5) end
+      making = false
+    end
+    return false
+  end
+  local hits = g_collision.GetCollidingObjects(maker, -1, false)
+  t.truthy(#hits <= 200, "the others at most: " .. #hits)
+  local listed = g_state.GetObjectFromPool(-1)
+  t.eq(#listed, 201, "the next list")
+  for _, object in ipairs(listed) do object:Kill() end
+end)
+
 t.done()

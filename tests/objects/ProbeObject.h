@@ -27,7 +27,8 @@ public:
     }
     Probe(const Probe& other) : GameObject(other), alive(other.alive), forceUpdate(other.forceUpdate),
                                 forceRender(other.forceRender), perspective(other.perspective),
-                                onUpdate(other.onUpdate), updates(other.updates), touched(other.touched) {
+                                onUpdate(other.onUpdate), onIsDead(other.onIsDead), updates(other.updates),
+                                touched(other.touched) {
         ++counters.constructed;
     }
     Probe& operator=(const Probe&) = default;
@@ -39,7 +40,11 @@ public:
         if (onUpdate)
             onUpdate(*this);
     }
-    bool IsDead() override { return !alive; }
+    bool IsDead() override {
+        if (onIsDead)
+            onIsDead(*this);
+        return !alive;
+    }
     void NotifyCollision(GameObject* other) override { touched.push_back(other); }
     void Kill() override { alive = false; }
     bool canForceUpdate() override { return forceUpdate; }
@@ -51,6 +56,8 @@ public:
     bool forceRender = false;
     int32_t perspective = 0;
     std::function<void(Probe&)> onUpdate;
+    // Asked before the answer, as a script's "OnIsDead" is.
+    std::function<void(Probe&)> onIsDead;
     int updates = 0;
     std::vector<GameObject*> touched;
 };

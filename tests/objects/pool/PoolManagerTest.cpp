@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <utility>
 
 #include <climits>
@@ -197,4 +198,84 @@ TEST(PoolManager, ListsReadAfterObjectsWereMadeHoldTheLiveOnesInPoolOrder) {
     GameObject* again = manager.Create(Probe(9, 9));
     EXPECT_EQ(again, made[1]);
     EXPECT_EQ(Listed(manager, -1), (std::vector<GameObject*>{made[0], again, made[2], made[3], made[4]}));
+}
+
+// A hook may make objects in its own pool (a script's "OnIsDead" is asked
+// while the lists are built), change its answer from one ask to the next,
+// and read the lists: what it reads is a whole list of pool objects, every
+// list holds pool objects only, and once the hooks are quiet the next build
+// holds every live object.
+TEST(PoolManager, HooksThatMakeObjectsOrChangeAnswersWhileTheListsAreBuilt) {
+    struct Case {
+        const char* name;
+        int makes;      // objects a hooked object makes at each of its first asks
+        bool flips;     // a hooked object answers alive and dead in turn
+        bool queries;   // the hook reads the flat list and the group
+    };
+    const Case cases[] = {
+        {"makes objects", 10, false, false},
+        {"flips its answer", 0, true, false},
+        {"reads the lists", 0, false, true},
+        {"all at once", 10, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PoolManager manager;
+        manager.AddPool<Probe>(600);
+        const int32_t group = manager.MakeGroup({0});
+        const auto inPool = [&manager](GameObject* object) {
+            const PoolEntry& pool = manager.GetEntries()[0];
+            for (int j = 0; j < pool.count(); ++j)
+                if (pool.get(j) == object)
+                    return true;
+            return false;
+        };
+        const auto expectPoolObjects = [&](int32_t listed) {
+            const ObjectList list = manager.GetObjects(listed);
+            ASSERT_LE(list.count, manager.GetEntries()[0].count());
+            for (int32_t i = 0; i < list.count; ++i)
+                ASSERT_TRUE(inPool(list.objects[i])) << "entry " << i << " of list " << listed;
+        };
+        // Armed once the hooked objects are made: making them asks the
+        // objects already in the pool too. Each hooked object acts at its
+        // first two asks: a build that asks twice sees it act twice.
+        bool armed = false;
+        bool asking = false;
+        std::map<const Probe*, int> asks;
+        const auto hook = [&](Probe& self) {
+            if (!armed || asking || ++asks[&self] > 2)
+                return;
+            asking = true;
+            if (c.queries) {
+                expectPoolObjects(-1);
+                expectPoolObjects(group);
+            }
+            // Never while its own slot is free: a new object would land there.
+            for (int k = 0; self.alive && k < c.makes; ++k)
+                manager.Create(Probe(1, 1));
+            if (c.flips)
+                self.alive = !self.alive;
+            asking = false;
+        };
+        // More than the flat list's first array holds.
+        for (int i = 0; i < 12; ++i) {
+            Probe hooked(0, 0);
+            hooked.onIsDead = hook;
+            manager.Create(hooked);
+        }
+        armed = true;
+        for (int build = 0; build < 4; ++build) {
+            manager.RebuildObjectList();
+            expectPoolObjects(-1);
+            expectPoolObjects(group);
+        }
+        std::vector<GameObject*> live;
+        const PoolEntry& pool = manager.GetEntries()[0];
+        for (int j = 0; j < pool.count(); ++j)
+            if (static_cast<Probe*>(pool.get(j))->alive)
+                live.push_back(pool.get(j));
+        manager.RebuildObjectList();
+        EXPECT_EQ(Listed(manager, -1), live);
+        EXPECT_EQ(Listed(manager, group), live);
+    }
 }

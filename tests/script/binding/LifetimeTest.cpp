@@ -147,3 +147,41 @@ TEST(Lifetime, AnObjectScriptsNeverDeleteGoesOnceNoScriptReachesIt) {
     Game::Engine().Close();
     EXPECT_EQ(CountedWidget::deleted, deleted + 106);
 }
+
+namespace {
+// What the finalizer of a handle found in it when it ran.
+const void* collectedHolding = nullptr;
+bool collected = false;
+int NoteCollectedHandle(lua_State* L) {
+    const tarn::script::SelfHandle* handle = tarn::script::HandleAt(L, 1);
+    collectedHolding = handle ? handle->object : nullptr;
+    collected = true;
+    return 0;
+}
+}  // namespace
+
+// A script's finalizer that fails cuts a collection short: the finalizers
+// of other garbage wait for the next one. A handle among them whose object
+// goes meanwhile must be cleared all the same, or its finalizer would reach
+// the object's memory.
+TEST(Lifetime, AHandleAFailingFinalizerHeldBackIsClearedWhenItsObjectGoes) {
+    ScriptHarness lua;
+    lua_State* L = lua.L();
+    int object = 0;
+    lua.Run("collectgarbage('stop')");
+    tarn::script::PushSelfHandle(L, &object, tarn::script::HandleFamily<int>());
+    lua_createtable(L, 0, 1);
+    lua_pushcfunction(L, NoteCollectedHandle);
+    lua_setfield(L, -2, "__gc");
+    lua_setmetatable(L, -2);
+    lua_pop(L, 1);
+    // Made after the handle, so that its finalizer runs first.
+    lua.Run("local p = newproxy(true); getmetatable(p).__gc = function() error('held back') end");
+    EXPECT_NE(luaL_dostring(L, "collectgarbage()"), 0);
+    lua_settop(L, 0);
+    EXPECT_FALSE(collected) << "the failing finalizer ran first and ended the collection";
+    tarn::script::ForgetScriptHandles(&object);
+    lua.Run("collectgarbage('restart'); collectgarbage(); collectgarbage()");
+    EXPECT_TRUE(collected);
+    EXPECT_EQ(collectedHolding, nullptr);
+}
