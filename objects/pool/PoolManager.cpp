@@ -134,7 +134,8 @@ int32_t PoolManager::MakeGroup(std::vector<int16_t> poolIndices) {
         slots += entries[static_cast<size_t>(index)].count();
     }
     // Sized for every slot it walks, and filled before it is listed: a
-    // query from a hook asked meanwhile finds no group half made.
+    // query from a hook asked meanwhile finds no group half made. The
+    // groups made before hold what they held: none is built again.
     group.objects.reset(new GameObject*[static_cast<size_t>(slots) + 1]());
     group.objectCount = slots;
     std::vector<GameObject*> live;
@@ -142,7 +143,6 @@ int32_t PoolManager::MakeGroup(std::vector<int16_t> poolIndices) {
     Publish(group.objects, group.objectCount, live);
     group.id = groupCounter;
     groups.push_back(std::move(group));
-    RebuildGroups();
     return groupCounter++;
 }
 
