@@ -73,7 +73,7 @@ void SoundAt(GameObject* object, const char* name) {
     PlaySoundAtObject(object, name, kSoundDivisor, 1.0f, {});
 }
 
-Particle* Effect(float x, float y, int32_t frames, float frameTime, const char* image, int32_t depth = kFrontDepth) {
+Particle* Effect(float x, float y, int32_t frames, float frameTime, const char* image, int32_t depth) {
     Particle* particle = SpawnAnimatedParticle(tarn::TruncateToInt(x), tarn::TruncateToInt(y), 0.0f, 0.0f, frames,
                                                frameTime, 0, image);
     if (particle)
@@ -342,7 +342,7 @@ void TitanBot::Launch() {
     subTimer = kLaunchInterval;
     const float x = box.x + 1.0f;
     const float y = box.y + 27.0f;
-    Effect(x, y, 5, 0.8f, "kestrun:final1/fx titanbot6.png");
+    Effect(x, y, 5, 0.8f, "kestrun:final1/fx titanbot6.png", kFrontDepth);
     if (Particle* rising = Effect(x, y, 2, 0.8f, "kestrun:final1/fx titanbot7.png", 901)) {
         rising->sprite.SetGrid(16, 32);
         rising->sprite.SetFrame(0, 0);
@@ -390,8 +390,10 @@ void TitanBot::LaserStep(float dt) {
     laserSprite.Update(dt);
     subTimer -= dt;
     if (subTimer <= 0.0f) {
+        // The sparks along the ground keep the depth every spawned effect
+        // has; only the launch, the missile and the explosions are placed.
         Effect(box.x - 84.0f + static_cast<float>(Random::Int(0, 20)), baseY + 63.0f, 7, 0.8f,
-               "kestrun:final1/fx titanbot4.png");
+               "kestrun:final1/fx titanbot4.png", Particle::kSpawnedDepth);
         subTimer = kSparkInterval;
     }
     GameObject* hero = GameWide().currentPlayer;
@@ -413,7 +415,7 @@ void TitanBot::DyingStep(float dt) {
         const int32_t b = Random::Int(0, tarn::TruncateToInt(box.h));
         const int32_t a = Random::Int(0, tarn::TruncateToInt(box.w));
         Effect(box.x - 4.0f + static_cast<float>(a), box.y - 4.0f + static_cast<float>(b), 6, 1.0f,
-               "kestrun:fx explosao peq.png");
+               "kestrun:fx explosao peq.png", kFrontDepth);
         SoundAt(this, "sound:boom.wav");
         timer = kExplosionInterval;
     }

@@ -99,11 +99,11 @@ bool BlobbestHead::OnDroppedBlob() const {
     return false;
 }
 
-bool BlobbestHead::BigBounce(float& vy) {
+void BlobbestHead::BigBounce(float& vy) {
     PoolManager* pools = blocks::Pools();
     const GenericRect<float> feet{box.x + box.w / 2.0f - 3.0f, box.y + box.h, 6.0f, 8.0f};
     if (!pools || !Collision::TouchesSolidBlock(this, *pools, feet))
-        return true;
+        return;
     const bool counted = bounceTimer <= 0.0f;
     if (counted) {
         frame += 1;
@@ -115,9 +115,11 @@ bool BlobbestHead::BigBounce(float& vy) {
         // Landing on its own blob does not count as a bounce.
         if (counted)
             frame -= 1;
-        return true;
+        return;
     }
     if (frame == kLastFrame) {
+        // Its owner comes up where the head is now; the head still makes
+        // this update's move and may still strike the hero on the way.
         if (owner) {
             owner->hidden = false;
             owner->gathering = true;
@@ -129,11 +131,10 @@ bool BlobbestHead::BigBounce(float& vy) {
             owner->box.x = box.x;
         }
         dead = true;
-        return false;
+        return;
     }
     if (BlobbestBlob* blob = DropBlob(false))
         droppedBlobs.push_back(blob);
-    return true;
 }
 
 void BlobbestHead::Update(float dt) {
@@ -161,8 +162,7 @@ void BlobbestHead::Update(float dt) {
                 DropBlob(true);
             return;
         }
-        if (!BigBounce(vy))
-            return;
+        BigBounce(vy);
     }
     headSpeed.y = vy;
     box.x += vx * dt;

@@ -57,8 +57,10 @@ public:
     GenericPoint<float> headSpeed;
 
 private:
-    // The big head's vertical contact; false when it is over.
-    bool BigBounce(float& vy);
+    // The big head's vertical contact: the new vertical speed in vy, a
+    // size lost or a blob dropped, or at the last size its owner brought up
+    // and the head over.
+    void BigBounce(float& vy);
     bool OnDroppedBlob() const;
     // A small blob of the owner at the head's feet; null when no pool took
     // it.

@@ -83,6 +83,10 @@ void Shuriken::Update(float dt) {
     if (game.comboState != 0)
         return;
     sprite.Update(dt);
+    // A boss's star goes with its boss. A star no one threw is no boss's:
+    // taking "no main boss" for its thrower's being gone would end a
+    // script's ownerless star at its first update wherever no main boss
+    // is set, before it was ever drawn.
     if (thrower && thrower == game.mainBoss && thrower->IsDead())
         dead = true;
     if (turnX != -1) {

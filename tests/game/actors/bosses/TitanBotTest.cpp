@@ -176,6 +176,20 @@ TEST_F(TitanBotTest, TheLaserHurtsAHeroInItsBeamAndSweepsSixtyFivePixels) {
     EXPECT_GE(titan->box.x, 260.0f);
 }
 
+TEST_F(TitanBotTest, TheLaserSparksKeepTheDepthOfASpawnedEffect) {
+    TitanBot* titan = ReadyTitan();
+    Force(titan, TitanBot::kAttackLaser);
+    titan->timer = 0.0f;
+    // The beam's first update throws the first spark.
+    ASSERT_TRUE(Until([&] { return titan->phase == TitanBot::kBeam; }, 200));
+    const std::vector<Particle*> sparks = state->LiveParticles();
+    ASSERT_EQ(sparks.size(), 1u);
+    EXPECT_GE(sparks[0]->box.x, titan->box.x - 85.0f);
+    EXPECT_LE(sparks[0]->box.x, titan->box.x - 64.0f);
+    EXPECT_EQ(sparks[0]->box.y, static_cast<float>(static_cast<int>(titan->baseY + 63.0f)));
+    EXPECT_EQ(sparks[0]->depth, Particle::kSpawnedDepth);
+}
+
 TEST_F(TitanBotTest, OnlyTheHerosSwordOnTheWeakSpotHurts) {
     struct Case {
         const char* what;

@@ -88,6 +88,31 @@ TEST_F(BlobbestTest, FourCountedBouncesBringItUpWhereTheHeadIs) {
     EXPECT_EQ(boss->box.y, kFloor - 16.0f);
 }
 
+TEST_F(BlobbestTest, TheBounceThatBringsItUpStillMovesTheHeadAndHitsTheHero) {
+    Floor();
+    Creature* hero = Hero(96.0f);
+    Blobbest* boss = HiddenBlobbest(400.0f);
+    BlobbestHead* head = Add(BlobbestHead({100.0f, kFloor - 30.0f}, {0.0f, 0.0f}, boss, false, false));
+    head->frame = BlobbestHead::kLastFrame - 1;
+    // What the head and the hero were before the update in which it ends.
+    GenericRect<float> before{};
+    ASSERT_GT(StepUntil(100,
+                        [&] {
+                            if (head->IsDead())
+                                return true;
+                            before = head->box;
+                            hero->damage.clear();
+                            return false;
+                        }),
+              0);
+    EXPECT_FALSE(boss->hidden);
+    EXPECT_EQ(boss->box.x, before.x) << "up where the head was before its last move";
+    // It leaves the ground at the bounce speed of its last size.
+    EXPECT_NEAR(head->box.y, before.y + (4.0f * 1.2f - 13.0f) * kDt, 1e-4f);
+    ASSERT_EQ(hero->damage.size(), 1u);
+    EXPECT_EQ(hero->damage[0], std::make_pair(static_cast<GameObject*>(head), BlobbestHead::kTouchDamage));
+}
+
 TEST_F(BlobbestTest, ABounceOntoItsOwnBlobDoesNotCount) {
     Floor();
     Hero(-800.0f);
