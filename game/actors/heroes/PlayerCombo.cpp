@@ -3,11 +3,11 @@
 // before the controls.
 #include <cmath>
 
-#include "engine/camera/Camera.h"
 #include "game/actors/heroes/HeroCamera.h"
 #include "game/actors/heroes/Player.h"
 #include "game/world/ComboStatus.h"
 #include "game/world/GameWideState.h"
+#include "game/world/LevelContext.h"
 #include "script/runtime/LuaCaller.h"
 
 namespace {
@@ -42,8 +42,9 @@ void Player::StartCombo(GameObject* target) {
     combo.Reset();
     combo.target = target;
     combo.originalX = tarn::TruncateToInt(box.x);
-    const Camera& camera = Camera::GetInstance();
-    combo.originalCameraPosition = {camera.view.x, camera.view.y};
+    // Where the level's own camera stands, as a script's reset of the
+    // value reads it too.
+    combo.originalCameraPosition = GetLevelContext().CameraCorner();
     combo.dir = lookDir;
     SetRow(10, 5, 1.6f);
     visible = true;

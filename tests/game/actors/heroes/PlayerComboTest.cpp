@@ -7,6 +7,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/util/Random.h"
 #include "script/runtime/LuaCaller.h"
+#include "tests/game/actors/FakeLevelContext.h"
 #include "tests/game/actors/heroes/HeroFixture.h"
 #include "tests/script/ScriptHarness.h"
 
@@ -112,6 +113,17 @@ TEST_F(PlayerCombo, AFreeComboTakesAnyKeyWrapsAndNeverTimesOut) {
     target->health = 0;
     Frames(1);
     EXPECT_EQ(State(), 7);
+}
+
+TEST_F(PlayerCombo, TheStartKeepsWhereTheLevelCameraStands) {
+    FakeLevelContext level;
+    level.cameraCorner = {34.0f, 79.98f};
+    Camera::GetInstance().view.x = 3.0f;
+    Camera::GetInstance().view.y = 4.0f;
+    GameWide().comboState = 0;
+    hero->StartCombo(target);
+    EXPECT_EQ(Combo().originalCameraPosition.x, 34.0f);
+    EXPECT_EQ(Combo().originalCameraPosition.y, 79.98f);
 }
 
 TEST_F(PlayerCombo, DrawnKeysAlternateThroughTheBag) {
