@@ -1,6 +1,6 @@
 #pragma once
-// What the actors ask of the running level: its camera (aim it, put it back
-// on the hero, block a strip of it), whether its ready countdown still runs,
+// What the actors ask of the running level: its camera (aim it, where it
+// stands, put it back on the hero, block a strip of it), whether its ready countdown still runs,
 // its music, its file, its pools and its closing wipe. The flow installs its
 // own context at start-up; without one, or while no level runs, there is no
 // camera to aim, no music, no file and no pools, and asking changes nothing.
@@ -22,6 +22,9 @@ public:
     // arrives, and a kick with both values non-zero is where the camera's
     // rectangle jumps when it stands inside a camera block.
     virtual void SetCameraTarget(GameObject*, bool /*follow*/, bool /*wait*/, GenericPoint<float> /*kick*/) {}
+    // The top-left corner of the level camera's rectangle; (0, 0) while no
+    // level runs.
+    virtual GenericPoint<float> CameraCorner() { return {0.0f, 0.0f}; }
     // Puts the view back on the hero at once, then follows him smoothly.
     virtual void SnapCameraToPlayer() {}
     // A camera block the level camera keeps out of, for as long as the level

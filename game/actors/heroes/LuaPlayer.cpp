@@ -124,7 +124,9 @@ bool LuaPlayer::RideCarrier(GameObject* carrier) {
         const ObjectList blocks = objects->poolManager.GetObjects(GameWide().collisionPoolId);
         for (int32_t i = 0; i < blocks.count; ++i) {
             GameObject* block = blocks.objects[i];
-            if (!block || block == carrier || block == this || !block->solid || block->IsDead() ||
+            // The carrier itself may be in the way too, as it is for a
+            // script's UpdateMovingCollision.
+            if (!block || block == this || !block->solid || block->IsDead() ||
                 !RectsOverlap(moved, block->box))
                 continue;
             blocked = true;

@@ -62,8 +62,9 @@ public:
 
 private:
     void AddContact(GameObject* other);
-    // A carrier moves the player by its step unless something solid is in
-    // the way; false when nothing at all happened (a carrier standing still).
+    // A carrier moves the player by its step unless something solid, the
+    // carrier included, is in the way; false when nothing at all happened
+    // (a carrier standing still).
     bool RideCarrier(GameObject* carrier);
     // Enemies and bosses: spikes, and being dragged; false when the contact
     // ends there.

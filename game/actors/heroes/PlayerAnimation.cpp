@@ -75,7 +75,9 @@ void Player::Render() {
     const Camera& camera = Camera::GetInstance();
     const float left = box.x - static_cast<float>(camera.rect.x);
     const float top = box.y - static_cast<float>(camera.rect.y);
-    const bool facingLeft = lookDir == 1;
+    // Any facing but 0 is to the left, as the sword, the knock-back and the
+    // dash take it.
+    const bool facingLeft = lookDir != 0;
     const SDL_RendererFlip flip = facingLeft ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     if (!hidden) {
         if (visible) {

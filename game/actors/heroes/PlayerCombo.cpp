@@ -3,11 +3,11 @@
 // before the controls.
 #include <cmath>
 
-#include "engine/camera/Camera.h"
 #include "game/actors/heroes/HeroCamera.h"
 #include "game/actors/heroes/Player.h"
 #include "game/world/ComboStatus.h"
 #include "game/world/GameWideState.h"
+#include "game/world/LevelContext.h"
 #include "script/runtime/LuaCaller.h"
 
 namespace {
@@ -42,8 +42,9 @@ void Player::StartCombo(GameObject* target) {
     combo.Reset();
     combo.target = target;
     combo.originalX = tarn::TruncateToInt(box.x);
-    const Camera& camera = Camera::GetInstance();
-    combo.originalCameraPosition = {camera.view.x, camera.view.y};
+    // Where the level's own camera stands, as a script's reset of the
+    // value reads it too.
+    combo.originalCameraPosition = GetLevelContext().CameraCorner();
     combo.dir = lookDir;
     SetRow(10, 5, 1.6f);
     visible = true;
@@ -64,7 +65,9 @@ void Player::ComboFrameReached() {
     } else if (game.comboState == 5 && IsStrikeRow(animRow) && animFrame == 1 &&
                !combo.AttackReady) {
         combo.AttackTurn = false;
-        ComboStrike(combo.target);
+        // A target that died since the key was taken gets no blow: its
+        // slot may already hold another object.
+        ComboStrike(Alive(combo.target) ? combo.target : nullptr);
     }
 }
 
@@ -141,7 +144,10 @@ void Player::ComboDriver(float dt) {
         combo.keyFrame = 0;
         break;
     case 5: {
-        if (Alive(target) && (combo.comboHits < kMaxHits || combo.isFreeCombo)) {
+        // A free combo reads its keys even after its target died: the first
+        // key after the death ends it (below); until then it waits, unless
+        // the script that set it up ends it.
+        if (combo.isFreeCombo || (Alive(target) && combo.comboHits < kMaxHits)) {
             const int32_t key = PressedComboKey(combo.isFreeCombo);
             if (key >= 0 && (combo.AttackReady || keyCooldown <= 0.0f)) {
                 if (!combo.isFreeCombo && key != combo.randomKey) {
@@ -170,7 +176,7 @@ void Player::ComboDriver(float dt) {
             combo.keyFrame += 1;
             combo.timer = kKeyTime;
         }
-        if ((combo.keyFrame > 5 && !combo.isFreeCombo) || !Alive(target))
+        if (!combo.isFreeCombo && (combo.keyFrame > 5 || !Alive(target)))
             game.comboState = 7;
         break;
     }

@@ -351,7 +351,9 @@ void Player::IceAndMomentum(float dt, GenericPoint<float>& move, int32_t inputSi
                 base = 0.0f;
         } else {
             const float push = kRunSpeed * static_cast<float>(inputSign);
-            const bool along = (push > 0.0f) == (base > 0.0f);
+            // A slide standing still has no side yet: the first push from
+            // rest is the same both ways.
+            const bool along = base != 0.0f && (push > 0.0f) == (base > 0.0f);
             base += push * dt * (along ? 0.35f : 0.45f);
         }
         // Held toward one side for long, the slide would otherwise grow

@@ -13,6 +13,10 @@ public:
         if (GameLevel* level = GameLevel::Current())
             level->SetCameraTarget(object, follow, wait, kick);
     }
+    GenericPoint<float> CameraCorner() override {
+        const GameLevel* level = GameLevel::Current();
+        return level ? GenericPoint<float>{level->cameraRect.x, level->cameraRect.y} : GenericPoint<float>{0.0f, 0.0f};
+    }
     void SnapCameraToPlayer() override {
         if (GameLevel* level = GameLevel::Current())
             level->SnapCameraToPlayer();

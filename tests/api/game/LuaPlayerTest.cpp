@@ -235,8 +235,9 @@ TEST_F(LuaPlayerTest, WhatTouchesThePlayer) {
     EXPECT_EQ(Last("OnUpdateSlippery", 1), "true");
     EXPECT_EQ(Last("OnNotifyCollision", 2), "-1");
 
-    // A carrier moves the player by its step when nothing is in the way.
-    Carrier* platform = level->Add(Carrier({90.0f, 132.0f, 48.0f, 8.0f}, {1.25f, 0.0f}));
+    // A carrier moves the player by its step when nothing is in the way
+    // (itself neither: the player stands just clear of it).
+    Carrier* platform = level->Add(Carrier({90.0f, 132.5f, 48.0f, 8.0f}, {1.25f, 0.0f}));
     player->NotifyCollision(platform);
     EXPECT_EQ(player->box.x, 101.25f);
     EXPECT_EQ(Count("OnUpdateExtraSpeed"), 1);
@@ -304,6 +305,20 @@ TEST_F(LuaPlayerTest, WhatTouchesThePlayer) {
     EXPECT_EQ(thing->touchedBy.size(), 3u);
     EXPECT_EQ(Count("OnNotifyCollision"), 9);
     EXPECT_EQ(player->contactCount, 1);
+}
+
+TEST_F(LuaPlayerTest, ACarrierTheShiftedPlayerStillTouchesIsInItsOwnWay) {
+    LuaPlayer* player = Open();
+    // The player's bottom edge lies on the carrier's top, and shifted by
+    // the step it still does.
+    Carrier* platform = level->Add(Carrier({90.0f, 132.0f, 48.0f, 8.0f}, {1.25f, 0.0f}));
+    player->NotifyCollision(platform);
+    EXPECT_EQ(player->box.x, 100.0f);
+    EXPECT_EQ(Count("OnUpdateExtraSpeed"), 0);
+    EXPECT_EQ(Count("OnNotifyCollision"), 1);
+    EXPECT_EQ(player->contactCount, 2);
+    EXPECT_EQ(player->contacts[1], platform);
+    EXPECT_EQ(platform->data[0], 0.0f);
 }
 
 TEST_F(LuaPlayerTest, PistonsAndWallsCrush) {

@@ -25,6 +25,7 @@ struct FakeLevelContext final : LevelContext {
     void SetCameraTarget(GameObject* object, bool follow, bool wait, GenericPoint<float>) override {
         aims.push_back({object, follow, wait});
     }
+    GenericPoint<float> CameraCorner() override { return cameraCorner; }
     void SnapCameraToPlayer() override { snaps += 1; }
     void AddCameraBlock(GenericPoint<float> at) override { cameraBlocks.push_back(at); }
     bool ReadyCountdownRunning() override { return countingDown; }
@@ -33,6 +34,7 @@ struct FakeLevelContext final : LevelContext {
     PoolManager* Pools() override { return pools; }
 
     std::vector<CameraAim> aims;
+    GenericPoint<float> cameraCorner{0.0f, 0.0f};
     int snaps = 0;
     std::vector<GenericPoint<float>> cameraBlocks;
     std::vector<bool> completions;

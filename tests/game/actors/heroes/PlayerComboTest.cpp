@@ -7,6 +7,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/util/Random.h"
 #include "script/runtime/LuaCaller.h"
+#include "tests/game/actors/FakeLevelContext.h"
 #include "tests/game/actors/heroes/HeroFixture.h"
 #include "tests/script/ScriptHarness.h"
 
@@ -108,10 +109,35 @@ TEST_F(PlayerCombo, AFreeComboTakesAnyKeyWrapsAndNeverTimesOut) {
     EXPECT_EQ(target->hits.size(), 7u);
     Frames(200);
     EXPECT_EQ(State(), 5);
-    // Only a key after the target died ends it.
+}
+
+TEST_F(PlayerCombo, AFreeComboWhoseTargetDiedEndsOnTheNextKey) {
+    Combo().isFreeCombo = true;
+    Open();
+    // A key taken while the target lives; it dies before the blow lands.
+    Key(0);
+    ASSERT_EQ(State(), 6);
     target->health = 0;
-    Frames(1);
+    EXPECT_GT(FramesUntil(100, [&] { return State() == 5 && Combo().AttackReady; }), 0);
+    EXPECT_TRUE(target->hits.empty()) << "a dead target takes no blow";
+    // The death alone ends nothing: the script may end it, or a key.
+    Frames(200);
+    EXPECT_EQ(State(), 5);
+    Key(5);
     EXPECT_EQ(State(), 7);
+    EXPECT_TRUE(target->hits.empty());
+    EXPECT_GT(FramesUntil(400, [&] { return State() == 0; }), 0);
+}
+
+TEST_F(PlayerCombo, TheStartKeepsWhereTheLevelCameraStands) {
+    FakeLevelContext level;
+    level.cameraCorner = {34.0f, 79.98f};
+    Camera::GetInstance().view.x = 3.0f;
+    Camera::GetInstance().view.y = 4.0f;
+    GameWide().comboState = 0;
+    hero->StartCombo(target);
+    EXPECT_EQ(Combo().originalCameraPosition.x, 34.0f);
+    EXPECT_EQ(Combo().originalCameraPosition.y, 79.98f);
 }
 
 TEST_F(PlayerCombo, DrawnKeysAlternateThroughTheBag) {

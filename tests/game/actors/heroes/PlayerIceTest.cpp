@@ -75,6 +75,28 @@ TEST_F(PlayerIce, OnIceTheSlideGoesOnAfterTheControlsAreLetGo) {
     EXPECT_EQ(hero->box.x, x);
 }
 
+TEST_F(PlayerIce, FromAStandstillThePushIsTheSameBothWays) {
+    IceFloor(0.0f, 20);
+    for (const int sign : {1, -1}) {
+        SCOPED_TRACE(sign);
+        Hero(150.0f, kStandingY);
+        // A new hero starts with some slide of its own: wait for rest.
+        ASSERT_GT(FramesUntil(100, [&] { return hero->iceSpeed == 0.0f; }), 0);
+        ASSERT_GT(hero->iceFrames, 0);
+        // From rest the slide has no side: the first push is the stronger
+        // one (0.45); from then on it goes along the slide (0.35).
+        Press(sign > 0 ? kActionRight : kActionLeft, 2.0f);
+        float expected = 0.0f;
+        for (const float share : {0.45f, 0.35f, 0.35f}) {
+            Frames(1);
+            expected += 8.0f * kDt * share * static_cast<float>(sign);
+            EXPECT_NEAR(hero->iceSpeed, expected, 1e-5f);
+        }
+        Release();
+        hero->health = 0;
+    }
+}
+
 TEST_P(IceGrace, SlidingOffAnIcyLedgeLeavesAGroundJumpForAQuarterUnit) {
     const GraceCase& c = GetParam();
     IceFloor(0.0f, 6);
