@@ -60,6 +60,15 @@ inline int ScreenY(float y) {
     return tarn::TruncateToInt(y - static_cast<float>(Camera::GetInstance().rect.y));
 }
 
+// The same with a drawing offset added before the cut: a fractional
+// position and an offset of the other sign land on the pixel of their sum.
+inline int ScreenX(float x, int offset) {
+    return tarn::TruncateToInt(x - static_cast<float>(Camera::GetInstance().rect.x) + static_cast<float>(offset));
+}
+inline int ScreenY(float y, int offset) {
+    return tarn::TruncateToInt(y - static_cast<float>(Camera::GetInstance().rect.y) + static_cast<float>(offset));
+}
+
 // Plays a one-shot effect unplaced, at the volume pickups and blocks use.
 void PlayEffect(const std::string& name);
 

@@ -94,7 +94,7 @@ void QuickTimeEventBlock::Fall(float dt) {
 
 void QuickTimeEventBlock::Render() {
     if (sprite.GetTexture())
-        sprite.Render(blocks::ScreenX(box.x) + ExtraX, blocks::ScreenY(box.y) + ExtraY, 0.0);
+        sprite.Render(blocks::ScreenX(box.x, ExtraX), blocks::ScreenY(box.y, ExtraY), 0.0);
     if (renderEvents[name])
         Raise(0.0f, kQteRender, this);
 }

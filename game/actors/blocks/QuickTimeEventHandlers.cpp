@@ -26,6 +26,13 @@ constexpr uint32_t kLavaColor = PaletteWord(121, 202, 40);
 // Where the block lies against the hero: below him, he stands on it.
 constexpr int kBlockBelowHero = 1;
 
+// The hero on foot himself. The second hero shares his make but is a form
+// of his own: the robot does not take him.
+Player* HeroOnFoot() {
+    GenericPlayer* hero = GetCurrentPlayer();
+    return hero && hero->Is(TypeId<Player>()) ? static_cast<Player*>(hero) : nullptr;
+}
+
 // Keeps the hero in the climbing pose whatever his own update chose.
 void HoldClimbPose(Player& hero) {
     hero.animRow = kClimbRow;
@@ -52,7 +59,7 @@ void QuickTimeEventBlock::RobotHandler(float value, QTE_EventType type, GameObje
         return;
     // Standing on the robot from above, not walking into it.
     const bool fromAbove = RectContactSide(box, heroObject->box) == kBlockBelowHero;
-    auto* hero = dynamic_cast<Player*>(GetCurrentPlayer());
+    Player* hero = HeroOnFoot();
     if (type == kQteTouch) {
         if (storeInt != 0 || stateId != 0)
             return;
@@ -123,7 +130,7 @@ void QuickTimeEventBlock::RobotTakesHero(float dt) {
     sprite.Update(dt);
     if (!sprite.IsAnimationOver())
         return;
-    auto* hero = dynamic_cast<Player*>(GetCurrentPlayer());
+    Player* hero = HeroOnFoot();
     DogRobot* robot = hero ? heroforms::Place(DogRobot(box.x + 1.0f, box.y - 8.0f)) : nullptr;
     if (hero && !robot) {
         // No room for the robot: the hero climbs back out as he was and
@@ -174,13 +181,15 @@ void QuickTimeEventBlock::LavaHandler(float value, QTE_EventType type, GameObjec
         break;
     case kQteRender:
         if (stateId == 1) {
+            // The fill keeps the fraction of the wall's place; its edge, as
+            // the block's own picture, lands on the pixel of the whole sum.
             const uint32_t c = CurrentPalette().levelPalette.Get(kLavaColor);
-            DrawSquareColor({static_cast<float>(blocks::ScreenX(box.x)), static_cast<float>(blocks::ScreenY(box.y)),
-                             box.w, box.h},
-                            static_cast<uint8_t>(c & 0xFF), static_cast<uint8_t>((c >> 8) & 0xFF),
-                            static_cast<uint8_t>((c >> 16) & 0xFF), 255, false, 0.0f);
+            const GenericRect<float> view = blocks::CameraRect();
+            DrawSquareColor({box.x - view.x, box.y - view.y, box.w, box.h}, static_cast<uint8_t>(c & 0xFF),
+                            static_cast<uint8_t>((c >> 8) & 0xFF), static_cast<uint8_t>((c >> 16) & 0xFF), 255, false,
+                            0.0f);
             for (const int k : {32, 64, 96})
-                sprite.Render(blocks::ScreenX(box.x) + ExtraX, blocks::ScreenY(box.y) + ExtraY + k, 0.0);
+                sprite.Render(blocks::ScreenX(box.x, ExtraX), blocks::ScreenY(box.y, ExtraY + k), 0.0);
         }
         break;
     default:

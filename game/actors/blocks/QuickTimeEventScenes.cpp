@@ -31,6 +31,9 @@ constexpr float kRideWait = 10.0f;
 constexpr float kChaseGap = 64.0f;
 constexpr int32_t kChaseEnd = 256;
 constexpr int32_t kChaseRow = 288;
+// A wall's states: standing, breaking, broken.
+constexpr int32_t kWallBreaking = 1;
+constexpr int32_t kWallBroken = 2;
 
 BikePlayer* CurrentBike() {
     return dynamic_cast<BikePlayer*>(GetCurrentPlayer());
@@ -170,13 +173,13 @@ void QuickTimeEventBlock::StartChase() {
 
 void QuickTimeEventBlock::Chase(float dt) {
     GameObject* hero = blocks::CurrentPlayer();
+    // The timer of its running frames is set once and never runs down: the
+    // figure keeps its first frame.
     if (stateTimer <= 0.0f) {
         stateTimer = 1.0f;
         sprite.SetClip(32 * storeInt, kChaseRow, 32, 32);
         storeInt = storeInt == 0 ? 1 : 0;
     }
-    // The two running frames take turns once a time unit.
-    stateTimer -= dt;
     ExtraX = tarn::TruncateToInt(std::round((box.x - scratchX) * 0.8f));
     if (ExtraX <= 32)
         ExtraY = ExtraX - 32;
@@ -211,12 +214,14 @@ void QuickTimeEventBlock::Chase(float dt) {
 }
 
 void QuickTimeEventBlock::ArmWall() {
-    // Only a standing wall starts to break: a broken one stays broken.
+    // Each time the trigger names it the wall starts its count over (the
+    // ride's pan names it in every frame, so it breaks once the pan is
+    // done); a broken wall stays broken and leaves the trigger to another.
     GameWideState& game = GameWide();
-    if (stateId != 0 || game.wallTrigger != name)
+    if (stateId == kWallBroken || game.wallTrigger != name)
         return;
     game.wallTrigger.clear();
-    stateId = 1;
+    stateId = kWallBreaking;
     if (name == kWall2Event) {
         stateTimer = 1.0f;
         storeInt = 4;
@@ -227,7 +232,7 @@ void QuickTimeEventBlock::ArmWall() {
 }
 
 void QuickTimeEventBlock::BreakWall(float dt) {
-    if (stateId != 1)
+    if (stateId != kWallBreaking)
         return;
     const bool second = name == kWall2Event;
     if (stateTimer <= 0.0f) {
@@ -242,7 +247,7 @@ void QuickTimeEventBlock::BreakWall(float dt) {
     if (storeInt > 0)
         return;
     storeInt = 0;
-    stateId = 2;
+    stateId = kWallBroken;
     if (second)
         blocks::PlayEffect(kWallDownSound);
     WallExplosion(box.x + 2.0f, box.y - 2.0f);

@@ -217,8 +217,9 @@ bool DogRobot::ClimbOut() {
     Player* hero = heroforms::Place(Player(box.x, box.y - 5.0f));
     if (!hero)
         return false;
-    // A hop that the hero's own short-hop rule does not cut.
-    hero->MakeJump(kHopOut);
+    // He hops out with a jump of his own: let go of A and his short-hop
+    // rule cuts it as it cuts any of his jumps.
+    hero->jumpSpeed = kHopOut;
     heroforms::TakeOver(this, hero, true);
     hero->SetFreezee(false);
     herocamera::Follow(hero);

@@ -159,6 +159,31 @@ TEST_F(Trigger, TheBikeEventPansOverAndStartsTheRide) {
     EXPECT_GT(bike->box.x, x);
 }
 
+TEST_F(Trigger, TheWallAheadBreaksOnceThePanIsOver) {
+    HeroAt(3200.0f);
+    Camera::GetInstance().rect.x = 3230;
+    // The wall ahead of the ride, earlier in the pool than the trigger.
+    QuickTimeEventBlock* wall = Trig(3392.0f, kQteBlockFloorY - 32.0f, "wall2");
+    QuickTimeEventBlock* trigger = Trig(3200.0f, kQteBlockFloorY - 16.0f, "bike");
+    // The pan names the wall in every frame: the wall starts over each time.
+    int panFrames = 0;
+    int heldFrames = 0;
+    ASSERT_GT(FramesUntil(100, [&] {
+                  ++panFrames;
+                  heldFrames += wall->stateId == 1 && wall->storeInt == 4 ? 1 : 0;
+                  return trigger->stateId == 2;
+              }),
+              0);
+    // Not yet named in the ride's first frame and the pan's first.
+    EXPECT_EQ(heldFrames, panFrames - 2);
+    EXPECT_GT(static_cast<float>(panFrames) * kDt, 5.0f);
+    // From the pan's end it breaks as any wall: 1 unit, then 3 more blasts 3 apart.
+    const int frames = FramesUntil(200, [&] { return wall->stateId == 2; });
+    ASSERT_GT(frames, 0);
+    EXPECT_NEAR(static_cast<float>(frames) * kDt, 10.0f, 6 * kDt);
+    EXPECT_TRUE(GameWide().wallTrigger.empty());
+}
+
 TEST_F(Trigger, WithoutRoomForTheBikeTheHeroStays) {
     Add(BikePlayer(-500.0f, 0.0f));
     HeroAt(100.0f);
@@ -227,9 +252,8 @@ TEST_F(Trigger, TheChaseRunsAfterTheHeroAndFires) {
     // One launch every 2 units.
     for (size_t i = 1; i < launchFrames.size(); ++i)
         EXPECT_NEAR(static_cast<float>(launchFrames[i] - launchFrames[i - 1]) * kDt, 2.0f, 2 * kDt);
-    // Its two running frames take turns.
-    EXPECT_NE(std::count(clipsX.begin(), clipsX.end(), 0.0f), 0);
-    EXPECT_NE(std::count(clipsX.begin(), clipsX.end(), 32.0f), 0);
+    // It keeps its first frame all the way.
+    EXPECT_EQ(std::count(clipsX.begin(), clipsX.end(), 0.0f), static_cast<long>(clipsX.size()));
 }
 
 TEST_F(Trigger, TheChaseNeedsTheHeroOnFoot) {
@@ -246,8 +270,9 @@ TEST_F(Trigger, WallsBreakOnceWhenTheirTriggerComes) {
         const char* name;
         bool solidBefore;
         float breaksAfter;  // time units
+        int32_t blasts;
     };
-    const Case cases[] = {{"wall1", true, 9.0f}, {"wall2", false, 10.0f}};
+    const Case cases[] = {{"wall1", true, 9.0f, 3}, {"wall2", false, 10.0f, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QuickTimeEventBlock* wall = Trig(200.0f, kQteBlockFloorY - 32.0f, c.name);
@@ -260,6 +285,15 @@ TEST_F(Trigger, WallsBreakOnceWhenTheirTriggerComes) {
         EXPECT_EQ(wall->stateId, 1);
         EXPECT_EQ(other->stateId, 0) << "the first wall takes the trigger";
         EXPECT_TRUE(GameWide().wallTrigger.empty());
+        // Named again while it breaks, it starts its count over.
+        Frames(35);
+        ASSERT_EQ(wall->stateId, 1);
+        EXPECT_EQ(wall->storeInt, c.blasts - 1);
+        GameWide().wallTrigger = c.name;
+        Frames(1);
+        EXPECT_TRUE(GameWide().wallTrigger.empty());
+        EXPECT_EQ(other->stateId, 0) << "the breaking wall takes the trigger";
+        EXPECT_EQ(wall->storeInt, c.blasts);
         const int frames = FramesUntil(200, [&] { return wall->stateId == 2; });
         // Each wait of 3.0 ends a frame late (a tenth never sums to 3.0).
         EXPECT_NEAR(static_cast<float>(frames + 1) * kDt, c.breaksAfter, 6 * kDt);

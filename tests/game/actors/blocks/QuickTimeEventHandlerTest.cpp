@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/camera/Camera.h"
 #include "game/actors/heroes/HeroCamera.h"
 #include "script/runtime/LuaCaller.h"
 #include "tests/game/actors/heroes/HeroFixture.h"
@@ -161,6 +162,41 @@ TEST_F(Handler, TheLavaSweepsFromTheLeftAndBurnsEveryFrame) {
     EXPECT_EQ(stand->hits.size(), 11u);
     for (const int hit : stand->hits)
         EXPECT_EQ(hit, 129);
+}
+
+TEST_F(Handler, TheRobotAndTheLavaDrawWhereTheirOffsetSumsFall) {
+    MountImages("kestrun", {{"kestrun_robot.png", Sheet(4, 2, 32, 32)}, {"lavawall.png", Sheet(8, 1, 16, 32)}});
+    QuickTimeEventBlock* robot = ParkedRobot(200.0f);
+    GameWide().currentPlayer = Enemy(2000.0f, kHandlerFloorY - 16.0f);
+    QuickTimeEventBlock* lava = Trig(2000.0f, kHandlerFloorY - 16.0f, "lava1");
+    Frames(1);
+    ASSERT_EQ(lava->stateId, 1);
+    Camera::GetInstance().rect = {195, 74, 160, 144};
+    // On screen at (5.5, 10.5), drawn 8 left and 15 up: the whole sum is
+    // cut to (-2, -4), so the 32 x 32 cell ends on (29, 27).
+    robot->box.x = 200.5f;
+    robot->box.y = 84.5f;
+    // On screen at (-100.5, 8.5), its edge drawn 256 right: column 155.
+    lava->box.x = 94.5f;
+    lava->box.y = 82.5f;
+    struct Case {
+        QuickTimeEventBlock* block;
+        int x, y;
+        uint32_t color;
+    };
+    const Case cases[] = {
+        {robot, 29, 27, FrameColor(0)}, {robot, 30, 27, kBackground}, {robot, 29, 28, kBackground},
+        {lava, 155, 50, kMarker},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        const tarn::Picture picture = DrawFrame([&] { c.block->Render(); });
+        EXPECT_EQ(PixelAt(picture, c.x, c.y), c.color);
+        // Left of the lava's edge, its fill.
+        if (c.block == lava) {
+            EXPECT_NE(PixelAt(picture, c.x - 1, c.y), c.color);
+        }
+    }
 }
 
 namespace {

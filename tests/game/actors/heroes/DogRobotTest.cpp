@@ -1,6 +1,7 @@
 // The robot form over tiny block layouts: the walk-in, walking, the one
 // air dash per jump (sideways and upwards), nothing hurting it, climbing
 // out (with the block left behind) and riding belts and platforms.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/camera/Camera.h"
@@ -167,9 +168,38 @@ TEST_F(Robot, ClimbingOutLeavesTheHeroAndABlockThatWaits) {
     EXPECT_EQ(left->startDelay, 10.0f);
     EXPECT_EQ(left->box.x, static_cast<float>(static_cast<int>(at.x)));
     EXPECT_TRUE(left->falls);
-    // Once A is let go, his own update does not cut the hop short.
-    Frames(1);
-    EXPECT_NEAR(hero->jumpSpeed, -18.0f + 3.0f * kDt, 0.001f);
+}
+
+TEST_F(Robot, ClimbingOutIsTheHerosOwnJump) {
+    // Held, A carries him up the whole hop; let go at once, his short-hop
+    // rule cuts it as it cuts any jump of his.
+    struct Case {
+        float holdA;
+        float minRise, maxRise;
+    };
+    const Case cases[] = {{kDt / 2.0f, 1.0f, 4.0f}, {100.0f, 45.0f, 60.0f}};
+    float x = 100.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.holdA);
+        RobotAt(x);
+        Press(kActionDown, kDt / 2.0f);
+        Press(kActionA, c.holdA);
+        Frames(1);
+        auto* hero = dynamic_cast<Player*>(GetCurrentPlayer());
+        ASSERT_NE(hero, nullptr);
+        EXPECT_FALSE(hero->forcedJump);
+        const float start = hero->box.y;
+        float top = start;
+        for (int i = 0; i < 80; ++i) {
+            Frames(1);
+            top = std::min(top, hero->box.y);
+        }
+        EXPECT_GE(start - top, c.minRise);
+        EXPECT_LE(start - top, c.maxRise);
+        Release();
+        hero->Kill();
+        x += 400.0f;
+    }
 }
 
 TEST_F(Robot, WithoutRoomForTheHeroTheRobotStays) {
