@@ -1,6 +1,7 @@
 #include "engine/image/Animation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/image/Sprite.h"
 
@@ -18,7 +19,9 @@ void Animation::Update(float dt) {
         animationEnd = false;
     sprDelay -= dt;
     frameEnd = false;
-    if (sprDelay > 0.0f)
+    // A delay that is not a number never runs out: the frame stays until a
+    // restart or a new frame time reloads the delay.
+    if (sprDelay > 0.0f || std::isnan(sprDelay))
         return;
     frameEnd = true;
     frameApplied = false;
@@ -72,7 +75,7 @@ void Animation::ApplyFrame(Sprite& sprite, int flip) {
     if (!sprite.IsLoaded())
         return;
     if (flip >= SDL_FLIP_NONE && flip <= SDL_FLIP_VERTICAL)
-        sprite.SetFlip(static_cast<SDL_RendererFlip>(flip));
+        sprite.SetFlip(flip);
     sprite.clip = {static_cast<float>(static_cast<double>(sprX) * sprW),
                    static_cast<float>(static_cast<double>(sprY) * sprH), static_cast<float>(sprW),
                    static_cast<float>(sprH)};

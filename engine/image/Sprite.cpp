@@ -106,9 +106,12 @@ void Sprite::Render(GenericPoint<int> position, double angle) {
 }
 
 void Sprite::Update(float dt) {
-    if (frameTime <= 0.0f)
+    // Only a frame time above 0 animates; one that is not a number does not.
+    if (!(frameTime > 0.0f))
         return;
     frameClock += dt;
+    // The clip follows the frame only when the frame moves: a clip set by
+    // SetClip or Load stays until then.
     if (frameClock >= frameTime) {
         currentFrame.x = tarn::WrappingAdd(currentFrame.x, 1);
         frameClock = 0.0f;
@@ -116,8 +119,8 @@ void Sprite::Update(float dt) {
             loopCount = tarn::WrappingAdd(loopCount, 1);
             currentFrame.x = 0;
         }
+        ClipToCell(currentFrame.x, currentFrame.y);
     }
-    ClipToCell(currentFrame.x, currentFrame.y);
     // Once the repeats are done the stay frame keeps showing.
     if (loopCount >= repeatLimit && stayFrame > 0) {
         currentFrame.x = stayFrame < frameCount ? stayFrame : 0;
@@ -197,8 +200,11 @@ uint8_t Sprite::GetAlpha() const {
 void Sprite::SetGrid(int w, int h) {
     const int width = tarn::TruncateToInt(textureSize.w * scaleX);
     const int height = tarn::TruncateToInt(textureSize.h * scaleY);
-    // A negative cell size counts as 0, as no cell at all.
-    frameSize = {std::clamp(w, 0, std::max(width, 0)), std::clamp(h, 0, std::max(height, 0))};
+    // A cell is at most the scaled texture, and may be negative as a
+    // negative scale makes it: its clip then runs leftward or upward and the
+    // texture repeats there, so nothing is read outside it. The division
+    // cannot overflow: the scaled width is never INT_MIN.
+    frameSize = {std::min(w, width), std::min(h, height)};
     if (frameSize.x != 0) {
         loopCount = 0;
         frameCount = width / frameSize.x;

@@ -78,12 +78,15 @@ public:
     void ReBlend(uint8_t b1, uint8_t b2, uint8_t b3);
     void SetAlpha(uint8_t a);
     uint8_t GetAlpha() const;
-    // Frame cells of w × h (at most the scaled texture, at least 0); the
+    // Frame cells of w × h, each at most the scaled texture's side; the
     // clip stays.
     void SetGrid(int w, int h);
     GenericPoint<int> GetGrid() const { return frameSize; }
-    void SetFlip(SDL_RendererFlip value) { flip = value; }
-    SDL_RendererFlip GetFlip() const { return static_cast<SDL_RendererFlip>(flip); }
+    // Any number is kept as given (SDL's flip values, or a script's); only
+    // its two flip bits act when drawn. It is kept as an int, as SDL's flip
+    // type holds no values beyond its two bits.
+    void SetFlip(int value) { flip = value; }
+    int GetFlip() const { return flip; }
     Sprite* GetMe() { return this; }
 
     // The texture record drawn, or none (no handle, or its manager erased it).

@@ -2,7 +2,10 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
+
 #include "engine/core/Game.h"
+#include "engine/image/ImageDecoder.h"
 #include "engine/image/TarnTexture.h"
 #include "engine/io/BasePath.h"
 #include "engine/io/FileReader.h"
@@ -140,13 +143,17 @@ void Text::RemakeTexture() {
         DropTexture();
         return;
     }
-    // A line larger than any texture is drawn would take its pixels' memory
-    // for nothing (a long text at a large size: gigabytes). It is measured
-    // as it is rendered, byte by byte as Latin-1.
+    // A line whose texture (each side rounded up to a power of two) would
+    // be wider or taller than the driver's largest could not be drawn, and
+    // would take its pixels' memory for nothing (a long text at a large
+    // size: gigabytes). It is measured as it is rendered, byte by byte as
+    // Latin-1.
+    const auto largestSide = static_cast<uint32_t>(tarn::MaxImageSide());
     int measuredWidth = 0;
     int measuredHeight = 0;
     if (TTF_SizeText(font, text.c_str(), &measuredWidth, &measuredHeight) == 0 &&
-        (measuredWidth > kLargestLineSide || measuredHeight > kLargestLineSide)) {
+        (NextPowerOfTwo(static_cast<uint32_t>(std::max(measuredWidth, 0))) > largestSide ||
+         NextPowerOfTwo(static_cast<uint32_t>(std::max(measuredHeight, 0))) > largestSide)) {
         PrintTaggedF("Text::RemakeTexture", "[Warning] A line of %d x %d pixels is larger than can be drawn; it is not drawn",
                      measuredWidth, measuredHeight);
         DropTexture();

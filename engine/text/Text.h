@@ -26,14 +26,12 @@ using TextTextureHandle = std::shared_ptr<TarnTexture>;
 // quad with alignment, rotation and alpha. Fonts come from the font cache.
 class Text : public ScriptTracked {
 public:
-    // The widest or tallest line rendered, in pixels; a larger one is not
-    // rendered (with a warning) and draws nothing.
-    static constexpr int kLargestLineSide = 4096;
     // The longest line, in bytes, handed to the font library; a longer one
     // is not rendered (with a warning) and draws nothing. The library copies
     // a line onto the stack to measure or draw it, and a few megabytes
-    // overflow the stack; a line this long is far wider than any drawn.
-    static constexpr size_t kLongestLineBytes = 16 * kLargestLineSide;
+    // overflow the stack; a line this long is wider than the textures of
+    // any driver hold.
+    static constexpr size_t kLongestLineBytes = 65536;
 
     // No font: not working, and draws nothing.
     Text() = default;

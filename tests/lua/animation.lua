@@ -93,6 +93,31 @@ t.case("Update advances at most one frame per call", function()
   t.eq(a.data.SprDelay, 1, "overshoot dropped")
 end)
 
+t.case("a delay left that is not a number advances nothing", function()
+  -- Each case brings the delay left to NaN its own way; Update then
+  -- returns, until a restart reloads the delay from a frame time.
+  local cases = {
+    {"Update(NaN)", function(a) a:Update(0 / 0) end},
+    {"SetAnimationTime(NaN)", function(a) a:SetAnimationTime(0 / 0) end},
+    {"SprDelay = NaN", function(a) a.data.SprDelay = 0 / 0 end},
+  }
+  for _, c in ipairs(cases) do
+    local a = Animation()
+    a:SetAnimation(0, 4, 1)
+    c[2](a)
+    a:Update(1)
+    t.eq(a.data.sprX, 0, c[1] .. ": no advance")
+    t.eq(a:IsFrameEnd(), false, c[1] .. ": no frame end")
+    t.eq(a.data.LastFrame, 0, c[1] .. ": last frame untouched")
+  end
+  local a = Animation()
+  a:SetAnimation(0, 4, 1)
+  a:Update(0 / 0)
+  a:ResetAnimation()
+  a:Update(1)
+  t.eq(a.data.sprX, 1, "a restart runs the clock again")
+end)
+
 t.case("repeats, endless rows and rows without repeat", function()
   local counted = Animation()
   counted:SetAnimation(0, 4, 1)

@@ -206,8 +206,6 @@ t.case("SetFrame, SetGrid and Open", function()
   s:SetGrid(32, 16)
   t.eq(point(s:GetGrid()), "32,16", "grid")
   t.eq(s:GetFrameCount(), 2, "frames of the new grid")
-  s:SetGrid(-8, -1)
-  t.eq(point(s:GetGrid()), "0,0", "a negative grid counts as 0")
 
   local opened = Sprite(HERO, 4, 0.1)
   g_test.Mark()
@@ -240,10 +238,6 @@ t.case("scale, alpha, flip, centre and repeat setters", function()
   s:SetAlpha(nil)
   t.eq(s:GetAlpha(), 255, "a nil alpha is all of it")
   t.eq(t.logged("[LuaBase][Warning]Argument"), 1, "nil warning\n" .. t.log())
-  s:SetFlip(2.9)
-  t.eq(s:GetFlip(), 2, "flip truncated")
-  s:SetFlip(3)
-  t.eq(s:GetFlip(), 3, "both ways")
   s:SetCenter({x = 4, y = 5})
   t.eq(point(s:GetCenter()), "4,5", "centre")
   s:SetRepeatTimes(6)
@@ -254,6 +248,54 @@ t.case("scale, alpha, flip, centre and repeat setters", function()
   t.eq(s:GetFrameTime(), 0.5, "frame time")
 end)
 
+t.case("what a script sets is what the sprite keeps and answers", function()
+  -- Each case makes a sprite, sets it up and names what it then answers.
+  local function sheet() return Sprite(HERO, 4, 1) end
+  local function quad(scaleX)
+    local s = Sprite(QUAD)
+    s:SetScaleX(scaleX or 1)
+    return s
+  end
+  local cases = {
+    -- A clip stays until a frame advance or SetFrame recomputes it.
+    {"a clip, then less than a frame's time", function()
+      local s = sheet(); s:SetClip(0, 0, 5, 5); s:Update(0.01); return s:GetFrameWidth() end, 5},
+    {"a clip, then a frame advance", function()
+      local s = sheet(); s:SetClip(0, 0, 5, 5); s:Update(1); return s:GetFrameWidth() end, 16},
+    {"a clip, then SetFrame", function()
+      local s = sheet(); s:SetClip(0, 0, 5, 5); s:SetFrame(1); return s:GetFrameWidth() end, 16},
+    {"a picture opened, then less than a frame's time", function()
+      local s = Sprite(QUAD, 2, 1); s:Open(HERO, 1); s:Update(0.01); return s:GetFrameWidth() end, 64},
+    -- A frame time that is not a number is not above 0: Update does
+    -- nothing, not even the stay frame.
+    {"a frame time that is not a number", function()
+      local s = sheet(); s:SetStayLastFrame(2)
+      for _ = 1, 4 do s:Update(1) end
+      s:SetFrame(1); s:SetFrameTime(0 / 0); s:Update(1)
+      return point(s:GetFrame()) end, "1,0"},
+    -- The flip is stored as given, truncated; drawing uses its two bits.
+    {"SetFlip(4)", function() local s = quad(); s:SetFlip(4); return s:GetFlip() end, 4},
+    {"SetFlip(-1)", function() local s = quad(); s:SetFlip(-1); return s:GetFlip() end, -1},
+    {"SetFlip(5)", function() local s = quad(); s:SetFlip(5); return s:GetFlip() end, 5},
+    {"SetFlip(2.9)", function() local s = quad(); s:SetFlip(2.9); return s:GetFlip() end, 2},
+    {"SetFlip(-2.5)", function() local s = quad(); s:SetFlip(-2.5); return s:GetFlip() end, -2},
+    -- A cell is at most the scaled picture, and may be negative: frames =
+    -- scaled width / cell width. A cell width of 0 keeps the count.
+    {"SetGrid(-4, 4)", function()
+      local s = quad(); s:SetGrid(-4, 4); return point(s:GetGrid()) .. " " .. s:GetFrameCount() end, "-4,4 -2"},
+    {"SetGrid(3, -2)", function()
+      local s = quad(); s:SetGrid(3, -2); return point(s:GetGrid()) .. " " .. s:GetFrameCount() end, "3,-2 2"},
+    {"SetGrid(16, 16)", function()
+      local s = quad(); s:SetGrid(16, 16); return point(s:GetGrid()) .. " " .. s:GetFrameCount() end, "8,8 1"},
+    {"SetGrid(0, 4) after SetFrameCount(3)", function()
+      local s = quad(); s:SetFrameCount(3); s:SetGrid(0, 4); return point(s:GetGrid()) .. " " .. s:GetFrameCount() end,
+     "0,4 3"},
+    {"SetGrid(4, 4) at x scale -1", function()
+      local s = quad(-1); s:SetGrid(4, 4); return point(s:GetGrid()) .. " " .. s:GetFrameCount() end, "-8,4 1"},
+  }
+  for _, c in ipairs(cases) do t.eq(c[2](), c[3], c[1]) end
+end)
+
 t.case("a sprite draws at its position with its flip and rotation", function()
   local s = Sprite(QUAD)
   local cases = {
@@ -261,6 +303,10 @@ t.case("a sprite draws at its position with its flip and rotation", function()
     {1, nil, {GREEN, RED, WHITE, BLUE}, "mirrored left-right"},
     {2, nil, {BLUE, WHITE, RED, GREEN}, "upside down"},
     {3, nil, {WHITE, BLUE, GREEN, RED}, "both ways"},
+    -- Only the two flip bits act.
+    {4, nil, {RED, GREEN, BLUE, WHITE}, "flip 4: no flip bit"},
+    {5, nil, {GREEN, RED, WHITE, BLUE}, "flip 5: mirrored left-right"},
+    {-1, nil, {WHITE, BLUE, GREEN, RED}, "flip -1: both bits"},
     -- Positive angles turn clockwise on the y-down screen.
     {0, 90, {BLUE, RED, WHITE, GREEN}, "a quarter turn"},
     {1, 180, {BLUE, WHITE, RED, GREEN}, "mirrored and half a turn"},

@@ -170,12 +170,41 @@ t.case("SetText, alpha and an empty line", function()
   t.eq(t.logged("[LuaBase][Warning]Argument"), 1, "with the missing-argument warning\n" .. t.log())
 end)
 
-t.case("a line larger than can be drawn is not rendered, with one line saying so", function()
-  -- Lines are drawn byte by byte, as Latin-1: two bytes of UTF-8 are two
-  -- letters wide, and measured as such.
+t.case("a line wider or taller than 4096 pixels is drawn whole", function()
+  -- Each line is drawn so that a part far from its start lands on the
+  -- screen: the wide line's right end at x = 100, the tall letter's middle
+  -- at (80, 72).
+  local GREY = "100,100,100,255"
+  local cases = {
+    {"500 letters at the default size", function() return Text(string.rep("W", 500)) end, GREY,
+     function(w, h) return 100 - w, 30 end, {70, 30, 30, 14}, {101, 30, 30, 14}},
+    {"one letter at size 3600", function() return Text("I", 3600, {r = 255, g = 255, b = 255}) end, WHITE,
+     function(w, h) return 80 - w / 2, 72 - h / 2 end, {79, 71, 3, 3}, {0, 0, 0, 0}},
+  }
+  for _, c in ipairs(cases) do
+    g_test.Mark()
+    local text = c[2]()
+    local w, h = text:GetWidth(), text:GetHeight()
+    t.truthy(w > 4096 or h > 4096, c[1] .. ": larger than 4096 pixels, " .. w .. " x " .. h)
+    t.eq(t.log(), "", c[1] .. ": nothing logged")
+    local x, y = c[4](w, h)
+    t.draw(function()
+      g_render.DrawSquareColor({x = 0, y = 0, w = 160, h = 144}, 0, 0, 0)
+      text:Render({x = x, y = y})
+    end)
+    local ink, clear = c[5], c[6]
+    t.truthy(count(ink[1], ink[2], ink[3], ink[4], c[3]) > 0, c[1] .. ": its far part is drawn")
+    t.eq(count(clear[1], clear[2], clear[3], clear[4], BLACK), clear[3] * clear[4], c[1] .. ": nothing past its end")
+  end
+end)
+
+t.case("a line larger than the driver's textures is not rendered, with one line saying so", function()
+  -- Past 32768 pixels, more than drivers hold. Lines are drawn byte by
+  -- byte, as Latin-1: two bytes of UTF-8 are two letters wide, and
+  -- measured as such.
   for _, make in ipairs({function() return Text(string.rep("W", 1000), 100) end,
-                         function() return Text("W", 5000) end,
-                         function() return Text(string.rep("\195\169", 200), 24) end}) do
+                         function() return Text("W", 40000) end,
+                         function() return Text(string.rep("\195\169", 2000), 24) end}) do
     g_test.Mark()
     local text = make()
     t.eq(t.logged("is larger than can be drawn; it is not drawn"), 1, "the warning\n" .. t.log())
@@ -184,7 +213,7 @@ t.case("a line larger than can be drawn is not rendered, with one line saying so
     t.eq(count(20, 20, 60, 30, BLACK), 60 * 30, "nothing drawn")
     t.eq(t.logged("is larger than can be drawn"), 1, "drawing does not try again\n" .. t.log())
   end
-  local text = Text(string.rep("W", 1000), 24)
+  local text = Text(string.rep("W", 1000), 100)
   text:SetText("Hi")
   t.truthy(text:GetWidth() > 0, "a line that fits renders again")
 end)

@@ -174,11 +174,11 @@ TEST(Sprite, SetGridCutsTheScaledTexture) {
     sprite.SetGrid(0, 4);
     EXPECT_EQ(sprite.GetFrameCount(), 4);
     EXPECT_EQ(sprite.loopCount, 5);
-    // A negative size counts as 0: no cell, the count and loops stay.
+    // A negative size is kept: 128 / -16 frames.
     sprite.SetGrid(-16, -4);
-    EXPECT_EQ(sprite.GetGrid(), GenericPoint<int>(0, 0));
-    EXPECT_EQ(sprite.GetFrameCount(), 4);
-    EXPECT_EQ(sprite.loopCount, 5);
+    EXPECT_EQ(sprite.GetGrid(), GenericPoint<int>(-16, -4));
+    EXPECT_EQ(sprite.GetFrameCount(), -8);
+    EXPECT_EQ(sprite.loopCount, 0);
 }
 
 TEST(Sprite, FrameCountOfZeroNeverDivides) {
