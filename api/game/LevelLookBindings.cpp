@@ -62,16 +62,13 @@ void GetColorReplacer() {
 }
 
 // The four shader colours are the whole store: any other index reads and
-// writes nothing.
-bool IsShaderColor(const char* function, int32_t index) {
-    if (index >= 0 && index < kShaderColorCount)
-        return true;
-    PrintTaggedF(function, "Shader colour %d does not exist (0 to 3)", index);
-    return false;
+// writes nothing, and says nothing.
+bool IsShaderColor(int32_t index) {
+    return index >= 0 && index < kShaderColorCount;
 }
 
 void SetShaderColor(int32_t index, SDL_Color c) {
-    if (!IsShaderColor("SetShaderColor", index))
+    if (!IsShaderColor(index))
         return;
     float* color = ShaderColors[index];
     color[0] = static_cast<float>(c.r) / 255.0f;
@@ -82,7 +79,7 @@ void SetShaderColor(int32_t index, SDL_Color c) {
 
 // Each channel times 255, truncated; all 0 for a colour that does not exist.
 SDL_Color GetShaderColor(int32_t index) {
-    if (!IsShaderColor("GetShaderColor", index))
+    if (!IsShaderColor(index))
         return SDL_Color{0, 0, 0, 0};
     const float* color = ShaderColors[index];
     auto channel = [](float value) { return static_cast<uint8_t>(tarn::TruncateToInt(value * 255.0f)); };

@@ -3,7 +3,6 @@
 #include "api/game/LuaStartBindings.h"
 #include "engine/core/Game.h"
 #include "engine/core/GenericState.h"
-#include "engine/log/Console.h"
 #include "objects/LuaObject.h"
 #include "objects/pool/StateObjects.h"
 #include "script/binding/Registration.h"
@@ -11,16 +10,11 @@
 
 namespace {
 
-bool HasPoolOf(const PoolManager& pools, int32_t typeNumber) {
-    for (const PoolEntry& entry : pools.GetEntries())
-        if (entry.type() == typeNumber)
-            return true;
-    return false;
-}
-
 // LuaObject(x, y): a live object at (x, y) in the current state's LuaObject
 // pool, or nil when there is no state, no such pool or no free slot. The
 // arguments are read from the last one back: LuaObject(5) is at (0, 5).
+// A state without the pool (the title) is an ordinary place to be: nil
+// then says all, and a full pool says so itself.
 LuaObject* MakeLuaObject(lua_State* L) {
     static const std::string name = "LuaObject";
     PointCurrentFunctionName(name);
@@ -33,17 +27,11 @@ LuaObject* MakeLuaObject(lua_State* L) {
         tarn::api::WarnNoState("LuaObject", "no object made");
         return nullptr;
     }
-    PoolManager& pools = ObjectsOf(*state).poolManager;
-    if (!HasPoolOf(pools, TypeId<LuaObject>())) {
-        PrintTagged("LuaObject", "[Warning]The current state has no LuaObject pool; no object made");
-        return nullptr;
-    }
     LuaObject prototype;
     prototype.box.x = static_cast<float>(x);
     prototype.box.y = static_cast<float>(y);
     prototype.active = true;
-    // A full pool says so itself.
-    return static_cast<LuaObject*>(pools.Create<LuaObject>(prototype));
+    return static_cast<LuaObject*>(ObjectsOf(*state).poolManager.Create<LuaObject>(prototype));
 }
 
 // GameObject(ref): the object whose reference number scripts got from

@@ -118,7 +118,8 @@ void Text::InternalSetFont(const std::string& path) {
         cache[key] = font;
     } else {
         working = false;
-        PrintTaggedF("Text::InternalSetFont", "Cannot load font [%s] because %s", key, SDL_GetError());
+        // The reader knows the font by its path; the key is the cache's own.
+        PrintTaggedF("Text::InternalSetFont", "Cannot load font [%s] because %s", path, SDL_GetError());
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The chat service's rich presence: what the game tells a running chat
 // client about itself (playing, where, since when). This machine has no
-// presence service, so the installed client only logs the changes; another
-// client (a real one, or a test's recorder) can be installed in its place.
+// presence service, so the installed client is one that no chat client
+// answers: what it is told has no effect. Another client (a real one, or a
+// test's recorder) can be installed in its place.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,19 +34,15 @@ public:
     virtual void UpdatePresence(const PresenceRecord& record) = 0;
 };
 
-// Writes one log line when the published state or details change, and
-// nothing else.
-class LoggingPresenceClient final : public PresenceClient {
+// No chat client is running: starting and publishing do nothing, and
+// nothing is logged (a normal run without one is no fault).
+class OfflinePresenceClient final : public PresenceClient {
 public:
-    void Initialize(const std::string& applicationId, const std::string& storeApplicationId,
-                    ReadyHandler ready) override;
-    void UpdatePresence(const PresenceRecord& record) override;
-
-private:
-    std::string lastLogged;
+    void Initialize(const std::string&, const std::string&, ReadyHandler) override {}
+    void UpdatePresence(const PresenceRecord&) override {}
 };
 
-// The installed client, or the logging one; never null.
+// The installed client, or the offline one; never null.
 PresenceClient& GetPresenceClient();
-// Null goes back to the logging client. The client must outlive its use.
+// Null goes back to the offline client. The client must outlive its use.
 void SetPresenceClient(PresenceClient* client);

@@ -13,15 +13,6 @@ void LogForeignPrototype(const char* poolClass, int32_t typeNumber) {
 
 PoolManager::PoolManager() : objects(new GameObject*[10]()) {}
 
-// An actor that asks for a class its state has no pool for makes nothing:
-// the content lacks the pool, so say which, once per class.
-void PoolManager::ReportMissingPool(const char* className) {
-    if (!reportedMissing.insert(className).second)
-        return;
-    PrintTaggedF("PoolManager::Create", "No pool for %s in %s: nothing made", className,
-                 ownerName.empty() ? "this state" : ownerName.c_str());
-}
-
 PoolManager::~PoolManager() {
     ErasePools();
 }

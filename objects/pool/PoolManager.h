@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <set>
-#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -80,10 +78,6 @@ public:
     template <typename T>
     GameObject* Create(T prototype);
 
-    // The name a missing pool is reported under (a level names its file).
-    void SetOwnerName(std::string name) { ownerName = std::move(name); }
-    const std::string& GetOwnerName() const { return ownerName; }
-
     int32_t GetPoolCount() const { return poolCount; }
     const std::vector<PoolEntry>& GetEntries() const { return entries; }
 
@@ -111,10 +105,6 @@ private:
     // What a build found; kept, so that a build allocates nothing once it
     // has held as many objects.
     std::vector<GameObject*> found;
-    std::string ownerName;
-    // Classes asked for without a pool, each reported once.
-    std::set<std::string> reportedMissing;
-    void ReportMissingPool(const char* className);
 };
 
 namespace tarn::detail {
@@ -150,6 +140,7 @@ GameObject* PoolManager::Create(T prototype) {
         listsStale = true;
         return made;
     }
-    ReportMissingPool(T::kTypeName);
+    // A state without a pool of the class has no place for the object:
+    // nothing is made, and the caller's null says so.
     return nullptr;
 }

@@ -47,7 +47,6 @@ enum class WrapperKind {
     // surplus value counts, and fewer arguments than its required
     // parameters is too few.
     EngineTableFunction,
-    Member,  // "[LUA][2]", "[LUA][1.1]": a method called on an object table
 };
 
 // What a method call with fewer arguments than its required parameters
@@ -71,8 +70,27 @@ int FinishNativeCall(lua_State* L, int results);
 // "[LUA]<function> failed: <why>" when it returns.
 int RunCallable(LuaCallable& callable, lua_State* L);
 
-// The count warnings of the wrapper's kind, logged under its tag.
+// The count warnings of a free function's kind, logged under its tag.
 void WarnArgumentCount(WrapperKind kind, bool hasResult, int given, int expected, int optional);
+// The count warnings of a method, logged under the tag cut from `wrapper`,
+// the qualified name of its wrapper (MemberWrapperName).
+void WarnMemberArgumentCount(const std::string& wrapper, bool hasResult, int given, int expected, int optional);
+
+// The qualified name a method's wrapper goes by in the log, as the
+// registrar that makes it spells it: the result, the class and the
+// parameters it binds, then the wrapper itself,
+// "internal_register<void,class Timer,float>::LambdaRegisterStackOpt::<lambda_1>::operator ()".
+template <typename R, typename T, typename Params>
+struct MemberWrapperName;
+template <typename R, typename T, typename... P>
+struct MemberWrapperName<R, T, std::tuple<P...>> {
+    static const std::string& Get() {
+        static const std::string name = "internal_register<" + TypeName<R>() + "," + TypeName<T>() +
+                                        ((std::string(",") + TypeName<P>()) + ... + std::string()) +
+                                        ">::LambdaRegisterStackOpt::<lambda_1>::operator ()";
+        return name;
+    }
+};
 
 // Leaves the Lua error of a call that lacks required arguments to be
 // raised once the bound function has returned.
@@ -260,7 +278,8 @@ private:
         const int top = lua_gettop(L);
         const int given = top >= 2 ? top - 2 : 0;
         if (given != Reader::kParams)
-            WarnArgumentCount(WrapperKind::Member, !std::is_void_v<R>, given, Reader::kParams, Reader::kOptional);
+            WarnMemberArgumentCount(MemberWrapperName<R, T, Params>::Get(), !std::is_void_v<R>, given, Reader::kParams,
+                                    Reader::kOptional);
         if constexpr (Missing == MissingArguments::EndCall) {
             if (given < Reader::kRequired) {
                 RaiseMissingArguments(Reader::kRequired, given);

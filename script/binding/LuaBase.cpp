@@ -46,8 +46,11 @@ ObjectTableView ViewObjectTable(lua_State* L, int slot) {
         const int type = lua_type(L, -1);
         const SelfHandle* handle = HandleAt(L, -1);
         view.pointer = handle ? handle->object : nullptr;
+        view.isHandle = handle != nullptr;
         view.hasSelf = type == LUA_TUSERDATA || type == LUA_TLIGHTUSERDATA;
-        if (!view.pointer)
+        // A handle whose object is gone is still a "__self": the reader
+        // gives its default without a word.
+        if (!view.hasSelf)
             ConsoleWriteText("No obj\n");
     }
     lua_pop(L, 1);

@@ -249,12 +249,13 @@ struct FromNumber<TextureLoadMethod> {
 struct ObjectTableView {
     bool isTable = false;
     bool hasSelf = false;     // "__self" holds a userdata with a pointer
-    void* pointer = nullptr;  // what that userdata holds
+    bool isHandle = false;    // that userdata is a handle of ours
+    void* pointer = nullptr;  // what that handle holds
     std::string type;         // the "type" entry, empty when absent
     bool hasType = false;
 };
-// Reads "__self" and "type" raw; prints "No obj" for a "__self" that holds
-// no object.
+// Reads "__self" and "type" raw; prints "No obj" for a "__self" that is no
+// userdata.
 ObjectTableView ViewObjectTable(lua_State* L, int slot);
 // The object the "__self" handle of the table at the slot holds, when the
 // handle was made for T's class family; null otherwise.
@@ -306,7 +307,8 @@ struct LuaReader {
                 WarnTypeBase(TypeName<T>(), view);
                 return T{};
             }
-            if (!view.pointer)
+            // The object behind a handle of ours is gone.
+            if (view.isHandle && !view.pointer)
                 return T{};
             const T* object = SelfObjectOf<T>(L, slot);
             if (!object) {

@@ -54,7 +54,9 @@ int LuaCaller::Base(lua_State* L) {
     const bool hasSelf = lua_type(L, -1) == LUA_TUSERDATA;
     const int results = tarn::script::RunCallable(*callable, L);
     tarn::script::InvalidateFieldCaches(L);
-    if (!hasSelf)
+    // A call that ends in an error (a method without a result, which has
+    // nothing to answer without an object) reports only that error.
+    if (!hasSelf && !tarn::script::HasErrorAfterCall())
         PrintTaggedF("LuaCaller::Base", "[LuaCaller][LUA]could not call function because of an deleted reference[addr %lld] %d -> %s",
                      static_cast<long long>(reinterpret_cast<intptr_t>(lua_touserdata(L, lua_upvalueindex(1)))), 1,
                      CurrentFunctionName());
@@ -86,7 +88,9 @@ void RaiseMissingArguments(int required, int given) {
 
 namespace {
 
-constexpr const char* kTableFunctionTag = "LambdaClassRegister";
+// The qualified name of the wrapper every table function runs, as its
+// registrar spells it.
+constexpr const char* kTableFunctionTag = "LambdaClassRegister::<lambda_1>::operator ()";
 
 // The count lines of a table function without optional parameters: too few
 // below its parameters, too much past them and the `surplus` values it
@@ -155,24 +159,26 @@ void WarnArgumentCount(WrapperKind kind, bool hasResult, int given, int expected
         else if (given > expected)
             WarnOptionalTooMuch(hasResult, name, given, expected);
         return;
-    case WrapperKind::Member: {
-        const char* tag = "internal_register::LambdaRegisterStackOpt";
-        const bool tooFew = counted < expected && given + optional < expected;
-        if (hasResult) {
-            if (tooFew)
-                PrintTaggedF(tag, "[LUA][2]Too few arguments on function %s. Expected %d got %d", name, expected, counted);
-            else if (counted > expected)
-                PrintTaggedF(tag, "[LUA][2]Too much arguments on function %s. Expected %d got %d and of those only %d are optional",
-                             name, expected, counted, optional);
-        } else {
-            if (tooFew)
-                PrintTaggedF(tag, "[LUA][1.1]Too few arguments on function %s. Expected %d got %d and opt %d", name, expected,
-                             counted, optional);
-            else if (counted > expected)
-                PrintTaggedF(tag, "[LUA][1.1]Too much arguments on function %s. Expected %d got %d", name, expected, counted);
-        }
-        return;
     }
+}
+
+void WarnMemberArgumentCount(const std::string& wrapper, bool hasResult, int given, int expected, int optional) {
+    const std::string& name = CurrentFunctionName();
+    const int counted = optional > 0 && given < optional ? optional : given;
+    const char* tag = wrapper.c_str();
+    const bool tooFew = counted < expected && given + optional < expected;
+    if (hasResult) {
+        if (tooFew)
+            PrintTaggedF(tag, "[LUA][2]Too few arguments on function %s. Expected %d got %d", name, expected, counted);
+        else if (counted > expected)
+            PrintTaggedF(tag, "[LUA][2]Too much arguments on function %s. Expected %d got %d and of those only %d are optional",
+                         name, expected, counted, optional);
+    } else {
+        if (tooFew)
+            PrintTaggedF(tag, "[LUA][1.1]Too few arguments on function %s. Expected %d got %d and opt %d", name, expected,
+                         counted, optional);
+        else if (counted > expected)
+            PrintTaggedF(tag, "[LUA][1.1]Too much arguments on function %s. Expected %d got %d", name, expected, counted);
     }
 }
 

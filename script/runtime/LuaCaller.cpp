@@ -1,9 +1,9 @@
 #include "script/runtime/LuaCaller.h"
 
 #include "engine/core/Game.h"
-#include "engine/io/BasePath.h"
 #include "engine/log/Console.h"
 #include "script/runtime/Protected.h"
+#include "script/runtime/ScriptFile.h"
 
 void PushLuaArg(lua_State* L, const GenericPoint<float>& value) {
     lua_createtable(L, 0, 2);
@@ -49,10 +49,9 @@ bool LuaCaller::LoadFile(const std::string& path) {
     lua_State* L = SharedLuaState();
     if (!L)
         return false;
-    const std::string full = !path.empty() && path.front() == '/' ? path : GetBasePath(path);
     // Loading makes strings in Lua: protected, as this frame holds the path.
     int status = 0;
-    auto load = [&full, &status](lua_State* L) { status = luaL_loadfile(L, full.c_str()); };
+    auto load = [&path, &status](lua_State* L) { status = tarn::script::LoadScriptFile(L, path); };
     const bool ran = tarn::script::Protect(L, load);
     if (ran && status == 0)
         return true;

@@ -18,8 +18,9 @@
 
 class LuaCaller {
 public:
-    // Compiles a script file (relative paths lie in the base folder) and
-    // leaves the chunk on the stack; false with nothing pushed on failure.
+    // Compiles a script file (relative paths lie in the base folder) under
+    // the name given and leaves the chunk on the stack; false with nothing
+    // pushed on failure.
     static bool LoadFile(const std::string& path);
 
     // The native functions behind every bound closure: BaseEmpty for free

@@ -2,7 +2,6 @@
 
 #include "engine/core/CrashHandler.h"
 #include "engine/core/StartFlags.h"
-#include "engine/io/BasePath.h"
 #include "engine/log/Console.h"
 #include "script/binding/Registration.h"
 #include "script/binding/ScriptHandles.h"
@@ -12,6 +11,7 @@
 #include "script/runtime/Protected.h"
 #include "script/runtime/ScriptRecords.h"
 #include "script/runtime/ScriptExit.h"
+#include "script/runtime/ScriptFile.h"
 #include "script/runtime/ScriptRegistrars.h"
 
 LuaInterface& LuaInterface::GetInstance() {
@@ -74,8 +74,7 @@ void LuaInterface::MakeConsole() {
 }
 
 void LuaInterface::RunMainScript() {
-    const std::string path = GetBasePath("lua/main.lua");
-    int status = luaL_loadfile(state, path.c_str());
+    int status = tarn::script::LoadScriptFile(state, "lua/main.lua");
     if (status == 0)
         status = lua_pcall(state, 0, LUA_MULTRET, 0);
     if (status != 0 && !IsExitMark(state, -1))

@@ -26,8 +26,7 @@ t.case("shader colours outside 0 to 3 are not there", function()
   g_level.SetShaderColor(-1, {r = 1, g = 2, b = 3, a = 4})
   t.eq(colour(g_level.GetShaderColor(4)), "0,0,0,0", "read as nothing")
   t.eq(colour(g_level.GetShaderColor(-1)), "0,0,0,0", "read as nothing")
-  t.eq(t.logged("Shader colour 4 does not exist"), 2, "one line for each call\n" .. t.log())
-  t.eq(t.logged("Shader colour -1 does not exist"), 2, "one line for each call\n" .. t.log())
+  t.eq(#g_test.Lines(), 0, "nothing logged\n" .. t.log())
   for i = 0, 3 do t.eq(colour(g_level.GetShaderColor(i)), before[i], "colour " .. i .. " unchanged") end
 end)
 

@@ -29,7 +29,6 @@ GameLevel::GameLevel(const std::string& file, bool restartAfterDeath, int32_t sl
     GameWideState& wide = GameWide();
     wide.StartLevel(this, slot, file);
     ObjectsOf(*this).particlePool = MakeParticlePool();
-    ObjectsOf(*this).poolManager.SetOwnerName("level " + file);
 
     Camera& camera = Camera::GetInstance();
     camera.speed = 64.0f;

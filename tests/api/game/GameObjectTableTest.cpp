@@ -255,7 +255,8 @@ TEST(GameObjectTable, TablesOfADeletedObjectFindNothing) {
     EXPECT_TRUE(second->alive);
     const std::string text = log.Take();
     ExpectNullFieldLines(text, "GameObject,bool>", "solid");
-    EXPECT_NE(text.find("No obj\n"), std::string::npos) << text;
+    // "__self" is a userdata still, one that holds nothing.
+    EXPECT_EQ(text.find("No obj"), std::string::npos) << text;
 
     // The booked table is stale: the new object gets one of its own.
     lua.Run("b = t.get()");

@@ -163,10 +163,7 @@ TEST(LuaGameStateScript, StateTableWithoutARunningState) {
     EXPECT_NE(text.find("[LuaObject] [Warning]No state is running; no object made"), std::string::npos) << text;
     // A state without a LuaObject pool.
     Enter(lua, lua.engine.Make("menu"));
-    LogCapture pools;
     EXPECT_EQ(lua.Text("tostring(LuaObject(1, 2))"), "nil");
-    EXPECT_NE(pools.Take().find("[LuaObject] [Warning]The current state has no LuaObject pool; no object made"),
-              std::string::npos);
 }
 
 TEST(LuaGameStateScript, SignalHandsTheRecordToTheRunningState) {

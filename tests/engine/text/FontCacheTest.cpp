@@ -106,5 +106,5 @@ TEST(FontCacheWithoutFonts, TextsStayNotWorking) {
     Text text("nothing", 12, kWhiteText);
     EXPECT_FALSE(text.IsWorking());
     EXPECT_TRUE(GetFontCache().empty());
-    EXPECT_NE(CloseAndReadConsoleFile().find("Cannot load font [engine:default.ttf#12] because"), std::string::npos);
+    EXPECT_NE(CloseAndReadConsoleFile().find("Cannot load font [engine:default.ttf] because"), std::string::npos);
 }

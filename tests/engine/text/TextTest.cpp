@@ -274,7 +274,7 @@ TEST_F(TextDraw, MissingFontIsLoggedAndNothingWorks) {
     EXPECT_EQ(text.style, kTextSolid);
     EXPECT_EQ(PaintedBox(DrawFrame([&] { text.Render(10, 10); })), Box{});
     const std::string log = CloseAndReadConsoleFile();
-    EXPECT_NE(log.find("[Text::InternalSetFont] Cannot load font [missing.ttf#12] because "), std::string::npos) << log;
+    EXPECT_NE(log.find("[Text::InternalSetFont] Cannot load font [missing.ttf] because "), std::string::npos) << log;
 }
 
 TEST_F(TextDraw, AnUnknownStyleKeepsThePreviousTexture) {

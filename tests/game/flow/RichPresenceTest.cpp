@@ -1,7 +1,6 @@
 // The presence the game publishes, through a client that records it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <functional>
@@ -90,22 +89,4 @@ TEST(RichPresence, LevelDetailsUpTo255BytesAndBackToTheMenu) {
     EXPECT_EQ(scope.client.sent[2].details, "On menu");
     EXPECT_EQ(scope.client.sent[2].startTimestamp, start);
     EXPECT_EQ(scope.client.sent[2].largeImageKey, "kestrun_splash2");
-}
-
-TEST(RichPresence, WithoutAServiceChangesAreOnlyLogged) {
-    LoggingPresenceClient client;
-    PresenceRecord record;
-    record.state = "Slashing robots";
-    record.details = "On menu";
-    client.Initialize("app", "store", OnPresenceReady);
-    const std::string log = tarn::test::CapturedStdout([&] {
-        client.UpdatePresence(record);
-        record.startTimestamp = 5;
-        client.UpdatePresence(record);
-        record.details = "Forest of gears";
-        client.UpdatePresence(record);
-    });
-    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
-    EXPECT_NE(log.find("Slashing robots: On menu"), std::string::npos) << log;
-    EXPECT_NE(log.find("Slashing robots: Forest of gears"), std::string::npos) << log;
 }

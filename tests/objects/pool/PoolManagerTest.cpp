@@ -55,19 +55,12 @@ TEST(PoolManager, CreateRoutesByStampedTypeAndFillsTheFirstPool) {
     EXPECT_EQ(manager.Create(Impostor(4, 4)), nullptr);
     EXPECT_NE(testing::internal::GetCapturedStdout().find("Refusing to copy"), std::string::npos);
 
-    // A class without a pool makes nothing and is named once, with the
-    // owner's name.
-    manager.SetOwnerName("level probes.xml");
+    // A class without a pool makes nothing, silently.
     testing::internal::CaptureStdout();
     EXPECT_EQ(manager.Create(Unpooled()), nullptr);
-    EXPECT_EQ(manager.Create(Unpooled()), nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "[PoolManager::Create] No pool for Unpooled in level probes.xml: nothing made\n");
-    PoolManager unnamed;
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(unnamed.Create(Probe(1, 1)), nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "[PoolManager::Create] No pool for Probe in this state: nothing made\n");
+    PoolManager empty;
+    EXPECT_EQ(empty.Create(Probe(1, 1)), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 TEST(PoolManager, FlatListIsASnapshotUntilTheNextSpawn) {

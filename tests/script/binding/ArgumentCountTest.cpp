@@ -30,13 +30,13 @@ TEST(ArgumentCount, WarningsPerWrapperKind) {
         {"g1()", "[LambdaRegister] [LUA][6]Too few arguments on function g1. Expected 1 got 0"},
         {"g1(1, 2)", "[LambdaRegister] [LUA][6]Too much arguments on function g1. Expected 1 got 2"},
         {"t.value(1)", ""},
-        {"t.value()", "[LambdaClassRegister] [LUA][4]Too few arguments on function value. Expected 1 got 0"},
+        {"t.value()", "[LambdaClassRegister::<lambda_1>::operator ] [LUA][4]Too few arguments on function value. Expected 1 got 0"},
         // The game's table functions without optional parameters let two
         // surplus values pass and print the count less those two.
         {"t.value(1, 2)", ""},
         {"t:value(1)", ""},
         {"t.value(1, 2, 3)", ""},
-        {"t.value(1, 2, 3, 4)", "[LambdaClassRegister] [LUA][4]Too much arguments on function value. Expected 1 got 2"},
+        {"t.value(1, 2, 3, 4)", "[LambdaClassRegister::<lambda_1>::operator ] [LUA][4]Too much arguments on function value. Expected 1 got 2"},
         {"t.void1()", "[LUA][5]Too few arguments on function void1. Expected 1 got 0"},
         {"t:void1(1, 2)", ""},
         {"t.void1(1, 2, 3, 4)", "[LUA][5]Too much arguments on function void1. Expected 1 got 2"},
@@ -49,23 +49,25 @@ TEST(ArgumentCount, WarningsPerWrapperKind) {
         {"t.opt5(1, 2)", "[LUA][4.1]Too few arguments on function opt5. Expected 5 got 2 and opt 2"},
         // Without a result, with optional parameters: the "[LUA][5]" texts.
         {"t.vopt()", ""},
-        {"t.vopt(1, true, 3)", "[LambdaClassRegister] [LUA][5]Too much arguments on function vopt. Expected 2 got 3"},
+        {"t.vopt(1, true, 3)", "[LambdaClassRegister::<lambda_1>::operator ] [LUA][5]Too much arguments on function vopt. Expected 2 got 3"},
         {"t.vopt5(1, 2, 'x')", ""},
-        {"t.vopt5(1, 2)", "[LambdaClassRegister] [LUA][5]Too few arguments on function vopt5. Expected 5 got 2"},
+        {"t.vopt5(1, 2)", "[LambdaClassRegister::<lambda_1>::operator ] [LUA][5]Too few arguments on function vopt5. Expected 5 got 2"},
         {"t.vopt5(1)", "[LUA][5]Too few arguments on function vopt5. Expected 5 got 2"},
         // The engine's table functions count every surplus value.
-        {"t.evalue(1, 2)", "[LambdaClassRegister] [LUA][4]Too much arguments on function evalue. Expected 1 got 2"},
+        {"t.evalue(1, 2)", "[LambdaClassRegister::<lambda_1>::operator ] [LUA][4]Too much arguments on function evalue. Expected 1 got 2"},
         {"t:evalue(1)", "[LUA][4]Too much arguments on function evalue. Expected 1 got 2"},
         {"t.evoid(1, 2)", "[LUA][5]Too much arguments on function evoid. Expected 1 got 2"},
         {"t.evoid()", "[LUA][5]Too few arguments on function evoid. Expected 1 got 0"},
         {"w:Get()", ""},
         {"w:Get(1)",
-         "[internal_register::LambdaRegisterStackOpt] [LUA][2]Too much arguments on function Get. Expected 0 got 1 and "
-         "of those only 0 are optional"},
+         "[tarn::test::Widget>::LambdaRegisterStackOpt::<lambda_1>::operator ] [LUA][2]Too much arguments on function "
+         "Get. Expected 0 got 1 and of those only 0 are optional"},
         {"w:Is()", "[LUA][2]Too few arguments on function Is. Expected 1 got 0"},
         {"w:Is(1, 2, 3)", "[LUA][2]Too much arguments on function Is. Expected 1 got 3 and of those only 0 are optional"},
         {"w:Set()", "[LUA][1.1]Too few arguments on function Set. Expected 1 got 0 and opt 0"},
-        {"w:Set(1, 2)", "[LUA][1.1]Too much arguments on function Set. Expected 1 got 2"},
+        {"w:Set(1, 2)",
+         "[tarn::test::Widget,int>::LambdaRegisterStackOpt::<lambda_1>::operator ] [LUA][1.1]Too much arguments on "
+         "function Set. Expected 1 got 2"},
         {"w:SetX(5)", ""},
         {"w:SetX(5, true)", ""},
         {"w:SetX()", "[LUA][1.1]Too few arguments on function SetX. Expected 2 got 1 and opt 1"},

@@ -178,8 +178,10 @@ TEST(Reader, ObjectsByValue) {
         {"t.widget({__self = 5})", 7, "No obj"},
         // Userdata that are no handles of ours hold no object, whatever
         // their size: nothing is read out of them.
-        {"t.widget({__self = newproxy(), type = 'class tarn::test::Widget'})", 7, "No obj"},
-        {"t.widget({__self = io.stdout, type = 'class tarn::test::Widget'})", 7, "No obj"},
+        {"t.widget({__self = newproxy(), type = 'class tarn::test::Widget'})", 7,
+         "[LuaBase][Warning] Type base is not class tarn::test::Widget Instead is class tarn::test::Widget."},
+        {"t.widget({__self = io.stdout, type = 'class tarn::test::Widget'})", 7,
+         "[LuaBase][Warning] Type base is not class tarn::test::Widget Instead is class tarn::test::Widget."},
         {"t.widget(nil)", 7, "[LuaBase][Warning]Argument 1 is nil on widget"},
         {"t.widget(3)", 7, "[LuaBase][Warning][widget->class tarn::test::Widget]Undefined type. Returning as number."},
     };

@@ -184,6 +184,8 @@ TEST(LuaCaller, LoadFileCompilesWithoutRunning) {
     EXPECT_FALSE(LuaCaller::LoadFile("lua/missing.lua"));
     const std::string text = log.Take();
     EXPECT_EQ(CountOf(text, "[LuaCaller::LoadFile] [Lua error]: "), 2u) << text;
-    EXPECT_NE(text.find("broken.lua:1:"), std::string::npos) << text;
+    // Named as the caller named them; found in the program's folder.
+    EXPECT_NE(text.find("[Lua error]: lua/broken.lua:1:"), std::string::npos) << text;
+    EXPECT_NE(text.find("[Lua error]: cannot open lua/missing.lua"), std::string::npos) << text;
     EXPECT_EQ(lua_gettop(lua.L()), 0);
 }

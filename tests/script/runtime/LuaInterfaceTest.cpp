@@ -6,7 +6,6 @@
 
 #include "engine/core/CrashHandler.h"
 #include "engine/core/Game.h"
-#include "engine/io/BasePath.h"
 #include "script/runtime/LuaInterface.h"
 #include "tests/script/ScriptHarness.h"
 
@@ -44,13 +43,13 @@ TEST(LuaInterface, MissingEntryScriptIsOneErrorLineAndStartupGoesOn) {
     EXPECT_EQ(lua_gettop(lua.L()), 0);
     const std::string text = log.Take();
     EXPECT_EQ(CountOf(text, "Lua error: "), 1u) << text;
-    ExpectInOrder(text, {"Lua error: cannot open ", "lua/main.lua", "\n", "a[lua] Lua started!\n"});
+    ExpectInOrder(text, {"Lua error: cannot open lua/main.lua: ", "\n", "a[lua] Lua started!\n"});
 }
 
 TEST(LuaInterface, SyntaxErrorInEntryScript) {
     LogCapture log;
     ScriptHarness lua("this is not lua");
-    ExpectInOrder(log.Take(), {"Lua error: ", "main.lua:1:", "\n", "a[lua] Lua started!\n"});
+    ExpectInOrder(log.Take(), {"Lua error: lua/main.lua:1:", "\n", "a[lua] Lua started!\n"});
 }
 
 TEST(LuaInterface, RuntimeErrorInEntryScript) {
@@ -58,7 +57,7 @@ TEST(LuaInterface, RuntimeErrorInEntryScript) {
     ScriptHarness lua("local x = 1\nerror('raised by main')");
     const std::string text = log.Take();
     EXPECT_EQ(CountOf(text, "Lua error: "), 1u) << text;
-    ExpectInOrder(text, {"Lua error: ", "main.lua:2: raised by main\n", "a[lua] Lua started!\n"});
+    ExpectInOrder(text, {"Lua error: lua/main.lua:2: raised by main\n", "a[lua] Lua started!\n"});
 }
 
 TEST(LuaInterface, GlobalsAfterStartup) {
@@ -89,7 +88,7 @@ TEST(LuaInterface, PrintAndPrintWhereWriteConsoleLines) {
     ScriptHarness lua("g_console.print('a line')\n\ng_console.printWhere()\n");
     const std::string text = log.Take();
     EXPECT_NE(text.find("a line\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("At @" + GetBasePath("lua/main.lua") + " line 3 printWhere\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("At @lua/main.lua line 3 printWhere\n"), std::string::npos) << text;
 }
 
 TEST(LuaInterface, CallFromFieldAndCallOnField) {
