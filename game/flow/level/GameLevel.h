@@ -177,7 +177,10 @@ private:
     void PreloadSoundList(const std::string& file);
     void PreloadFixedPictures();
     void RunLevelScript(const std::string& file);
-    void LoadLookElements(const level::LevelDescription& description);
+    // The elements from "palletscenario" to "pallet", in the description's
+    // order; the tile sheet is made between the presence text and the
+    // background, and kept until the end of loading.
+    void LoadLookElements(const level::LevelDescription& description, Sprite& tileSheet);
     void LoadHudPictures();
     void RefuseDescription(const char* why);
     // A picture the description names; one log line when it cannot be had.
