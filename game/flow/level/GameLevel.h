@@ -150,6 +150,9 @@ public:
     TitleMusicPause titleMusicPause;
 
 private:
+    // The topmost other level on the engine's stack: the one this level was
+    // started over, if any.
+    GameLevel* LevelBelow() const;
     // The parts of a frame.
     void UpdatePauseMenu(float dt);
     void UpdateDeadHero(float dt);
