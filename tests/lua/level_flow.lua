@@ -64,6 +64,8 @@ t.case("a level that cannot be read, started over a running level, leaves it its
   t.eq(t.logged("No player found"), 0, "no line of a level without its hero")
   t.eq(g_player.GetObject(), hero, "the same hero")
   t.eq(g_level.IsBossCreated(), true, "the same boss")
+  t.eq(t.logged("Demo level: finished"), 0, "the demo's script was not ended")
+  t.eq(type(update), "function", "and keeps its callbacks")
   -- The demo is the running level again: its completion ends it.
   g_level.CompleteLevel()
   t.truthy(backToMenu(10), "closed at its next update")

@@ -108,6 +108,9 @@ public:
     int32_t progressIndex = -1;
     bool restart = false;
     bool completed = false;
+    // The description was read and the level's script run: from then on the
+    // script's globals and timed events are the level's to end.
+    bool scriptRan = false;
     float deathTimer = 50.0f;
     Sprite background;
     Sprite bossBar;

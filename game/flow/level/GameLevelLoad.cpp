@@ -64,6 +64,7 @@ void GameLevel::ReportMissingFile(const char* what, const std::string& name) {
 }
 
 void GameLevel::RunLevelScript(const std::string& file) {
+    scriptRan = true;
     ConsoleOut << "Loading script: " << file << "\n";
     if (LuaCaller::LoadFile(file)) {
         lua_State* L = SharedLuaState();
