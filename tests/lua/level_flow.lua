@@ -66,6 +66,15 @@ t.case("a level that cannot be read, started over a running level, leaves it its
   t.eq(g_level.IsBossCreated(), true, "the same boss")
   t.eq(t.logged("Demo level: finished"), 0, "the demo's script was not ended")
   t.eq(type(update), "function", "and keeps its callbacks")
+  -- Its view follows its hero as he walks on.
+  g_test.Step(260)
+  for _ = 1, 500 do
+    g_level.ForceKeyPress(g_controls.TE_KEY_RIGHT, 0.5)
+    g_test.Step(1)
+    local view = g_camera.GetPosition()
+    t.truthy(hero:GetX() >= view.x and hero:GetX() + hero:GetWidth() <= view.x + 160, "the hero in view")
+  end
+  t.truthy(hero:GetX() > 160, "walked past the first screen")
   -- The demo is the running level again: its completion ends it.
   g_level.CompleteLevel()
   t.truthy(backToMenu(10), "closed at its next update")

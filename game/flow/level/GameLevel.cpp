@@ -75,8 +75,14 @@ GameLevel::~GameLevel() {
     if (!Game::Engine().IsClosed())
         titleMusicPause.LetGo();
     menuFont.reset();
-    // The engine camera may follow this level's rectangle.
-    Camera::GetInstance().FollowNothing(Camera::GetInstance().smoothing);
+    // The engine camera may follow this level's rectangle. A level below,
+    // running again, has it follow its own instead; what the camera follows
+    // for that level (this one never began) stays.
+    Camera& camera = Camera::GetInstance();
+    if (!below)
+        camera.FollowNothing(camera.smoothing);
+    else if (camera.GetFollowRect() == &cameraRect)
+        camera.FollowRect(&below->cameraRect, false);
     cameraTarget = nullptr;
     secondCameraTarget = nullptr;
     assetManager.Erase();
