@@ -64,18 +64,14 @@ void GameWideState::ForgetObject(const GameObject* object) {
             *pointer = nullptr;
 }
 
-void GameWideState::ForgetLevel(const GenericState* level) {
+void GameWideState::ForgetLevel(const GenericState* level, GenericState* levelBelow, int32_t belowProgressIndex) {
     if (!level || currentLevel != level)
         return;
-    currentLevel = nullptr;
-    levelProgressIndex = -1;
-    // The hero, the bosses and the combo's target live in the level's
-    // pools, or in pools of states above it, which are gone already.
-    currentPlayer = nullptr;
-    mainBoss = nullptr;
-    activeBoss = nullptr;
-    lastScriptBoss = nullptr;
-    comboStatus.target = nullptr;
+    // The actors are not cleared here: those of the deleted level go one by
+    // one with its pools (ForgetObject), and those left belong to the level
+    // below, which goes on with them.
+    currentLevel = levelBelow;
+    levelProgressIndex = levelBelow ? belowProgressIndex : -1;
 }
 
 bool GameWideState::GetCompletionStatus(int32_t index) const {

@@ -121,10 +121,14 @@ struct GameWideState {
     // start; the player id and the slot stay.
     void NewGame();
 
-    // Drop every pointer to a deleted object or level. Deleting the running
-    // level drops the hero, the bosses and the combo's target with it.
+    // Drop every pointer to a deleted object or level. The hero, the bosses
+    // and the combo's target go as their objects are deleted (with the
+    // level's pools, or wherever they live); deleting the running level
+    // makes the level below it (null: none) the running one again, with
+    // that level's progress index. A level deleted over a running level
+    // thus leaves the level below its own hero and bosses.
     void ForgetObject(const GameObject* object);
-    void ForgetLevel(const GenericState* level);
+    void ForgetLevel(const GenericState* level, GenericState* levelBelow = nullptr, int32_t belowProgressIndex = -1);
 
     // Values by an index a script gives. An index outside the table reads
     // as nothing (false, -1, 0.0) and writes nothing, with one log line.

@@ -49,6 +49,38 @@ t.case("Close pops the running level without a reason", function()
   t.eq(g_level.GetClosedStatus(), 0, "the constructor's 0 stays")
 end)
 
+t.case("a level that cannot be read, started over a running level, leaves it its own", function()
+  g_level.StartLevel("kestrun:levels/demo.xml", -1)
+  local before = resumed
+  g_test.Step(4)
+  local hero = g_player.GetObject()
+  t.truthy(hero, "the demo's hero stands")
+  t.eq(g_level.IsBossCreated(), true, "and its boss waits")
+  g_test.Mark()
+  g_level.StartLevel("kestrun:levels/none.xml", -1)
+  g_test.Step(6)
+  t.eq(resumed, before, "the menu below did not come back")
+  t.eq(g_level.GetClosedStatus(), -1, "the failed level's reason stays")
+  t.eq(t.logged("No player found"), 0, "no line of a level without its hero")
+  t.eq(g_player.GetObject(), hero, "the same hero")
+  t.eq(g_level.IsBossCreated(), true, "the same boss")
+  t.eq(t.logged("Demo level: finished"), 0, "the demo's script was not ended")
+  t.eq(type(update), "function", "and keeps its callbacks")
+  -- Its view follows its hero as he walks on.
+  g_test.Step(260)
+  for _ = 1, 500 do
+    g_level.ForceKeyPress(g_controls.TE_KEY_RIGHT, 0.5)
+    g_test.Step(1)
+    local view = g_camera.GetPosition()
+    t.truthy(hero:GetX() >= view.x and hero:GetX() + hero:GetWidth() <= view.x + 160, "the hero in view")
+  end
+  t.truthy(hero:GetX() > 160, "walked past the first screen")
+  -- The demo is the running level again: its completion ends it.
+  g_level.CompleteLevel()
+  t.truthy(backToMenu(10), "closed at its next update")
+  t.eq(g_level.GetClosedStatus(), 11, "completed")
+end)
+
 t.case("a completed level with a slot writes its progress into the slot", function()
   g_level.ResetSave(2)
   t.eq(g_level.GetHasSave(2), false, "no save yet")

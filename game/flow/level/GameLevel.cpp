@@ -54,8 +54,11 @@ GameLevel::GameLevel(const std::string& file, bool restartAfterDeath, int32_t sl
 }
 
 GameLevel::~GameLevel() {
-    // Nothing reaches the level, or an object of its pools, from now on.
-    GameWide().ForgetLevel(this);
+    // Nothing reaches the level from now on; a level below it on the stack
+    // (this one was started over it) runs again. The objects of its pools
+    // are forgotten as the pools go.
+    GameLevel* below = LevelBelow();
+    GameWide().ForgetLevel(this, below, below ? below->progressIndex : -1);
     // Sounds and pictures go while the audio device and the window are
     // still open; the pools go with the state's objects after this.
     levelTarget.FreeTexture();
@@ -71,8 +74,14 @@ GameLevel::~GameLevel() {
     if (!Game::Engine().IsClosed())
         titleMusicPause.LetGo();
     menuFont.reset();
-    // The engine camera may follow this level's rectangle.
-    Camera::GetInstance().FollowNothing(Camera::GetInstance().smoothing);
+    // The engine camera may follow this level's rectangle. A level below,
+    // running again, has it follow its own instead; what the camera follows
+    // for that level (this one never began) stays.
+    Camera& camera = Camera::GetInstance();
+    if (!below)
+        camera.FollowNothing(camera.smoothing);
+    else if (camera.GetFollowRect() == &cameraRect)
+        camera.FollowRect(&below->cameraRect, false);
     cameraTarget = nullptr;
     secondCameraTarget = nullptr;
     assetManager.Erase();
@@ -84,6 +93,15 @@ GameLevel::~GameLevel() {
     map.reset();
     tileset.reset();
     SetPresenceDetails(tarn::presence::kMenuDetails);
+}
+
+GameLevel* GameLevel::LevelBelow() const {
+    const auto& stack = Game::Engine().GetStack();
+    for (auto state = stack.rbegin(); state != stack.rend(); ++state)
+        if (*state != this)
+            if (auto* level = dynamic_cast<GameLevel*>(*state))
+                return level;
+    return nullptr;
 }
 
 GameLevel* GameLevel::Current() {

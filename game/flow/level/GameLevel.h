@@ -108,6 +108,9 @@ public:
     int32_t progressIndex = -1;
     bool restart = false;
     bool completed = false;
+    // The description was read and the level's script run: from then on the
+    // script's globals and timed events are the level's to end.
+    bool scriptRan = false;
     float deathTimer = 50.0f;
     Sprite background;
     Sprite bossBar;
@@ -150,6 +153,9 @@ public:
     TitleMusicPause titleMusicPause;
 
 private:
+    // The topmost other level on the engine's stack: the one this level was
+    // started over, if any.
+    GameLevel* LevelBelow() const;
     // The parts of a frame.
     void UpdatePauseMenu(float dt);
     void UpdateDeadHero(float dt);
@@ -177,7 +183,10 @@ private:
     void PreloadSoundList(const std::string& file);
     void PreloadFixedPictures();
     void RunLevelScript(const std::string& file);
-    void LoadLookElements(const level::LevelDescription& description);
+    // The elements from "palletscenario" to "pallet", in the description's
+    // order; the tile sheet is made between the presence text and the
+    // background, and kept until the end of loading.
+    void LoadLookElements(const level::LevelDescription& description, Sprite& tileSheet);
     void LoadHudPictures();
     void RefuseDescription(const char* why);
     // A picture the description names; one log line when it cannot be had.

@@ -64,6 +64,7 @@ void GameLevel::ReportMissingFile(const char* what, const std::string& name) {
 }
 
 void GameLevel::RunLevelScript(const std::string& file) {
+    scriptRan = true;
     ConsoleOut << "Loading script: " << file << "\n";
     if (LuaCaller::LoadFile(file)) {
         lua_State* L = SharedLuaState();
@@ -135,12 +136,13 @@ void GameLevel::PreloadFixedPictures() {
     letters = assetManager.MakeSprite(kLettersPicture);
 }
 
-void GameLevel::LoadLookElements(const level::LevelDescription& description) {
+void GameLevel::LoadLookElements(const level::LevelDescription& description, Sprite& tileSheet) {
     GamePalette& palette = CurrentPalette();
     if (description.palletScenario)
         LoadPalette(palette.levelPalette, *description.palletScenario);
     if (description.presenceText)
         SetPresenceDetails(*description.presenceText);
+    tileSheet = DescribedPicture(description.tileset);
     background = DescribedPicture(description.background);
     parallax = static_cast<float>(description.parallax);
     if (description.cylinder) {
@@ -186,8 +188,7 @@ void GameLevel::LoadLevelFile() {
             return;
         }
         RunLevelScript(description.script);
-        tileSheet = DescribedPicture(description.tileset);
-        LoadLookElements(description);
+        LoadLookElements(description, tileSheet);
         AddPool("LuaBoss", kLuaBossPool, &creatureList);
         if (description.bossType)
             AddBossPools(*description.bossType);

@@ -400,6 +400,12 @@ void GameLevel::Finish() {
     // A demonstration is not the player's progress.
     if (!GameWide().demonstration)
         SaveProgress(completed);
+    // A level whose description could not be read ran no script and
+    // scheduled nothing: the script's globals and the timed events are
+    // those of the state below, a level it was started over above all,
+    // which goes on with them.
+    if (!scriptRan)
+        return;
     EventScheduler::GetInstance().Clear();
     CallLuaGlobal("finish");
     ClearScriptCallbacks();

@@ -31,7 +31,6 @@ public:
     void Skip(size_t count) { position = count < size - position ? position + count : size; }
     void Seek(size_t to) { position = to < size ? to : size; }
     bool AtEnd() const { return position >= size; }
-    size_t Left() const { return size - position; }
 
 private:
     const uint8_t* data;
@@ -125,12 +124,10 @@ void GameMap::LoadBytes(const uint8_t* data, size_t length, const std::string& n
     Clear();
     MapBytes bytes(data, length);
     uint8_t version = 0;
-    bool magic = false;
     const uint8_t m0 = bytes.U8();
     const uint8_t m1 = bytes.U8();
     const uint8_t m2 = bytes.U8();
     if (m0 == 'T' && m1 == 'E' && m2 == 'M') {
-        magic = true;
         version = bytes.U8();
         ConsoleWriteText("Map version: ");
         ConsoleWriteUInt(version);
@@ -148,20 +145,18 @@ void GameMap::LoadBytes(const uint8_t* data, size_t length, const std::string& n
                  collisionLayers);
     bytes.Skip(4);
 
-    // A map whose dimensions do not describe its bytes is refused before
-    // anything is allocated or walked for it. Every cell record takes at
-    // least four bytes, so the file must hold them all. A map without cells
+    // A file that stops early loads, its missing cells empty; only what no
+    // file could make playable is refused before anything is allocated or
+    // walked for it. A header past the bounds asks for grids the machine
+    // may not have (up to petabytes, from ten bytes). A map without cells
     // (no column or no row) that still counts rows, columns or layers would
     // have every walk over the map go through them for nothing: a few bytes
     // would cost seconds.
-    const uint64_t headerSize = (magic ? 4u : 0u) + 10u + (version != 0 ? 2u : 0u);
-    const uint64_t planes = static_cast<uint64_t>(layers) + 1u + (version != 0 ? 1u : 0u);
-    const uint64_t needed = 4u * static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * planes;
-    const uint64_t available = length > headerSize ? length - headerSize : 0;
-    if (needed > available) {
+    const uint64_t positions = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
+    if (positions > kMostPositions || positions * static_cast<uint64_t>(layers) > kMostTileCells) {
         PrintTaggedF(kLoadTag,
-                     "[Map] %s: the map needs at least %llu bytes of cells but its file holds %llu; not loaded",
-                     name.c_str(), static_cast<unsigned long long>(needed), static_cast<unsigned long long>(available));
+                     "[Map] %s: a map of %d x %d tiles with %d layers is larger than a map may be; not loaded",
+                     name.c_str(), width, height, layers);
         return;
     }
     if ((width == 0 || height == 0) && (width != 0 || height != 0 || layers != 0)) {

@@ -42,12 +42,18 @@ public:
     // or a plain path).
     GameMap(const std::string& mapFile, const std::string& animationFile);
 
-    // Reads a binary tile map. A file that cannot be opened, whose
-    // dimensions do not describe its bytes (its cells cannot all be in it,
-    // or it has no cells yet counts rows, columns or layers) or whose grids
-    // cannot be allocated leaves the map empty (0 x 0, no grids); a refused
-    // file is named in one log line.
+    // Reads a binary tile map. Past the end of the data every number reads
+    // 0, so a file cut short ends in empty cells. A file that cannot be
+    // opened, whose header is past the bounds below or counts rows, columns
+    // or layers of a map without cells, or whose grids cannot be allocated
+    // leaves the map empty (0 x 0, no grids); a refused file is named in
+    // one log line.
     void LoadFile(const std::string& path);
+    // The most tile positions (width x height) and tile-layer cells
+    // (width x height x layers) a map may have: its grids then take some
+    // 210 MB at most.
+    static constexpr uint64_t kMostPositions = uint64_t{1} << 20;
+    static constexpr uint64_t kMostTileCells = uint64_t{1} << 22;
     // The same reading, from the file's bytes; `name` names them in the log.
     void LoadBytes(const uint8_t* data, size_t size, const std::string& name = "map bytes");
     // Reads the tile animations and lists the cells that show an animated

@@ -22,9 +22,15 @@ constexpr int kCentreX = 80;
 constexpr int32_t kSequenceActions[] = {kActionSelect, kActionX, kActionA, kActionRight,
                                         kActionLeft,   kActionDown, kActionUp};
 
+// One "|" per unit of the level, then one "'" per unit left up to 10. A
+// channel set louder than 128 (the settings file may ask for up to 255)
+// reads as a level past 10: its bar is all "|", one per unit, and nothing
+// is left to fill.
 std::string Bar(int32_t level) {
-    return " [" + std::string(static_cast<size_t>(level), '|') +
-           std::string(static_cast<size_t>(VolumeSelection::kMaxLevel - level), '\'') + "]";
+    const int32_t shown = std::max(level, 0);
+    const int32_t left = std::max(VolumeSelection::kMaxLevel - shown, 0);
+    return " [" + std::string(static_cast<size_t>(shown), '|') + std::string(static_cast<size_t>(left), '\'') +
+           "]";
 }
 }  // namespace
 

@@ -171,27 +171,38 @@ TEST(GameWideState, DeletingALevelForgetsTheHeroInItsPools) {
     EXPECT_EQ(state.currentLevel, nullptr);
 }
 
-// Whatever the running level's pointers reach goes with it, even an object
-// kept elsewhere; deleting another state leaves them.
-TEST(GameWideState, DeletingTheRunningLevelDropsEveryPointerIntoIt) {
+// Deleting the running level lets go of the level alone: objects its
+// pointers reach that still live belong to the level below, which runs
+// again with them and its own progress index.
+TEST(GameWideState, DeletingALevelOverAnotherLeavesTheLevelBelowItsOwn) {
     GameWideState& state = GameWide();
     tarn::test::Journal journal;
-    auto* level = new tarn::test::RecordingState("level", journal);
-    auto* other = new tarn::test::RecordingState("other", journal);
+    auto* below = new tarn::test::RecordingState("below", journal);
+    auto* over = new tarn::test::RecordingState("over", journal);
     StandIn hero, boss, target;
-    state.StartLevel(level, -1, "level.xml");
+    state.StartLevel(below, -1, "below.xml");
+    state.levelProgressIndex = 3;
     state.currentPlayer = &hero;
     state.mainBoss = &boss;
     state.activeBoss = &boss;
     state.lastScriptBoss = &boss;
     state.comboStatus.target = &target;
-    delete other;
+    state.StartLevel(over, -1, "over.xml");
+    state.levelProgressIndex = -1;
+    state.ForgetLevel(over, below, 3);
+    EXPECT_EQ(state.currentLevel, below);
+    EXPECT_EQ(state.levelProgressIndex, 3);
     EXPECT_EQ(state.currentPlayer, &hero);
+    EXPECT_EQ(state.mainBoss, &boss);
+    EXPECT_EQ(state.lastScriptBoss, &boss);
     EXPECT_EQ(state.comboStatus.target, &target);
-    delete level;
-    for (GameObject* pointer :
-         {state.currentPlayer, state.mainBoss, state.activeBoss, state.lastScriptBoss, state.comboStatus.target})
-        EXPECT_EQ(pointer, nullptr);
+    // No longer the running level, it changes nothing as it goes.
+    delete over;
+    EXPECT_EQ(state.currentLevel, below);
+    delete below;
+    EXPECT_EQ(state.currentLevel, nullptr);
+    EXPECT_EQ(state.levelProgressIndex, -1);
+    EXPECT_EQ(state.currentPlayer, &hero);
 }
 
 TEST(GameWideState, IndexedValuesStayInsideTheirTables) {

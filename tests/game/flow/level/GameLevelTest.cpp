@@ -211,6 +211,31 @@ TEST_F(GameLevelTest, MissingPicturesAndAMissingMapAreNamedWithTheLevel) {
     delete level;
 }
 
+// The look's elements act in the description's order whatever the file's
+// order: the presence text before the tile sheet, the sheet before the
+// background.
+TEST_F(GameLevelTest, ThePresenceTextComesBeforeTheTileSheet) {
+    tarn::test::WriteText("lvl.lua", kScript);
+    WriteLevel("<rpc desc=\"In the order cave\"/>");
+    std::string text = tarn::test::ReadText(GetBasePath("lvl.xml"));
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"tileset.png", "gone tiles.png"},
+                                   {"levels/demo bg.png", "levels/gone.png"}})
+        text.replace(text.find(from), from.size(), to);
+    tarn::test::WriteText("order.xml", text);
+    GameLevel* level = nullptr;
+    const std::string log = tarn::test::CapturedStdout([&] { level = new GameLevel("order.xml", false, -1); });
+    const size_t presence = log.find("In the order cave");
+    const size_t sheet = log.find("kestrun:gone tiles.png is missing");
+    const size_t background = log.find("kestrun:levels/gone.png is missing");
+    ASSERT_NE(presence, std::string::npos) << log;
+    ASSERT_NE(sheet, std::string::npos) << log;
+    ASSERT_NE(background, std::string::npos) << log;
+    EXPECT_LT(log.find("Loading script: lvl.lua"), presence) << log;
+    EXPECT_LT(presence, sheet) << log;
+    EXPECT_LT(sheet, background) << log;
+    delete level;
+}
+
 TEST_F(GameLevelTest, ABrokenLevelScriptIsLoggedAndTheLevelGoesOn) {
     tarn::test::WriteText("bad.lua", "function begin( this is not lua\n");
     WriteLevel("", "bad.lua");

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/io/BasePath.h"
+#include "engine/io/FileReader.h"
 #include "engine/io/ResourceManager.h"
 #include "tests/game/flow/map/MapFixtures.h"
 
@@ -219,8 +220,6 @@ TEST(GameMapFile, UnknownPropertyTypeIsLoggedAndReadsNoValue) {
 }
 
 TEST(GameMapFile, TruncatedFileEndsInEmptyCells) {
-    // Texts make the cells longer than their least size: the file can lose
-    // its tail and still hold four bytes per cell.
     kelp::TileMapFile file = kelp::TileMapFile::Blank(4, 1, 1);
     for (int x = 0; x < 4; ++x) {
         file.Tile(0, x, 0).value = static_cast<uint16_t>(x + 1);
@@ -251,17 +250,24 @@ TEST(GameMapFile, TruncatedFileEndsInEmptyCells) {
     EXPECT_TRUE(Contains(loaded.log, "[Map] Done")) << loaded.log;
 }
 
-TEST(GameMapFile, MapThatCannotFitItsFileIsRefused) {
+// Any header within the bounds loads, however little of its file follows:
+// the cells the file does not hold are empty. Past either bound (tile
+// positions, tile-layer cells) nothing is allocated.
+TEST(GameMapFile, HeadersPastTheBoundsAreRefusedAndShortFilesLoad) {
     struct Case {
         uint16_t width, height, layers;
         size_t cellBytes;  // cell bytes that follow the header
+        bool loads;
     };
-    // Each cell record takes at least 4 bytes.
+    static_assert(GameMap::kMostPositions == 1024u * 1024u && GameMap::kMostTileCells == 4u * 1024u * 1024u);
     const Case cases[] = {
-        {200, 200, 3, 40},
-        {65535, 65535, 65535, 0},
-        {65535, 65535, 0, 64},
-        {2, 2, 1, 2 * 2 * 3 * 4 - 1},  // one byte short of the least size
+        {200, 200, 3, 40, true},
+        {2, 2, 1, 2 * 2 * 3 * 4 - 1, true},  // one byte short of the least size
+        {1024, 1024, 4, 0, true},             // at both bounds
+        {1024, 1024, 5, 0, false},            // one layer of cells too many
+        {1025, 1024, 0, 0, false},            // one column of positions too many
+        {65535, 65535, 65535, 0, false},
+        {65535, 65535, 0, 64, false},
     };
     for (const Case& c : cases) {
         Bytes bytes = {'T', 'E', 'M', 1};
@@ -270,32 +276,87 @@ TEST(GameMapFile, MapThatCannotFitItsFileIsRefused) {
         PutU16(bytes, 1);
         PutU16(bytes, c.layers);
         PutI32(bytes, 0);
-        bytes.resize(bytes.size() + c.cellBytes, 0);
+        // Every cell given is a plain one with tile (and id) 7.
+        for (size_t i = 0; i < c.cellBytes; ++i)
+            bytes.push_back(i % 4 == 0 ? 7 : 0);
         LoadedMap loaded;
         LoadInto(loaded, bytes);
         const std::string what = std::to_string(c.width) + " x " + std::to_string(c.height) + " x " +
                                  std::to_string(c.layers);
-        EXPECT_EQ(loaded.map.size, GenericPoint<int>(0, 0)) << what;
-        EXPECT_EQ(loaded.map.layerCount, 0) << what;
-        EXPECT_EQ(loaded.map.tiles.cellCount, 0u) << what;
-        EXPECT_EQ(loaded.map.collision.cellCount, 0u) << what;
-        EXPECT_EQ(loaded.map.tiles.At(0, 0, 0), nullptr) << what;
-        EXPECT_TRUE(loaded.map.animatedCells.empty()) << what;
-        EXPECT_TRUE(Contains(loaded.log, "[GameMap::LoadFile] [Map] map.tem: the map needs at least ")) << what
-                                                                                                        << loaded.log;
-        EXPECT_FALSE(Contains(loaded.log, "Loading collision layer")) << what;
+        const GameMap& map = loaded.map;
+        const std::string refusal = "[GameMap::LoadFile] [Map] map.tem: a map of " + std::to_string(c.width) + " x " +
+                                    std::to_string(c.height) + " tiles with " + std::to_string(c.layers) +
+                                    " layers is larger than a map may be; not loaded";
+        EXPECT_EQ(Contains(loaded.log, refusal), !c.loads) << what << loaded.log;
+        if (!c.loads) {
+            EXPECT_EQ(map.size, GenericPoint<int>(0, 0)) << what;
+            EXPECT_EQ(map.layerCount, 0) << what;
+            EXPECT_EQ(map.tiles.cellCount, 0u) << what;
+            EXPECT_EQ(map.collision.cellCount, 0u) << what;
+            EXPECT_FALSE(Contains(loaded.log, "Loading collision layer")) << what;
+            continue;
+        }
+        ASSERT_EQ(map.size, GenericPoint<int>(c.width, c.height)) << what;
+        ASSERT_EQ(map.tiles.cellCount, size_t{c.width} * c.height * c.layers) << what;
+        ASSERT_EQ(map.collision.cellCount, size_t{c.width} * c.height) << what;
+        EXPECT_TRUE(Contains(loaded.log, "[Map] Done")) << what;
+        // The cells are read in the file's order (layer, column, row): those
+        // whose record begins in the file have their tile or id, the rest
+        // none.
+        size_t given = (c.cellBytes + 3) / 4;
+        const auto next = [&given] {
+            if (given == 0)
+                return 0;
+            --given;
+            return 7;
+        };
+        bool asRead = true;
+        for (int l = 0; l < c.layers; ++l)
+            for (int x = 0; x < c.width; ++x)
+                for (int y = 0; y < c.height; ++y)
+                    asRead = map.tiles.At(l, y, x)->tile == next() && asRead;
+        for (int x = 0; x < c.width; ++x)
+            for (int y = 0; y < c.height; ++y)
+                asRead = map.collision.At(y, x)->id == next() && asRead;
+        EXPECT_TRUE(asRead) << what;
     }
-    // Exactly the least size loads.
-    Bytes fits = {'T', 'E', 'M', 1};
-    PutU16(fits, 2);
-    PutU16(fits, 2);
-    PutU16(fits, 1);
-    PutU16(fits, 1);
-    PutI32(fits, 0);
-    fits.resize(fits.size() + 2 * 2 * 3 * 4, 0);
-    LoadedMap loaded;
-    LoadInto(loaded, fits);
-    EXPECT_EQ(loaded.map.size, GenericPoint<int>(2, 2));
+}
+
+// The demo's map cut short: what the file still holds is read as in the
+// whole file, the rest is empty.
+TEST(GameMapFile, TheDemoMapCutShortLoads) {
+    std::filesystem::copy_file(ExecutableFolder() + "data.kelp", GetBasePath("data.kelp"));
+    ASSERT_TRUE(ResourceManager::GetInstance().Load("data.kelp", "kestrun"));
+    testing::internal::CaptureStdout();
+    GameMap whole("kestrun:maps/demo.tem", "");
+    testing::internal::GetCapturedStdout();
+    FileReader reader;
+    ASSERT_TRUE(reader.Open("kestrun:maps/demo.tem", true) && reader.LoadToMemory());
+    ASSERT_EQ(reader.GetSize(), 6320);
+    const Bytes file(reader.GetMemory(), reader.GetMemory() + reader.GetSize());
+    ASSERT_EQ(whole.cameraBlocks.size(), 9u);
+
+    // Cut inside the camera layer, and right after the header.
+    for (size_t length : {size_t{5720}, size_t{16}}) {
+        LoadedMap loaded;
+        LoadInto(loaded, Bytes(file.begin(), file.begin() + static_cast<long>(length)));
+        const GameMap& map = loaded.map;
+        ASSERT_EQ(map.size, GenericPoint<int>(40, 9)) << length << loaded.log;
+        ASSERT_EQ(map.layerCount, 2) << length;
+        const bool kept = length > 16;
+        for (size_t i = 0; i < map.tiles.cells.size(); ++i) {
+            EXPECT_EQ(map.tiles.cells[i].tile, kept ? whole.tiles.cells[i].tile : 0) << length << " tile " << i;
+            EXPECT_EQ(map.tiles.cells[i].transform, kept ? whole.tiles.cells[i].transform : 0) << length << " " << i;
+        }
+        for (size_t i = 0; i < map.collision.cells.size(); ++i) {
+            EXPECT_EQ(map.collision.cells[i].id, kept ? whole.collision.cells[i].id : 0) << length << " cell " << i;
+            EXPECT_EQ(map.collision.cells[i].strings[0], kept ? whole.collision.cells[i].strings[0] : "")
+                << length << " cell " << i;
+        }
+        // The far wall's camera blocks are the last cells of the file.
+        EXPECT_LT(map.cameraBlocks.size(), whole.cameraBlocks.size()) << length;
+        EXPECT_TRUE(Contains(loaded.log, "[Map] Done")) << loaded.log;
+    }
 }
 
 // A map without cells that counts rows, columns or layers would have every

@@ -74,7 +74,9 @@ TEST(GameMapRobustness, RandomBytes) {
         Bytes bytes(random() % 160);
         for (uint8_t& byte : bytes)
             byte = static_cast<uint8_t>(random());
-        // Half of them start like a map, so the reading gets further in.
+        // Half of them start like a map, so the reading gets further in:
+        // a small one, whose cells are the random bytes that follow (a
+        // larger one would be read mostly past the end, as empty cells).
         if (round % 2 == 0 && bytes.size() >= 4) {
             bytes[0] = 'T';
             bytes[1] = 'E';
@@ -82,6 +84,8 @@ TEST(GameMapRobustness, RandomBytes) {
             if (bytes.size() >= 10) {
                 bytes[5] = bytes[7] = bytes[9] = 0;
                 bytes[11 % bytes.size()] = 0;
+                for (size_t at : {4, 6, 8, 10})
+                    bytes[at % bytes.size()] %= 24;
             }
         }
         std::string animation;

@@ -5,16 +5,20 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/audio/Sound.h"
 #include "engine/io/BasePath.h"
 #include "engine/io/ResourceManager.h"
+#include "game/flow/GameBehavior.h"
 #include "game/flow/GameSettings.h"
 #include "game/flow/Locale.h"
 #include "game/flow/menus/TitleMusic.h"
 #include "game/flow/menus/VolumeSelection.h"
 #include "tests/game/flow/menus/MenuFixture.h"
+#include "tests/support/TestFiles.h"
 #include "tools/kelppack/PackageWriter.h"
 
 namespace {
@@ -93,6 +97,41 @@ TEST_F(VolumeSelectionTest, BarsSetTheChannelsAndTheVolumesAreSaved) {
     ReloadSettings();
     EXPECT_EQ(GameSettings::GetInt("master0", -1), 1);
     EXPECT_EQ(GameSettings::GetInt("master1", -1), 9);
+}
+
+// Start-up takes any level the settings file holds (trunc(level × 12.8),
+// up to 255); the screen shows what it reads back, one "|" per unit past
+// 10 too, and every frame draws its rows.
+TEST_F(VolumeSelectionTest, EveryStoredVolumeShowsItsBar) {
+    RegisterLocale("options-music", "music");
+    RegisterLocale("options-sfx", "effects");
+    const struct {
+        int32_t stored;
+        int units;  // "|" shown; "'" fill the rest up to 10
+    } cases[] = {{7, 7}, {10, 10}, {12, 12}, {20, 20}, {127, 20}, {2147483647, 20}, {-3, 0}};
+    for (const auto& c : cases) {
+        // "conf.dat" as a hand edit leaves it: two integer records.
+        std::vector<uint8_t> file;
+        for (const char* name : {"master0", "master1"}) {
+            file.push_back(1);
+            file.push_back(7);
+            file.insert(file.end(), name, name + 7);
+            for (int shift = 0; shift < 32; shift += 8)
+                file.push_back(static_cast<uint8_t>(static_cast<uint32_t>(c.stored) >> shift));
+        }
+        tarn::test::WriteFile("conf.dat", file);
+        ReloadSettings();
+        GameBehavior::ApplySavedVolumes();
+        VolumeSelection* screen = Open<VolumeSelection>();
+        ASSERT_FALSE(HasFatalFailure());
+        Frame();
+        const std::string bar = " [" + std::string(static_cast<size_t>(c.units), '|') +
+                                std::string(static_cast<size_t>(std::max(10 - c.units, 0)), '\'') + "]";
+        EXPECT_EQ(screen->GetLine(0), "> music" + bar) << c.stored;
+        EXPECT_EQ(screen->GetLine(1), "<  effects" + bar) << c.stored;
+        screen->finished = true;
+        ASSERT_TRUE(StepUntilClosed(screen));
+    }
 }
 
 TEST_F(VolumeSelectionTest, TheSequenceUnlocksTheSoundTest) {
