@@ -6,7 +6,7 @@
 // Tables that scripts still hold, and the game's pointers, find no object
 // from here on.
 GameObject::~GameObject() {
-    tarn::script::ForgetScriptHandles(this);
+    tarn::script::ForgetScriptObject(this);
     GetPlayContext().ObjectDeleted(this);
 }
 

@@ -21,11 +21,15 @@ LuaGameState* MakeLuaGameState(lua_State*) {
     return tarn::api::NewOwned<LuaGameState>();
 }
 
-// Queues the state; from then on the stack owns it, and no release from
-// the script side deletes it.
+// Queues the state; the stack owns it from the moment it joins the queue,
+// and no release from the script side deletes it. The queuing itself runs
+// scripts (MakeState, and any finalizer the collector runs meanwhile), and
+// a destroy there must find the state the stack's already: Setup still
+// uses it afterwards, and so does the queue. A state set up before is the
+// stack's already.
 void SetupState(LuaGameState* state) {
-    if (state->Setup())
-        MasterGC<LuaGameState>::Disown(state);
+    MasterGC<LuaGameState>::Disown(state);
+    state->Setup();
 }
 
 }  // namespace

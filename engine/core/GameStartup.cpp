@@ -36,6 +36,23 @@ void GameExitCleanup() {
     Game::recorded = nullptr;
 }
 
+namespace {
+// At exit the run-time destroys a service made after the clean-up was
+// registered before the clean-up runs. The services Game::Close closes are
+// made first, so that it finds each of them alive whichever way the
+// program ends, and each one's own exit-time clean-up finds it closed. (The
+// console is made before, the script host when it is installed; the sound
+// source pool is made only by the audio step, which opens a device for it.)
+void RegisterExitCleanup() {
+    ResourceManager::GetInstance();
+    ScreenManager::GetInstance();
+    tarn::DrawBatch::Get();
+    InputManager::GetInstance();
+    Sound::GetFades();
+    std::atexit(GameExitCleanup);
+}
+}  // namespace
+
 void Game::init() {
     if (Game::recorded) {
         PrintTagged("Game::init", "It seems you created a new Game instance. Well. Closing");
@@ -54,7 +71,7 @@ void Game::init() {
     currentTicksF = 0.0f;
     currentTicks = previousTicks = previousIntTicks = 0;
     Game::recorded = this;
-    static const bool cleanupRegistered = std::atexit(GameExitCleanup) == 0;
+    static const bool cleanupRegistered = (RegisterExitCleanup(), true);
     (void)cleanupRegistered;
 
     if (!GetBehavior().OnPreInit())

@@ -75,8 +75,8 @@ public:
             if (!SlotIsDead(slot))
                 continue;
             // The slot's earlier object ends here: tables scripts kept of it
-            // must not reach the new one.
-            tarn::script::ForgetScriptHandles(static_cast<const GameObject*>(&slot));
+            // must not reach the new one, and its records go with it.
+            tarn::script::ForgetScriptObject(static_cast<const GameObject*>(&slot));
             slot = object;
             slot.poolIndex = i;
             slot.NotifyInPool(this);

@@ -87,7 +87,7 @@ struct MasterGC {
     // when its count drops to 0 (the object is deleted, or no longer
     // counted, which comes to the same for scripts) unless the object is
     // kept until collected, when the object goes, or when the engine
-    // deletes the object. Never destroyed: the engine may report deleted
+    // deletes the object or puts another one in its memory. Never destroyed: the engine may report deleted
     // objects while the process's statics are torn down.
     static std::map<int64_t, Entry>& References() {
         static auto& references = *new std::map<int64_t, Entry>();
@@ -242,10 +242,11 @@ private:
         return tarn::script::ObjectAt<T>(L, index) ? tarn::script::HandleAt(L, index) : nullptr;
     }
 
-    // Every handle of the object is cleared with it: tables scripts still
-    // hold find no object, and their collection releases nothing more.
+    // Every handle of the object is cleared with it and every record of it
+    // dropped: tables scripts still hold find no object, and their
+    // collection releases nothing more.
     static void DeleteObject(T* object) {
-        tarn::script::ForgetScriptHandles(object);
+        tarn::script::ForgetScriptObject(object);
         delete object;
     }
 };

@@ -80,10 +80,9 @@ void AddReferenceForgetter(ReferenceForgetter forgetter) {
     ReferenceForgetters().push_back(forgetter);
 }
 
-void ForgetScriptObject(const void* address) {
-    ForgetScriptHandles(address);
+void ForgetReferencesOf(const void* object) {
     for (ReferenceForgetter forget : ReferenceForgetters())
-        forget(address);
+        forget(object);
 }
 
 void InstallDeletedObjectHook() {

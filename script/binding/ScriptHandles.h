@@ -7,7 +7,7 @@
 // the family of the class that made it in the second. Every handle is
 // recorded under its object's address (weakly: Lua still collects it, and
 // the record lasts while the handle's finalizer is still to run), so that
-// ForgetScriptHandles can clear them all when the engine deletes the
+// ForgetScriptObject can clear them all when the engine deletes the
 // object or reuses its memory for another one. A cleared handle holds null:
 // a method call through it finds no object, a field access logs the null
 // userdata, and a later collection releases nothing.
@@ -85,13 +85,25 @@ T* ObjectAt(lua_State* L, int index) {
 
 // Addresses that handles were made for (a superset: Lua may have collected
 // them since). Kept native so the common case, an object scripts never
-// saw, costs one lookup.
+// saw, costs one lookup. The script side keeps records of an object only
+// while its address is here: a record is made with the object's first
+// handle, and the address leaves only with every record of it.
 std::unordered_set<const void*>& HandledAddresses();
 void ClearHandlesOf(const void* object);
 
-// Clears every handle that holds the address. Call it when an object is
-// deleted, and before a pool slot is overwritten by another object.
-inline void ForgetScriptHandles(const void* object) {
+// The script side's records of an object, one routine per class that keeps
+// some (the reference counts of MasterGC); each forgets the address.
+using ReferenceForgetter = void (*)(const void* address);
+void AddReferenceForgetter(ReferenceForgetter forgetter);
+void ForgetReferencesOf(const void* object);
+
+// The object is gone, or its memory holds another object from now on (a
+// pool slot that is filled again): every handle that holds the address is
+// cleared and the script side's records of it are dropped, so no table
+// reaches it, no release or sweep deletes it again, and nothing of it is
+// kept. Call it when an object is deleted, and before a pool slot is
+// overwritten by another object.
+inline void ForgetScriptObject(const void* object) {
     auto& addresses = HandledAddresses();
     if (addresses.empty())
         return;
@@ -100,17 +112,9 @@ inline void ForgetScriptHandles(const void* object) {
         return;
     addresses.erase(it);
     ClearHandlesOf(object);
+    ForgetReferencesOf(object);
 }
 
-// The script side's records of an object, one routine per class that keeps
-// some (the reference counts of MasterGC); each forgets the address.
-using ReferenceForgetter = void (*)(const void* address);
-void AddReferenceForgetter(ReferenceForgetter forgetter);
-
-// An object went away behind the script side's back (the engine deleted
-// it): its handles are cleared and its reference records dropped, so no
-// table reaches it and no release or sweep deletes it again.
-void ForgetScriptObject(const void* address);
 // Hooks ForgetScriptObject to the engine's deleted-object notice while the
 // Lua state lives.
 void InstallDeletedObjectHook();

@@ -25,4 +25,7 @@ public:
 void InstallLuaScriptHost() {
     static LuaScriptHost host;
     SetScriptHost(&host);
+    // Made before the engine registers its exit-time clean-up, which closes
+    // Lua through it: the run-time destroys it only after that has run.
+    LuaInterface::GetInstance();
 }

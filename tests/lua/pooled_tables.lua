@@ -78,4 +78,61 @@ t.case("an OnIsDead that makes objects while a query builds the lists", function
   for _, object in ipairs(listed) do object:Kill() end
 end)
 
+-- The script side's records of an object go with the object, whatever
+-- tables scripts still hold of it: when its slot takes another object, and
+-- when its state closes with its pools.
+t.case("a reused slot drops the records of the object it held", function()
+  -- A state of its own: slots no object has held yet.
+  local state = LuaGameState()
+  state:Setup()
+  g_test.Step(2)
+  t.collect()
+  local before = {LuaObject = g_test.Kept("LuaObject"), GameObject = g_test.Kept("GameObject")}
+  local first = LuaObject(3, 4)
+  first:Kill()
+  -- The first one's table is still booked when its slot is filled.
+  local second = LuaObject(7, 8)
+  t.eq(second.id, first.id, "the same slot")
+  -- Booked in place of the second one's table: no LuaObject table is left.
+  local plain = GameObject(second.id)
+  first, second = nil, nil
+  t.collect()
+  t.eq(g_test.Kept("LuaObject"), before.LuaObject, "no LuaObject record of either")
+  plain:Kill()
+  local third = LuaObject(1, 1)
+  t.eq(third.id, plain.id, "the same slot again")
+  t.eq(g_test.Kept("GameObject"), before.GameObject, "no GameObject record of the second")
+  state.data.canClose = true
+  g_test.Step(2)
+end)
+
+t.case("records and memory stay flat across closed states full of objects", function()
+  t.collect()
+  local before = {LuaObject = g_test.Kept("LuaObject"), GameObject = g_test.Kept("GameObject")}
+  local memory
+  for round = 1, 3 do
+    local state = LuaGameState()
+    state:Setup()
+    g_test.Step(2)
+    -- Held past the close: each object's constructor table, and a
+    -- GameObject table booked in its place.
+    local held = {}
+    for i = 1, 1500 do
+      local object = LuaObject(i, i)
+      held[#held + 1] = object
+      held[#held + 1] = GameObject(object.id)
+    end
+    state.data.canClose = true
+    g_test.Step(2)
+    held = nil
+    t.collect()
+    t.eq(g_test.Kept("LuaObject"), before.LuaObject, "LuaObject records after round " .. round)
+    t.eq(g_test.Kept("GameObject"), before.GameObject, "GameObject records after round " .. round)
+    local now = collectgarbage("count")
+    memory = memory or now
+    t.truthy(now < memory + 64, string.format("Lua memory after round %d: %.0f KB, %.0f KB after the first", round,
+                                              now, memory))
+  end
+end)
+
 t.done()

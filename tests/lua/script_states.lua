@@ -109,4 +109,30 @@ t.case("texts a state makes in its callbacks and drops go; those it keeps stay",
   t.eq(g_test.Live("Text"), before, "none once the state is gone")
 end)
 
+-- Setup runs MakeState while it hands the state to the stack: a destroy
+-- there (a replaced MakeState's, or a finalizer's that the collector runs
+-- meanwhile) takes the script's references off, and the stack keeps the
+-- state all the same.
+t.case("a state destroyed while its own Setup runs is the stack's", function()
+  local kept = g_test.Kept("LuaGameState")
+  local state = LuaGameState()
+  local original = MakeState
+  local destroyed
+  function MakeState(made, below)
+    MakeState = original
+    destroyed = {pcall(state.destroy, state), pcall(state.destroy, state)}
+    return original(made, below)
+  end
+  local ok, problem = pcall(state.Setup, state)
+  MakeState = original
+  t.eq(ok, true, "Setup ran (" .. tostring(problem) .. ")")
+  t.eq(destroyed[1] and destroyed[2], true, "both destroys ran")
+  t.eq(pcall(g_test.Step, 5), true, "the frames ran")
+  t.eq(g_state.GetTicks(), 4, "the state is on top of the stack")
+  t.eq(g_test.Kept("LuaGameState"), kept, "the script keeps no record of it")
+  state.data.canClose = true
+  g_test.Step(2)
+  t.raises(function() state:Setup() end, "self reference is a nullpointer", "gone with its pop")
+end)
+
 t.done()

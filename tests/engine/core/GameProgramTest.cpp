@@ -51,6 +51,13 @@ TEST(GameProgram, MissingEnginePackageEndsWithCodeOne) {
     // The log was closed first: the shut-down that follows reaches standard output only.
     EXPECT_EQ(run.console.find("Quit game"), std::string::npos);
     EXPECT_NE(run.output.find("[Game::Close] Quit game"), std::string::npos) << run.output;
+    // It runs while the services it closes are still alive: the window is
+    // closed once, in its place after "Closing screen".
+    const size_t closing = run.output.find("[Game::Close] Closing screen");
+    const size_t terminating = run.output.find("[Terminating window]");
+    ASSERT_NE(terminating, std::string::npos) << run.output;
+    EXPECT_GT(terminating, closing) << run.output;
+    EXPECT_EQ(run.output.find("[Terminating window]", terminating + 1), std::string::npos) << run.output;
 }
 
 TEST(GameProgram, MissingUiPackageIsOnlyLogged) {

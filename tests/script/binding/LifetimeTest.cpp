@@ -180,7 +180,7 @@ TEST(Lifetime, AHandleAFailingFinalizerHeldBackIsClearedWhenItsObjectGoes) {
     EXPECT_NE(luaL_dostring(L, "collectgarbage()"), 0);
     lua_settop(L, 0);
     EXPECT_FALSE(collected) << "the failing finalizer ran first and ended the collection";
-    tarn::script::ForgetScriptHandles(&object);
+    tarn::script::ForgetScriptObject(&object);
     lua.Run("collectgarbage('restart'); collectgarbage(); collectgarbage()");
     EXPECT_TRUE(collected);
     EXPECT_EQ(collectedHolding, nullptr);
