@@ -30,7 +30,9 @@ public:
     // else the rectangle; with none, only the zones move with the view.
     void Update(float dt);
 
-    // Choosing one target drops the other two and sets the smoothing.
+    // Choosing one target drops the other two and sets the smoothing. An
+    // object's box must come from an owner that calls ForgetObject when the
+    // object ends, as every game object does.
     void FollowObject(const GenericRect<float>* box, bool smooth);
     void FollowPoint(const GenericPoint<float>* point, bool smooth);
     void FollowRect(const GenericRect<float>* rect, bool smooth);
