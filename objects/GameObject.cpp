@@ -1,12 +1,18 @@
 #include "objects/GameObject.h"
 
+#include "engine/camera/Camera.h"
 #include "objects/PlayContext.h"
 #include "script/binding/ScriptHandles.h"
 
-// Tables that scripts still hold, and the game's pointers, find no object
-// from here on.
+void ForgetEndingObject(const GameObject& object) {
+    tarn::script::ForgetScriptObject(&object);
+    Camera::GetInstance().ForgetObject(&object.box);
+}
+
+// Tables that scripts still hold, the camera and the game's pointers find
+// no object from here on.
 GameObject::~GameObject() {
-    tarn::script::ForgetScriptObject(this);
+    ForgetEndingObject(*this);
     GetPlayContext().ObjectDeleted(this);
 }
 

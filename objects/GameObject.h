@@ -80,6 +80,11 @@ public:
     int32_t typeNumber = -1;  // stamped by every concrete constructor
 };
 
+// The object ends where it stands: it is deleted, or the pool slot it stands
+// in goes to another object. Tables scripts kept of it and the camera stop
+// reaching it there.
+void ForgetEndingObject(const GameObject& object);
+
 // Stamps the concrete class's type number; every pooled class's
 // constructors start with it.
 #define OBJ_REGISTER() (typeNumber = TypeId<std::remove_cvref_t<decltype(*this)>>())

@@ -45,8 +45,8 @@ void LockLimits(float minX, float minY, float maxX, float maxY) {
 }
 
 // Following one thing drops every other target (object, point, rectangle).
-// The camera keeps the object's box only, and forgets it with the state
-// that was on top when it was chosen, which goes before the object's own.
+// The camera keeps the object's box only, as long as the object is there
+// (whichever state made the call), and forgets it when the object ends.
 // No object: the camera follows nothing and keeps its smoothing.
 void FollowObject(GameObject* object, bool smooth) {
     Camera& camera = View();

@@ -1,7 +1,8 @@
 // g_maker: scripts put blocks, shots, enemies, bosses and particles into the
 // running state, each through that state's pool of its class; where there
 // is no such pool, or no free place in it, nothing is made and the maker
-// answers nil. It also reads and sets the active and the main boss.
+// answers nil (the two makers of script-class blocks raise instead). It
+// also reads and sets the active and the main boss.
 #include <cmath>
 
 #include "api/game/GameApiBindings.h"
@@ -25,11 +26,10 @@ namespace {
 const std::string kTable = "g_maker";
 
 // The table of a block made for a script class, booked in the running
-// state; nothing (so nil) when no pool took the block.
+// state. When no pool took the block, the null-reference error is raised
+// once the call returns: the script's chunk ends there.
 template <typename T>
 void PushMade(T* made, const std::string& className) {
-    if (!made)
-        return;
     auto push = [made, &className](lua_State* L) { RegisterObject<T>(L, made, className, true); };
     tarn::script::PushForCall(SharedLuaState(), push);
 }

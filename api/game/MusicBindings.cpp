@@ -28,19 +28,17 @@ constexpr float kPlaceScale = 100.0f;
 const GenericRect<float> kNoArea{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr float kPlacePitch = 1.0f;
 
-// Pushes the sound's table: the owner's own object, which scripts never
-// delete; the same table while it is booked in the running state. A
-// missing sound raises the null-reference error once the call returns.
+// Pushes a new table of the sound, booked in the running state in place of
+// any earlier one: the owner's own object, which scripts never delete
+// (each table counts a reference that its collection or destroy gives
+// back). A missing sound raises the null-reference error once the call
+// returns.
 void PushSound(Sound* sound) {
-    lua_State* L = SharedLuaState();
     auto push = [sound](lua_State* L) {
         static const std::string kSound = "Sound";
-        if (!sound)
-            RegisterObject<Sound>(L, nullptr, kSound, true);
-        else
-            tarn::script::PushCachedObject<Sound>(L, sound, kSound, true);
+        RegisterObject<Sound>(L, sound, kSound, true);
     };
-    tarn::script::PushForCall(L, push);
+    tarn::script::PushForCall(SharedLuaState(), push);
 }
 
 Sound* LevelMusic() {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/Game.h"
 #include "engine/math/SafeInt.h"
 
 Camera& Camera::GetInstance() {
@@ -14,7 +13,6 @@ void Camera::Initiate(int rm, int um, GenericRect<float> v) {
     renderMargin = rm;
     updateMargin = um;
     followObject = nullptr;
-    followObjectState = nullptr;
     rect = GenericRect<int>(tarn::TruncateToInt(v.x), tarn::TruncateToInt(v.y), tarn::TruncateToInt(v.w),
                             tarn::TruncateToInt(v.h));
     renderZone = GenericRect<int>(tarn::TruncateToInt(v.x), tarn::TruncateToInt(v.y), tarn::TruncateToInt(2.0 * rm + v.w),
@@ -94,7 +92,6 @@ void Camera::Update(float dt) {
 
 void Camera::FollowObject(const GenericRect<float>* box, bool smooth) {
     followObject = box;
-    followObjectState = box ? Game::GetCurrentState() : nullptr;
     followPoint = nullptr;
     followRect = nullptr;
     smoothing = smooth;
@@ -112,17 +109,14 @@ void Camera::FollowRect(const GenericRect<float>* target, bool smooth) {
 
 void Camera::FollowNothing(bool smooth) {
     followObject = nullptr;
-    followObjectState = nullptr;
     followPoint = nullptr;
     followRect = nullptr;
     smoothing = smooth;
 }
 
-void Camera::ForgetState(const GenericState* state) {
-    if (followObject && followObjectState == state) {
+void Camera::ForgetObject(const GenericRect<float>* box) {
+    if (followObject == box)
         followObject = nullptr;
-        followObjectState = nullptr;
-    }
 }
 
 GenericPoint<int> GetCameraCenter() {

@@ -2,18 +2,16 @@
 #include "engine/math/GenericPoint.h"
 #include "engine/math/GenericRect.h"
 
-class GenericState;
-
 // The one camera: the view (the part of the level on screen, in level
 // pixels), the integer camera rectangle every renderer subtracts from level
 // positions, and the update and render zones around the view inside which
 // pooled objects update and draw.
 //
 // What the camera follows is not owned by it. A followed object is known by
-// its box, together with the state that was on top when it was chosen. States
-// are deleted top first, so that state goes no later than the one whose pools
-// hold the object: when it is deleted the camera forgets the object and never
-// reads a box that is gone.
+// its box, followed for as long as the object is there, whichever state
+// chose it: the object's end (its deletion, or its pool slot handed to
+// another object) tells the camera, which then forgets the box and never
+// reads one that is gone.
 class Camera {
 public:
     static Camera& GetInstance();
@@ -32,14 +30,16 @@ public:
     // else the rectangle; with none, only the zones move with the view.
     void Update(float dt);
 
-    // Choosing one target drops the other two and sets the smoothing.
+    // Choosing one target drops the other two and sets the smoothing. An
+    // object's box must come from an owner that calls ForgetObject when the
+    // object ends, as every game object does.
     void FollowObject(const GenericRect<float>* box, bool smooth);
     void FollowPoint(const GenericPoint<float>* point, bool smooth);
     void FollowRect(const GenericRect<float>* rect, bool smooth);
     void FollowNothing(bool smooth);
-    // Drops the followed object when it was chosen while that state was on
-    // top; every state's destructor calls it.
-    void ForgetState(const GenericState* state);
+    // The object whose box this is ends: the camera stops following it
+    // (and keeps the view where it is).
+    void ForgetObject(const GenericRect<float>* box);
 
     // The view: top-left corner and size, level pixels.
     GenericRect<float> view;
@@ -72,7 +72,6 @@ private:
     void PlaceZones();
 
     const GenericRect<float>* followObject = nullptr;
-    const GenericState* followObjectState = nullptr;
     const GenericPoint<float>* followPoint = nullptr;
     const GenericRect<float>* followRect = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundLoader.h"
 #include "engine/audio/SoundSourcePool.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Behavior.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/core/ConfigManager.h"
@@ -49,6 +50,8 @@ void RegisterExitCleanup() {
     tarn::DrawBatch::Get();
     InputManager::GetInstance();
     Sound::GetFades();
+    // Objects the close deletes let go of the camera as they end.
+    Camera::GetInstance();
     std::atexit(GameExitCleanup);
 }
 }  // namespace

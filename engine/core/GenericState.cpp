@@ -1,7 +1,5 @@
 #include "engine/core/GenericState.h"
 
-#include "engine/camera/Camera.h"
-
 namespace {
 void (*deletionListener)(const GenericState*) = nullptr;
 }  // namespace
@@ -13,8 +11,6 @@ void SetStateDeletionListener(void (*listener)(const GenericState*)) {
 GenericState::~GenericState() {
     if (deletionListener)
         deletionListener(this);
-    // The camera must not keep following an object of this state.
-    Camera::GetInstance().ForgetState(this);
     // The asset tables go first; what they hold stays loaded unless the
     // state erased it (holders of its handles keep their slots either way).
     assetManager.DropTables();

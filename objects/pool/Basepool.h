@@ -11,7 +11,6 @@
 #include "objects/GameObject.h"
 #include "objects/pool/DepthMap.h"
 #include "objects/pool/ViewZones.h"
-#include "script/binding/ScriptHandles.h"
 
 // What every pool is, whatever its class: objects are told which pool took them.
 class BasepoolBase {
@@ -74,9 +73,10 @@ public:
             T& slot = items[i];
             if (!SlotIsDead(slot))
                 continue;
-            // The slot's earlier object ends here: tables scripts kept of it
-            // must not reach the new one, and its records go with it.
-            tarn::script::ForgetScriptObject(static_cast<const GameObject*>(&slot));
+            // The slot's earlier object ends here: tables scripts kept of it,
+            // and the camera, must not reach the new one, and its records go
+            // with it.
+            ForgetEndingObject(slot);
             slot = object;
             slot.poolIndex = i;
             slot.NotifyInPool(this);

@@ -7,6 +7,18 @@ local scene = require("support.scene")
 local THEME, BOSS = "bgmusic:theme.ogg", "bgmusic:bossfight.ogg"
 local NULL_REFERENCE = "[LUA] on RegisterObject, null reference."
 
+-- Every call of a getter hands the owner's sound over anew: a new table,
+-- booked in place of the one before; destroying a table leaves the sound.
+local function newTableEachCall(getter, what)
+  local first, second = getter(), getter()
+  t.eq(rawequal(first, second), false, what .. ": a new table")
+  t.eq(second.id, first.id, what .. ": of the same sound")
+  t.truthy(rawequal(t.booked(second.id), second), what .. ": the later table booked")
+  first:destroy()
+  t.eq(second:GetClassType(), 1, what .. ": the sound outlives a destroyed table")
+  t.eq(getter().id, first.id, what .. ": and is handed over again")
+end
+
 g_test.Step(2)
 
 t.case("the title's music", function()
@@ -14,7 +26,8 @@ t.case("the title's music", function()
   t.eq(music.type, "class Sound", "a Sound")
   t.eq(music:GetFileName(), THEME, "its tune")
   t.eq(music:GetClassType(), 1, "on the music channel")
-  t.truthy(rawequal(music, g_level.GetTitleBGM()), "the same table again")
+  newTableEachCall(g_level.GetTitleBGM, "GetTitleBGM")
+  t.eq(music:IsPlaying(), true, "still playing")
 end)
 
 t.case("without a level the getters raise and the rest does nothing", function()
@@ -34,9 +47,10 @@ t.case("the level's tracks as loaded", function()
   local music = g_level.GetBGM()
   t.eq(music:GetFileName(), THEME, "level music")
   t.eq(music:GetClassType(), 1, "on the music channel")
-  t.truthy(rawequal(music, g_level.GetBGM()), "the same table twice")
   t.eq(g_level.GetBossBGM():GetFileName(), THEME, "boss music")
-  t.truthy(g_level.GetBGM() ~= g_level.GetBossBGM(), "two sounds")
+  t.truthy(g_level.GetBGM().id ~= g_level.GetBossBGM().id, "two sounds")
+  newTableEachCall(g_level.GetBGM, "GetBGM")
+  newTableEachCall(g_level.GetBossBGM, "GetBossBGM")
 end)
 
 t.case("SetBossBGM and SetBGM install new tracks that wait to be started", function()

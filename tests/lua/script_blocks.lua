@@ -1,16 +1,25 @@
 -- MovingBlock, QuickTimeEventBlock and g_maker in the real program: with no
--- pool for their class they make nothing, in the demo level they make the
--- blocks, bosses and enemies that the level's pools take.
+-- pool for their class they make nothing (g_maker's two block makers raise
+-- instead), in the demo level they make the blocks, bosses and enemies that
+-- the level's pools take.
 local t = require("support.luatest")
 local scene = require("support.scene")
 
+local NULL_REFERENCE = "[LUA] on RegisterObject, null reference."
+-- g_maker's two makers that answer the table of a script class.
+local blockMakers = {
+  { "g_maker.MovingBlock", function() return g_maker.MovingBlock(32, 32, 0, 1, "floater") end },
+  { "g_maker.QuickTimeEventBlock", function() return g_maker.QuickTimeEventBlock(64, 80) end },
+}
+
 g_test.Step(2)
 
-t.case("without pools nothing is made and nothing is raised", function()
+t.case("without pools nothing is made; g_maker's block makers raise", function()
   t.eq(MovingBlock(16, 32, { x = 1, y = 0 }, "small"), nil, "MovingBlock")
   t.eq(QuickTimeEventBlock(40, 80), nil, "QuickTimeEventBlock")
-  t.eq(g_maker.MovingBlock(16, 32, 1, 0, "small"), nil, "g_maker.MovingBlock")
-  t.eq(g_maker.QuickTimeEventBlock(40, 80), nil, "g_maker.QuickTimeEventBlock")
+  for _, maker in ipairs(blockMakers) do
+    t.raises(maker[2], NULL_REFERENCE, maker[1])
+  end
   t.eq(g_maker.CollisionBlock(0, 0), nil, "g_maker.CollisionBlock")
   t.eq(g_maker.Brittle(0, 0), nil, "g_maker.Brittle")
   t.eq(g_maker.Bullet({ x = 0, y = 0 }, nil, { x = 1, y = 0 }), nil, "g_maker.Bullet")
@@ -102,6 +111,22 @@ t.case("g_maker's blocks are object tables", function()
   t.truthy(g_maker.Brittle(64, 16), "a brittle block")
   q:Kill()
   GameObject(p.id):Kill()
+end)
+
+t.case("a full pool: g_maker's block makers raise after the pool's line", function()
+  for _, maker in ipairs(blockMakers) do
+    local made, ok, result = {}, true, nil
+    g_test.Mark()
+    for _ = 1, 16 do
+      ok, result = pcall(maker[2])
+      if not ok then break end
+      made[#made + 1] = result
+    end
+    t.eq(ok, false, maker[1] .. " raised once the pool was full")
+    t.truthy(string.find(tostring(result), NULL_REFERENCE, 1, true), maker[1] .. " raised " .. tostring(result))
+    t.eq(t.logged("Maximum pool reached"), 1, maker[1] .. ": the pool's line\n" .. t.log())
+    for _, block in pairs(made) do GameObject(block.id):Kill() end
+  end
 end)
 
 t.case("g_maker and handed objects take the class global a script put in place", function()

@@ -1,6 +1,7 @@
 -- A menu written as a LuaGameState: it begins, updates and draws, pauses
 -- under another state and resumes, and closes itself with canClose.
 local t = require("support.luatest")
+local scene = require("support.scene")
 
 g_test.Step(2)
 -- The title's studio logo: a white ring round its emblem.
@@ -133,6 +134,45 @@ t.case("a state destroyed while its own Setup runs is the stack's", function()
   state.data.canClose = true
   g_test.Step(2)
   t.raises(function() state:Setup() end, "self reference is a nullpointer", "gone with its pop")
+end)
+
+t.case("the camera follows an object chosen from a closed state over the level", function()
+  t.eq(scene.Level(), 0, "the demo level runs")
+  -- Past the level's ready countdown, from which on its camera moves.
+  g_test.Step(300)
+  -- The level's object farthest to the right, out of the hero's view.
+  local target
+  for _, object in ipairs(g_state.GetObjectFromPool(-1)) do
+    if not object:IsDead() and (not target or object:GetX() > target:GetX()) then target = object end
+  end
+  local function position()
+    local p = g_camera.GetPosition()
+    return p.x .. "," .. p.y
+  end
+  local from = {
+    level = function() g_camera.SetFollowOnObject(target, false) end,
+    state = function()
+      local over = LuaGameState()
+      function over:OnBegin()
+        g_camera.SetFollowOnObject(target, false)
+        self.data.canClose = true
+      end
+      over:Setup()
+    end,
+  }
+  local seen = {}
+  for _, way in ipairs({ "level", "state" }) do
+    g_camera.SetFollowPlayer(false)
+    g_test.Step(2)
+    local home = position()
+    from[way]()
+    g_test.Step(6)
+    seen[way] = position()
+    t.truthy(seen[way] ~= home, "chosen from the " .. way .. ": the view left " .. home)
+  end
+  t.eq(seen.state, seen.level, "the same view either way")
+  g_level.Close()
+  g_test.Step(3)
 end)
 
 t.done()

@@ -192,7 +192,7 @@ TEST(Camera, InitiateDropsOnlyTheFollowedObject) {
     EXPECT_FLOAT_EQ(camera.view.x, 202.0f - 80.0f);
 }
 
-TEST(Camera, FollowedObjectIsForgottenWithTheStateThatChoseIt) {
+TEST(Camera, FollowedObjectOutlivesStatesUntilItsBoxIsForgotten) {
     tarn::test::EngineHarness engine(0);
     Game& game = Game::Engine();
     tarn::test::RecordingState* level = engine.Make("level");
@@ -202,12 +202,19 @@ TEST(Camera, FollowedObjectIsForgottenWithTheStateThatChoseIt) {
 
     Camera& camera = FreshCamera();
     GenericRect<float> box{100, 50, 16, 32};
+    GenericRect<float> other{0, 0, 16, 32};
     camera.FollowObject(&box, false);
-    // Another state going away leaves the object followed.
-    delete engine.Make("menu");
-    EXPECT_EQ(camera.GetFollowObject(), &box);
-    // Deleting the level (here at shut-down) drops it.
+    // States going, the one on top when it was chosen too, leave it followed.
     game.Close();
-    EXPECT_EQ(camera.GetFollowObject(), nullptr);
+    EXPECT_EQ(camera.GetFollowObject(), &box);
+    // Another box's end leaves it too; its own drops it, the view staying.
+    camera.ForgetObject(&other);
+    EXPECT_EQ(camera.GetFollowObject(), &box);
     camera.Update(0.1f);
+    const float x = camera.view.x;
+    camera.ForgetObject(&box);
+    EXPECT_EQ(camera.GetFollowObject(), nullptr);
+    box.x = 500;
+    camera.Update(0.1f);
+    EXPECT_FLOAT_EQ(camera.view.x, x);
 }

@@ -117,3 +117,36 @@ TEST(Basepool, DepthKeysFromPerspectiveOrY) {
     EXPECT_EQ(map[1000].size(), 1u);
     EXPECT_EQ(map.size(), 3u);
 }
+
+// The camera follows an object's box as long as the object is there: it lets
+// go when the object is deleted or its slot goes to another object, not when
+// the object is only killed or another object goes.
+TEST(Basepool, TheCameraLetsGoOfAnObjectWhenItsPlaceEnds) {
+    using Pool = std::unique_ptr<Basepool<Probe>>;
+    struct Case {
+        const char* name;
+        std::function<void(Pool&, Probe&)> end;
+        bool follows;
+    };
+    const Case cases[] = {
+        {"killed, its slot still its own", [](Pool&, Probe& p) { p.Kill(); }, true},
+        {"another object deleted", [](Pool&, Probe&) { delete new Probe(1, 1); }, true},
+        {"its slot taken by another", [](Pool& pool, Probe& p) {
+             p.Kill();
+             pool->Add(Probe(9, 9));
+         },
+         false},
+        {"deleted with its pool", [](Pool& pool, Probe&) { pool.reset(); }, false},
+    };
+    Camera& camera = Camera::GetInstance();
+    for (const Case& c : cases) {
+        Pool pool = std::make_unique<Basepool<Probe>>();
+        pool->create(1);
+        Probe* object = pool->Add(Probe(5, 5));
+        ASSERT_NE(object, nullptr);
+        camera.FollowObject(&object->box, false);
+        c.end(pool, *object);
+        EXPECT_EQ(camera.GetFollowObject() != nullptr, c.follows) << c.name;
+        camera.FollowNothing(false);
+    }
+}
