@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <lua.hpp>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "engine/io/BasePath.h"
 #include "game/actors/bosses/EmptyBoss.h"
 #include "game/world/GameWideState.h"
+#include "game/flow/PresenceClient.h"
 #include "game/flow/SaveSlot.h"
 #include "game/flow/level/GameLevel.h"
 #include "game/flow/level/LevelDescription.h"
@@ -215,6 +217,18 @@ TEST_F(GameLevelTest, MissingPicturesAndAMissingMapAreNamedWithTheLevel) {
 // order: the presence text before the tile sheet, the sheet before the
 // background.
 TEST_F(GameLevelTest, ThePresenceTextComesBeforeTheTileSheet) {
+    // No chat client logs what it is told; this one writes it among the
+    // log lines, where its place shows when it was told.
+    struct PrintingPresenceClient final : PresenceClient {
+        void Initialize(const std::string&, const std::string&, ReadyHandler) override {}
+        void UpdatePresence(const PresenceRecord& record) override {
+            std::printf("presence: %s\n", record.details.c_str());
+        }
+    } client;
+    SetPresenceClient(&client);
+    struct Restore {
+        ~Restore() { SetPresenceClient(nullptr); }
+    } restore;
     tarn::test::WriteText("lvl.lua", kScript);
     WriteLevel("<rpc desc=\"In the order cave\"/>");
     std::string text = tarn::test::ReadText(GetBasePath("lvl.xml"));
