@@ -1,9 +1,10 @@
 #pragma once
 // What the actors ask of the running level: its camera (aim it, where it
-// stands, put it back on the hero, block a strip of it), whether its ready countdown still runs,
-// its music, its file, its pools and its closing wipe. The flow installs its
-// own context at start-up; without one, or while no level runs, there is no
-// camera to aim, no music, no file and no pools, and asking changes nothing.
+// stands, put it back on the hero, block a strip of it), whether its ready
+// countdown still runs, its music, its file, its pools and its closing wipe.
+// The flow installs its own context at start-up; without one, or while no
+// level runs, there is no camera to aim, no music, no file and no pools, and
+// asking changes nothing.
 #include <string>
 
 #include "engine/math/GenericPoint.h"

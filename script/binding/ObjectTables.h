@@ -87,8 +87,9 @@ struct MasterGC {
     // when its count drops to 0 (the object is deleted, or no longer
     // counted, which comes to the same for scripts) unless the object is
     // kept until collected, when the object goes, or when the engine
-    // deletes the object or puts another one in its memory. Never destroyed: the engine may report deleted
-    // objects while the process's statics are torn down.
+    // deletes the object or puts another one in its memory. Never
+    // destroyed: the engine may report deleted objects while the process's
+    // statics are torn down.
     static std::map<int64_t, Entry>& References() {
         static auto& references = *new std::map<int64_t, Entry>();
         static const bool forgetting = (tarn::script::AddReferenceForgetter(Forget), true);
