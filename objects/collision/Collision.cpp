@@ -85,6 +85,27 @@ float Walk(float s, Keep keep, Probe probe, OnHit onHit, Advance advance) {
     return s;
 }
 
+// A downward walk: s goes from `start` by `increment` while it stays below
+// the speed v; the first probe that meets the block ends it, `onHit`
+// answering the speed. A walk that meets nothing before v answers the last
+// speed it found clear. (The first speed past v, where the loop ends, lies
+// past the contact, so the caller's check would stop the box dead: up to
+// v·dt above the floor, and a steady fall speed held it there every frame.)
+template <typename Probe, typename OnHit>
+float WalkDown(float start, float v, float increment, Probe probe, OnHit onHit) {
+    float s = start;
+    float clear = start;
+    for (int n = 0; v > s; ++n) {
+        if (n >= kMaxClipSteps)
+            return 0.0f;
+        if (probe(s))
+            return onHit(s);
+        clear = s;
+        s += increment;
+    }
+    return clear;
+}
+
 // The clips of MoveAndCollide; AdjustCollisionIndependent shares the
 // horizontal ones and walks its vertical ones itself.
 float ClipUpward(float v, float step, const GenericRect<float>& box, float dt, GameObject* o) {
@@ -136,12 +157,12 @@ int MoveAndCollide(float& vx, float& vy, float dt, GameObject* object, PoolManag
         if (RectsOverlap(MovedY(box, Y), o->box)) {
             const float v = vy;
             if (v > 0.0f) {
-                float s = !usable ? 0.0f
-                                  : Walk(
-                                        -2.0f * step, [&](float t) { return v > t; },
-                                        [&](float t) { return RectsOverlap(MovedY(box, box.y + t * dt), o->box); },
-                                        [&](float t) { return t >= 0.0f ? t - step : t; },
-                                        [&](float t) { return t + step; });
+                const float s =
+                    !usable ? 0.0f
+                            : WalkDown(
+                                  -2.0f * step, v, step,
+                                  [&](float t) { return RectsOverlap(MovedY(box, box.y + t * dt), o->box); },
+                                  [&](float t) { return t >= 0.0f ? t - step : t; });
                 vy = s;
                 if (RectsOverlap(MovedY(box, box.y + s * dt), o->box))
                     vy = 0.0f;
@@ -209,9 +230,7 @@ int AdjustCollisionIndependent(float& vx, float& vy, float dt, GameObject* objec
                             -2.0f * v, [](float t) { return t < 0.0f; }, probe, [&](float t) { return t - i; },
                             [&](float t) { return t + i; });
                     } else {
-                        s = Walk(
-                            0.0f, [&](float t) { return v > t; }, probe, [&](float t) { return t - i; },
-                            [&](float t) { return t + i; });
+                        s = WalkDown(0.0f, v, i, probe, [&](float t) { return t - i; });
                     }
                 }
                 vy = s;

@@ -32,6 +32,9 @@ TEST(CollisionClip, MoveAndCollideOnEachSide) {
     const ClipCase cases[] = {
         // Contact first at speed 20 (bottom 8 + 2 = 10): one step short.
         {"down onto a floor", {0, 0, 8, 8}, {0, 10, 32, 8}, 0, 30, 0, 0, 19},
+        // Contact at 20.5, past the last probe (20) but within the speed:
+        // the box goes as far as the walk saw it clear, not nowhere.
+        {"down, the floor within the last step", {0, 0, 8, 8}, {0, 10.05f, 32, 8}, 0, 20.7f, 0, 0, 20},
         {"right into a wall", {0, 0, 8, 8}, kWallRight, 30, 0, 2, 19, 0},
         // Touching on the left: the unmoved vertical test box meets the wall
         // (vy 0 counts as up) and the rightward move leaves it.
