@@ -8,6 +8,7 @@
 #include "engine/core/Game.h"
 #include "engine/core/StartFlags.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/util/Random.h"
 #include "game/flow/GameBehavior.h"
 #include "game/flow/GameHooks.h"
 #include "script/runtime/LuaScriptHost.h"
@@ -29,9 +30,12 @@ int main(int argc, char** argv) {
         ConfigManager::GetInstance().AddArg(argv[i]);
 
     InstallLayers();
-    // Test runs may step a fixed clock instead of the real one.
+    // Test runs may step a fixed clock instead of the real one, and read
+    // fixed seconds where the random numbers are seeded from the clock.
     if (const char* frameTime = std::getenv("TARN_TEST_FRAME_MS"))
         Game::FixedFrameMilliseconds = static_cast<int32_t>(std::strtol(frameTime, nullptr, 10));
+    if (const char* seed = std::getenv("TARN_TEST_SEED"))
+        Random::FixClockSeed(std::strtoll(seed, nullptr, 10));
     Game& game = Game::Engine();
     Game::SetBehavior(&GameBehavior::GetInstance());
     game.init();

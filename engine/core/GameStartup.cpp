@@ -5,7 +5,6 @@
 #include <SDL_ttf.h>
 
 #include <cstdlib>
-#include <ctime>
 
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundLoader.h"
@@ -143,7 +142,7 @@ void Game::init() {
     if (HasStartFlag(kStartAudio))
         StartAudio();
 
-    const int64_t seed = SeedFromArguments(ConfigManager::GetInstance().GetArgs(), std::time(nullptr));
+    const int64_t seed = SeedFromArguments(ConfigManager::GetInstance().GetArgs(), Random::ClockSeed());
     Random::Seed(static_cast<int32_t>(seed));
 
     if (HasStartFlag(kStartThreads)) {
@@ -163,6 +162,13 @@ void Game::init() {
         PrintTaggedF("Game::init", "Tarn started in %f seconds", static_cast<double>(SDL_GetTicks()) / 1000.0);
     previousTicks = 0;
     currentTicksF = 0.0f;
+    // A fixed clock starts at 0, one frame after its previous tick: its
+    // first frame and anything that asks for a frame's length before it
+    // read that length, not how long the start-up took.
+    if (FixedFrameMilliseconds > 0) {
+        currentTicks = 0;
+        previousIntTicks = -FixedFrameMilliseconds;
+    }
     started = true;
 }
 

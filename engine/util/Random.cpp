@@ -1,5 +1,11 @@
 #include "engine/util/Random.h"
 
+#include <ctime>
+
+namespace {
+std::optional<int64_t> fixedClockSeed;
+}  // namespace
+
 std::mt19937& Random::Generator() {
     // Default construction seeds with 5489, as the standard says.
     static std::mt19937 generator;
@@ -31,4 +37,12 @@ int32_t Random::Int(int32_t a, int32_t b) {
         if (everyDrawFits || r / n < blocks)
             return static_cast<int32_t>(start + r % n);
     }
+}
+
+int64_t Random::ClockSeed() {
+    return fixedClockSeed ? *fixedClockSeed : static_cast<int64_t>(std::time(nullptr));
+}
+
+void Random::FixClockSeed(std::optional<int64_t> seconds) {
+    fixedClockSeed = seconds;
 }

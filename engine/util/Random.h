@@ -4,6 +4,7 @@
 // (not a standard distribution), because every caller shares the generator
 // and the number of draws a call consumes is part of the sequence.
 #include <cstdint>
+#include <optional>
 #include <random>
 
 class Random {
@@ -19,4 +20,10 @@ public:
     static int32_t Below(int32_t n) { return Int(0, n - 1); }
 
     static std::mt19937& Generator();
+
+    // The wall clock's seconds, where the generator is seeded from the clock
+    // (start-up without "-s", each level's first frame). A test run fixes
+    // them, so that its draws repeat on every machine and every day.
+    static int64_t ClockSeed();
+    static void FixClockSeed(std::optional<int64_t> seconds);
 };

@@ -162,4 +162,27 @@ t.case("random repeats from a seed and takes swapped bounds", function()
   end
 end)
 
+-- Test runs read fixed seconds where the game seeds from the clock: every
+-- level's first frame starts the same draws, on any machine and day.
+t.case("a level's first frame seeds the draws from the clock the run reads", function()
+  local clock = tonumber(os.getenv("TARN_TEST_SEED"))
+  t.truthy(clock, "the run reads a fixed clock")
+  g_level.randomseed(clock + 1)
+  g_level.StartLevel("kestrun:levels/demo.xml", -1)
+  local drawn
+  for _ = 1, 5 do
+    g_test.Step(1)
+    if g_player.GetObject() then
+      drawn = {}
+      for i = 1, 5 do drawn[i] = g_level.random(1, 1000000) end
+      break
+    end
+  end
+  t.truthy(drawn, "the level's first frame ran")
+  g_level.randomseed(clock)
+  for i = 1, 5 do t.eq(drawn[i], g_level.random(1, 1000000), "draw " .. i) end
+  g_level.Close()
+  t.truthy(backToMenu(5), "popped")
+end)
+
 t.done()

@@ -63,9 +63,15 @@ end)
 t.case("a stopwatch counts milliseconds across frames and wraps after Set", function()
   local watch = Stopwatch()
   t.truthy(watch:Get() < 1000, "fresh: " .. watch:Get())
-  g_test.Step(5)
-  local elapsed = watch:Get()
-  t.truthy(elapsed > 0 and elapsed < 60000, "after five frames: " .. elapsed)
+  -- It reads the real clock, which the test runs' fixed frames do not
+  -- wait for: frames run until a millisecond has passed.
+  local elapsed, frames = 0, 0
+  while elapsed == 0 and frames < 100000 do
+    g_test.Step(1)
+    frames = frames + 1
+    elapsed = watch:Get()
+  end
+  t.truthy(elapsed > 0 and elapsed < 60000, "after " .. frames .. " frames: " .. elapsed)
   watch:Reset()
   t.truthy(watch:Get() <= elapsed, "Reset starts again")
   watch:Set(100000)

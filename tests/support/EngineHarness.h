@@ -6,14 +6,18 @@
 #include "engine/core/Game.h"
 #include "engine/core/StartFlags.h"
 #include "tests/support/RecordingState.h"
+#include "tests/support/TestClock.h"
 
 namespace tarn::test {
 
 // The services a drawing test needs: SDL and the window.
 inline constexpr uint32_t kWindowOnly = kStartSDL | kStartScreen;
 
+// Steps count a fixed frame length (kTestFrameMilliseconds) and never
+// sleep; a test of the real clock sets Game::FixedFrameMilliseconds to 0.
 struct EngineHarness {
     explicit EngineHarness(uint32_t flags) : behavior(flags, journal) {
+        Game::FixedFrameMilliseconds = kTestFrameMilliseconds;
         Game::SetBehavior(&behavior);
         Game::Engine().init();
     }

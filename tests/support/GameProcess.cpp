@@ -88,13 +88,20 @@ GameRun RunGame(const GameRunOptions& options) {
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
         const std::string key = entry.substr(0, entry.find('='));
-        if (!options.env.count(key) && key != "TARN_TEST_FRAMES" && key != "ASAN_OPTIONS")
+        // What the run's clock is comes from the options alone, never from
+        // the shell the tests were started in.
+        if (!options.env.count(key) && key != "TARN_TEST_FRAMES" && key != "ASAN_OPTIONS" &&
+            key != "TARN_TEST_FRAME_MS" && key != "TARN_TEST_SEED")
             envStrings.push_back(entry);
     }
     for (const auto& [key, value] : options.env)
         envStrings.push_back(key + "=" + value);
     if (options.frames > 0)
         envStrings.push_back("TARN_TEST_FRAMES=" + std::to_string(options.frames));
+    if (!options.env.count("TARN_TEST_SEED"))
+        envStrings.push_back("TARN_TEST_SEED=" + std::to_string(TestClockSeed()));
+    if (!options.env.count("TARN_TEST_FRAME_MS") && options.frameMilliseconds > 0)
+        envStrings.push_back("TARN_TEST_FRAME_MS=" + std::to_string(options.frameMilliseconds));
     envStrings.push_back("TARN_NO_DIALOGS=1");
     // stdbuf preloads its own library; a sanitized build must accept that.
     if (!options.env.count("ASAN_OPTIONS")) {

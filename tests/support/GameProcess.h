@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TestClock.h"
+
 namespace tarn::test {
 
 struct GameRun {
@@ -36,10 +38,15 @@ struct GameRunOptions {
     // Files to write into the staged folder (name -> content), after omit.
     std::map<std::string, std::string> files;
     std::chrono::seconds timeout{60};
+    // The length every frame counts (TARN_TEST_FRAME_MS): a fixed clock
+    // that never sleeps, so that what a run does does not follow how fast
+    // the machine draws. 0 runs on the real clock, for tests of it.
+    int frameMilliseconds = kTestFrameMilliseconds;
 };
 
 // Copies the program and the demo content into a new folder under the
-// test's base folder, then runs it there.
+// test's base folder, then runs it there, with the test's seed clock
+// (TARN_TEST_SEED) unless the options name one.
 GameRun RunGame(const GameRunOptions& options);
 
 // Runs any program (path and arguments) in an existing folder with the

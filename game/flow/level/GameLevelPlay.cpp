@@ -1,7 +1,6 @@
 // The level on the stack: its first frame, its frame with the ready phase,
 // the pause menu, the hero's death and the restart at the checkpoint, and
 // its end.
-#include <ctime>
 
 #include "engine/audio/Sound.h"
 #include "engine/math/SafeInt.h"
@@ -88,7 +87,7 @@ void ClearScriptCallbacks() {
 void GameLevel::Begin() {
     GameWideState& wide = GameWide();
     // A demonstration repeats the same run every time.
-    Random::Seed(wide.demonstration ? 0 : static_cast<int32_t>(std::time(nullptr)));
+    Random::Seed(wide.demonstration ? 0 : static_cast<int32_t>(Random::ClockSeed()));
     liveCameraBlocks.insert(liveCameraBlocks.end(), mapCameraBlocks.begin(), mapCameraBlocks.end());
     backgroundY = 0.0f;
     backgroundYSpeed = 0.0f;

@@ -147,11 +147,13 @@ TEST(GameLoop, PendingStateHoldsOffCloseRequestsAndQuitEvents) {
 // A quit event is a request to the top state; the loop ends when the state
 // closes, or anyway once the grace time has passed without an answer.
 namespace {
-bool EndsAfterQuitEvent(bool stateAnswers, uint32_t waitMilliseconds) {
+// The grace time runs on the real clock; the wait is far below it or past
+// it, so that a slow or busy machine gives the same answer.
+bool EndsAfterQuitEvent(bool stateAnswers, uint32_t waitMilliseconds, uint32_t graceMilliseconds) {
     Engine engine(kStartSDL);
     Game& game = Game::Engine();
     const uint32_t grace = Game::CloseGraceMilliseconds;
-    Game::CloseGraceMilliseconds = 50;
+    Game::CloseGraceMilliseconds = graceMilliseconds;
     RecordingState* a = engine.Make("A");
     game.PushState(a);
     game.Begin();
@@ -168,15 +170,15 @@ bool EndsAfterQuitEvent(bool stateAnswers, uint32_t waitMilliseconds) {
 }  // namespace
 
 TEST(GameLoop, QuitEventEndsTheLoopWhenTheTopStateCloses) {
-    EXPECT_TRUE(EndsAfterQuitEvent(true, 0));
+    EXPECT_TRUE(EndsAfterQuitEvent(true, 0, 60000));
 }
 
 TEST(GameLoop, QuitEventWaitsForTheTopState) {
-    EXPECT_FALSE(EndsAfterQuitEvent(false, 0));
+    EXPECT_FALSE(EndsAfterQuitEvent(false, 0, 60000));
 }
 
 TEST(GameLoop, QuitEventEndsTheLoopAnywayAfterTheGraceTime) {
-    EXPECT_TRUE(EndsAfterQuitEvent(false, 80));
+    EXPECT_TRUE(EndsAfterQuitEvent(false, 80, 50));
 }
 
 TEST(GameLoop, TopStateCloseRequestEndsTheLoop) {
@@ -202,6 +204,7 @@ TEST(GameLoop, QuitFlagEndsTheLoopEvenWithAPendingState) {
 
 TEST(GameLoop, TimeStepFollowsRealTimeUpToTwoTenths) {
     Engine engine(kWindowOnly);
+    Game::FixedFrameMilliseconds = 0;
     Game& game = Game::Engine();
     RecordingState* a = engine.Make("A");
     game.PushState(a);
