@@ -2,7 +2,9 @@
 
 #include <lua.hpp>
 
+#include "engine/core/Game.h"
 #include "engine/input/Controls.h"
+#include "engine/input/InputManager.h"
 #include "game/world/GameWideState.h"
 #include "game/flow/level/LevelPoolClasses.h"
 #include "script/runtime/LuaScriptHost.h"
@@ -44,6 +46,13 @@ GameLevel* LevelTest::OpenLevel(int32_t slot, const std::string& file) {
 void LevelTest::PastReady(GameLevel* level) {
     for (int i = 0; i < 20 && level->startDelay > 0.0f; ++i)
         Frame(1.0f);
+}
+
+void LevelTest::UpdateOnly(float dt) {
+    InputManager::GetInstance().Update(dt);
+    GenericState* top = Game::GetCurrentState();
+    ASSERT_NE(top, nullptr);
+    top->Update(dt);
 }
 
 double LevelTest::ScriptNumber(const char* global) {

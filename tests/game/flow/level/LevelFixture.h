@@ -55,6 +55,9 @@ protected:
     GameLevel* OpenLevel(int32_t slot = -1, const std::string& file = "lvl.xml");
     // Frames until the ready phase is over.
     void PastReady(GameLevel* level);
+    // One frame's input and update, without drawing: for long fights
+    // whose picture no check reads.
+    void UpdateOnly(float dt);
     // A number global of the script; -1 when it holds no number.
     static double ScriptNumber(const char* global);
 
