@@ -61,8 +61,16 @@ enum class MissingArguments {
     EndCall,
 };
 
-// The end of every call from Lua into native code: raises the error the
-// native code left to raise (RaiseAfterCall), else answers `results`.
+// What the collector is owed, in kilobytes, for memory that objects took
+// during a call beyond what Lua sees of them (told through
+// TellCollectorOfNewObject and TellCollectorOfGrowth, Registration.h).
+namespace detail {
+inline int collectorDebtKilobytes = 0;
+}
+
+// The end of every call from Lua into native code: steps the collector by
+// what it is owed (PayCollectorDebt), then raises the error the native code
+// left to raise (RaiseAfterCall), else answers `results`.
 int FinishNativeCall(lua_State* L, int results);
 
 // Runs a bound callable. An exception it lets out never crosses into Lua,

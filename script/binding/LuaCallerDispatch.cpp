@@ -5,6 +5,7 @@
 #include "script/binding/BoundFunction.h"
 #include "script/binding/FieldCache.h"
 #include "script/binding/ObjectTables.h"
+#include "script/binding/Registration.h"
 #include "script/runtime/LuaCaller.h"
 
 namespace {
@@ -77,6 +78,8 @@ int RunCallable(LuaCallable& callable, lua_State* L) {
 }
 
 int FinishNativeCall(lua_State* L, int results) {
+    if (__builtin_expect(detail::collectorDebtKilobytes > 0, 0))
+        PayCollectorDebt(L);
     if (__builtin_expect(HasErrorAfterCall(), 0))
         return RaiseErrorAfterCall(L);
     return results;

@@ -1,5 +1,9 @@
 #include "script/binding/Registration.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/log/Console.h"
 #include "script/binding/FieldCache.h"
 #include "script/runtime/LuaManager.h"
@@ -113,22 +117,21 @@ int CallConstructor(lua_State* L) {
 }
 }  // namespace
 
-namespace {
-int& CollectorDebt() {
-    static int kilobytes = 0;
-    return kilobytes;
-}
-}  // namespace
-
 void TellCollectorOfNewObject(int kilobytes) {
-    CollectorDebt() = kilobytes;
+    detail::collectorDebtKilobytes = kilobytes;
 }
 
-void StepCollectorForNewObject(lua_State* L) {
-    const int kilobytes = CollectorDebt();
+void TellCollectorOfGrowth(int kilobytes) {
+    if (kilobytes > 0)
+        detail::collectorDebtKilobytes = static_cast<int>(
+            std::min<int64_t>(int64_t{detail::collectorDebtKilobytes} + kilobytes, std::numeric_limits<int>::max()));
+}
+
+void PayCollectorDebt(lua_State* L) {
+    const int kilobytes = detail::collectorDebtKilobytes;
     if (kilobytes <= 0)
         return;
-    CollectorDebt() = 0;
+    detail::collectorDebtKilobytes = 0;
     auto step = [kilobytes](lua_State* L) { lua_gc(L, LUA_GCSTEP, kilobytes); };
     if (!Protect(L, step))
         KeepErrorForCallEnd(L);

@@ -162,9 +162,15 @@ void MakeClassTable(const std::string& className, LuaCallable* constructor, lua_
 // texture) tells the collector so, in kilobytes: the constructor steps the
 // collector by that much once the object's table holds the object.
 void TellCollectorOfNewObject(int kilobytes);
-// That step, in a protected call; an error there is raised when the
-// constructor returns.
-void StepCollectorForNewObject(lua_State* L);
+// A method that made its object hold more than before (a text rendered
+// anew into a larger picture) tells the collector of the growth, in
+// kilobytes: the call steps the collector by that much once the method
+// has returned (FinishNativeCall), while the object's table is still on
+// the stack.
+void TellCollectorOfGrowth(int kilobytes);
+// Steps the collector by what it was told of, in a protected call; an
+// error there is raised when the constructor or the call returns.
+void PayCollectorDebt(lua_State* L);
 
 // The constructor of a class table: runs the factory (a default
 // constructed object without one) and gives the new object's table, or
@@ -189,11 +195,11 @@ LuaCallable ClassConstructor(const std::string& className, std::function<T*(lua_
         lua_pushvalue(L, 1);
         auto make = [object, &className](lua_State* L) { RegisterObject<T>(L, object, className, false); };
         PushForCall(L, make, 1);
+        // The collector is stepped for a new object once the call returns
+        // (FinishNativeCall), with its table on the stack.
         if (lua_isnil(L, -1)) {
             MasterGC<T>::DropUnmade(object);
             TellCollectorOfNewObject(0);
-        } else {
-            StepCollectorForNewObject(L);
         }
         return 1;
     };

@@ -265,6 +265,50 @@ t.case("scripts never delete texts and fonts: destroy only lowers their count", 
   end
 end)
 
+-- Dropped texts are collected at the pace of the pictures they hold,
+-- whichever call made the picture: texts made empty and given a large line
+-- afterwards hold no more, while nothing reaches them, than texts made
+-- with that line (had only the constructor told the collector, all forty
+-- would be held).
+t.case("dropped texts hold no more pictures when a method made them than when the constructor did", function()
+  local SIZE = 400
+  local makers = {
+    {"the constructor", function() return Text("WW", SIZE) end},
+    {"SetText", function()
+      local text = Text("", SIZE)
+      text:SetText("WW")
+      return text
+    end},
+    {"SetFont", function()
+      local text = Text("", SIZE)
+      text:SetFont("no such font.ttf")
+      text:SetText("WW")
+      text:SetFont(FONT)
+      return text
+    end},
+  }
+  -- The most megabytes of pictures that texts no script reaches held at once.
+  local function mostHeld(make)
+    t.collect()
+    local before, most, picture = g_test.Live("Text"), 0, 0
+    for i = 1, 40 do
+      local text = make()
+      picture = 4 * text:GetWidth() * text:GetHeight() / 2 ^ 20
+      text = nil
+      most = math.max(most, (g_test.Live("Text") - before) * picture)
+    end
+    return most, picture
+  end
+  local made, picture = mostHeld(makers[1][2])
+  t.truthy(picture > 1, "a picture of " .. picture .. " MB")
+  for i = 2, #makers do
+    local held = mostHeld(makers[i][2])
+    -- One picture of slack: the collector's cycles need not fall alike.
+    t.truthy(held <= made + picture, string.format("made by %s: at most %.1f MB held, %.1f MB by the constructor's",
+                                                   makers[i][1], held, made))
+  end
+end)
+
 t.case("a bitmap font measures and draws its glyphs", function()
   local font = CustomFont("kestrun:letras.kelpt")
   t.eq(font.type, "class CustomFont", "type")

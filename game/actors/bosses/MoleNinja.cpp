@@ -404,7 +404,8 @@ void MoleNinja::Render() {
     if (!canCombo || !GameWide().currentPlayer)
         return;
     const GameObject* body = GameWide().currentPlayer;
-    comboSign.SetFlip(hero && hero->lookDir == 1 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    // Mirrored while the hero faces left: any look direction but 0.
+    comboSign.SetFlip(hero && hero->lookDir != 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     comboSign.Render(tarn::TruncateToInt(body->box.x - static_cast<float>(camera.x)),
                      tarn::TruncateToInt(body->box.y - static_cast<float>(camera.y) - 16.0f), 0.0);
 }

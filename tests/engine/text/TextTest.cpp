@@ -277,6 +277,33 @@ TEST_F(TextDraw, MissingFontIsLoggedAndNothingWorks) {
     EXPECT_NE(log.find("[Text::InternalSetFont] Cannot load font [missing.ttf] because "), std::string::npos) << log;
 }
 
+// A font that cannot be opened is logged with a reason of its own, never
+// with an error some earlier, unrelated call left behind.
+TEST_F(TextDraw, AFontThatCannotOpenIsLoggedWithItsOwnReason) {
+    struct Case {
+        const char* path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"engine:nosuch.ttf", "no entry of that name was found"},
+        {"nosuch:x.ttf", "no entry of that name was found"},  // no package under that alias
+        {"missing.ttf", "Couldn't open "},
+    };
+    constexpr const char* kStale = "That operation is not supported";
+    for (const Case& c : cases) {
+        Text text("x", 12, kTextTestWhite);
+        SDL_SetError("%s", kStale);
+        text.SetFont(c.path);
+        EXPECT_FALSE(text.IsWorking()) << c.path;
+    }
+    const std::string log = CloseAndReadConsoleFile();
+    for (const Case& c : cases)
+        EXPECT_NE(log.find(std::string("[Text::InternalSetFont] Cannot load font [") + c.path + "] because " + c.reason),
+                  std::string::npos)
+            << log;
+    EXPECT_EQ(log.find(kStale), std::string::npos) << log;
+}
+
 TEST_F(TextDraw, AnUnknownStyleKeepsThePreviousTexture) {
     Text text("Style", 12, kTextTestWhite);
     const TarnTexture* before = text.texture.get();

@@ -303,3 +303,24 @@ TEST(MoleNinja, HitsItTakes) {
         EXPECT_EQ(arena.Live<HalfDead>().size(), c.health == 0 ? 2u : 0u);
     }
 }
+
+// The sign that shows over the hero while the stunned mole can be comboed
+// is mirrored while the hero faces left, which is any look direction but 0.
+TEST(MoleNinja, TheComboSignFacesAsTheHeroDoes) {
+    struct Case {
+        int32_t lookDir;
+        int mirrored;  // the flip the sign is drawn with
+    };
+    const Case cases[] = {{0, SDL_FLIP_NONE}, {1, SDL_FLIP_HORIZONTAL}, {2, SDL_FLIP_HORIZONTAL},
+                          {-1, SDL_FLIP_HORIZONTAL}};
+    MoleArena arena;
+    MoleNinja* mole = arena.FightingMole();
+    StandInHero* hero = arena.HeroAt(300.0f);
+    mole->canCombo = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lookDir);
+        hero->lookDir = c.lookDir;
+        mole->Render();
+        EXPECT_EQ(mole->comboSign.GetFlip(), c.mirrored);
+    }
+}
