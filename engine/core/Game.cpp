@@ -8,6 +8,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/audio/LoopbackAudio.h"
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundLoader.h"
 #include "engine/audio/SoundSourcePool.h"
@@ -185,6 +186,9 @@ void Game::Step() {
     currentTicks = FixedFrameMilliseconds > 0 ? currentTicks + FixedFrameMilliseconds
                                               : static_cast<int32_t>(SDL_GetTicks());
     currentTicksF = static_cast<float>(currentTicks);
+    // Sound on the fixed clock plays for as long as the frame counts.
+    if (audioClock)
+        audioClock->Advance(currentTicks - previousIntTicks);
 
     if (ShouldQuit())
         return;

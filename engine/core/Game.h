@@ -5,9 +5,11 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <memory>
 
 class DefaultBehavior;
 class GenericState;
+class LoopbackAudio;
 class ScreenManager;
 
 // The engine instance: brings the services up in a fixed order, owns the
@@ -95,6 +97,9 @@ private:
     void MovePendingState();
     void StartScreen();
     void StartAudio();
+    // The loopback device on a fixed clock where OpenAL Soft has one, else
+    // the default device.
+    ALCdevice* OpenAudioDevice();
     void CloseAudio();
     void LogStartLines();
 
@@ -123,6 +128,9 @@ private:
     SDL_Window* window = nullptr;
     ALCdevice* audioDevice = nullptr;
     ALCcontext* audioContext = nullptr;
+    // The device mixes on the fixed frame clock (a test run): each step
+    // mixes its frame's milliseconds. Null on the real clock.
+    std::unique_ptr<LoopbackAudio> audioClock;
 };
 
 // A state's identity as the scripts see it: its address as an integer.

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "engine/audio/LoopbackAudio.h"
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundLoader.h"
 #include "engine/audio/SoundSourcePool.h"
@@ -236,14 +237,14 @@ void Game::LogStartLines() {
 void Game::StartAudio() {
     Console& console = Console::GetInstance(true);
     console.PrintLine("Opening audio");
-    audioDevice = alcOpenDevice(nullptr);
+    audioDevice = OpenAudioDevice();
     bool playable = false;
     if (!audioDevice) {
         console.PrintLine("Cannot start audio");
     } else {
         // OpenAL's error state belongs to a context: asked before one is
         // current, it reports an invalid operation that no call made.
-        audioContext = alcCreateContext(audioDevice, nullptr);
+        audioContext = alcCreateContext(audioDevice, audioClock ? LoopbackAudio::ContextAttributes() : nullptr);
         if (!audioContext || !alcMakeContextCurrent(audioContext)) {
             console.PrintLine("Some error on audio!");
         } else {
@@ -269,6 +270,13 @@ void Game::StartAudio() {
     SoundSourcePool::GetInstance();
 }
 
+ALCdevice* Game::OpenAudioDevice() {
+    // On a fixed clock a real device would still play each sound for its
+    // real length, however many frames had run meanwhile.
+    audioClock = FixedFrameMilliseconds > 0 ? LoopbackAudio::Open() : nullptr;
+    return audioClock ? audioClock->GetDevice() : alcOpenDevice(nullptr);
+}
+
 void Game::CloseAudio() {
     // A fade must not reach a source after the pool deleted it.
     Sound::ClearFades();
@@ -284,6 +292,7 @@ void Game::CloseAudio() {
         alcCloseDevice(audioDevice);
         audioDevice = nullptr;
     }
+    audioClock.reset();
 }
 
 void Game::Close() {

@@ -164,12 +164,10 @@ t.case("a title's tune a script stopped or paused itself during a level stays so
   title:Play(true)
   title = levelWithTitleTune(function(tune)
     tune:Resume()
-    -- Long enough for the null device to play on from where it was.
+    -- A frame's milliseconds of it play on from where it was.
     local from = tune:GetPosition()
-    for _ = 1, 100 do
-      g_test.Step(1)
-      if tune:GetPosition() ~= from then break end
-    end
+    g_test.Step(1)
+    t.truthy(tune:GetPosition() ~= from, "played on in a frame")
     tune:Pause()
   end)
   t.eq(title:IsPaused(), true, "still paused, by the script, after the level")

@@ -14,10 +14,13 @@ namespace tarn::test {
 inline constexpr uint32_t kWindowOnly = kStartSDL | kStartScreen;
 
 // Steps count a fixed frame length (kTestFrameMilliseconds) and never
-// sleep; a test of the real clock sets Game::FixedFrameMilliseconds to 0.
+// sleep; a test of the real clock sets Game::FixedFrameMilliseconds to 0,
+// or passes 0 when the start-up itself must see the real clock (the audio
+// opens the real device then, not the one that mixes on the frame clock).
 struct EngineHarness {
-    explicit EngineHarness(uint32_t flags) : behavior(flags, journal) {
-        Game::FixedFrameMilliseconds = kTestFrameMilliseconds;
+    explicit EngineHarness(uint32_t flags, int32_t frameMilliseconds = kTestFrameMilliseconds)
+        : behavior(flags, journal) {
+        Game::FixedFrameMilliseconds = frameMilliseconds;
         Game::SetBehavior(&behavior);
         Game::Engine().init();
     }

@@ -40,7 +40,8 @@ struct GameRunOptions {
     std::chrono::seconds timeout{60};
     // The length every frame counts (TARN_TEST_FRAME_MS): a fixed clock
     // that never sleeps, so that what a run does does not follow how fast
-    // the machine draws. 0 runs on the real clock, for tests of it.
+    // the machine draws; sound mixes on the same clock. 0 runs on the real
+    // clock and the real sound device, for tests of them.
     int frameMilliseconds = kTestFrameMilliseconds;
 };
 

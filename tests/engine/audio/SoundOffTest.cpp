@@ -95,10 +95,11 @@ TEST(SoundOff, EveryCallIsSafeBeforeTheEngineStarts) {
 }
 
 TEST(SoundOff, NoDeviceTurnsSoundOffAndEveryCallStaysQuiet) {
-    // A driver list naming no real driver: the device cannot be opened.
+    // A driver list naming no real driver: the device cannot be opened. On
+    // the real clock: the fixed one mixes on a device that needs no driver.
     setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
     testing::internal::CaptureStdout();
-    EngineHarness engine(kStartAudio);
+    EngineHarness engine(kStartAudio, 0);
     const std::string startup = testing::internal::GetCapturedStdout();
     EXPECT_NE(startup.find("Opening audio\nCannot start audio\n"), std::string::npos) << startup;
     ASSERT_FALSE(ConfigManager::GetInstance().IsSoundAvailable());

@@ -206,9 +206,10 @@ TEST(Sound, PitchRepeatAndOffsetReachTheOwnedSourceOnly) {
     sound.SetRepeat(false);
     EXPECT_EQ(SourceInt(source, AL_LOOPING), AL_FALSE);
     sound.SetOffset(20.0f);
-    // The null device keeps playing in real time; the offset only grows.
-    EXPECT_GE(sound.GetPosition(), 20.0f);
-    EXPECT_LT(sound.GetPosition(), 40.0f);
+    // The sound plays on the frame clock: no frame, no time.
+    EXPECT_FLOAT_EQ(sound.GetPosition(), 20.0f);
+    engine.Steps(20);  // a tenth of a second, at half the pitch
+    EXPECT_NEAR(sound.GetPosition(), 20.05f, 0.001f);
 
     sound.Stop();
     sound.SetOffset(10.0f);

@@ -137,6 +137,9 @@ TEST(GameProgram, AKilledRunKeepsItsLogUpToTheLastFrame) {
 TEST(GameProgram, WithoutASoundDeviceTheDemoPlaysSilentlyWithoutErrors) {
     GameRunOptions options;
     options.env["ALSOFT_DRIVERS"] = "no-such-driver";
+    // The real clock opens the real device; a fixed one mixes on a device
+    // that needs no driver, so it would always open.
+    options.frameMilliseconds = 0;
     // Long enough for the music's fade-in and the hero's first wrap, which
     // plays a sound.
     options.signalAfterStart = SIGTERM;
