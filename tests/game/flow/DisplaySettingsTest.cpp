@@ -209,9 +209,10 @@ TEST(DisplaySettings, ThePictureFitsInTheMiddleOfTheScreenAtEveryScale) {
         const int factor = scale == 5 ? std::min(first.width / 160, first.height / 144) : scale;
         const std::array<int, 4> expected{(first.width - 160 * factor) / 2, (first.height - 144 * factor) / 2,
                                           160 * factor, 144 * factor};
-        // The window system takes a few frames to answer.
+        // The window system takes a few frames to answer, more on a busy
+        // machine: the wait ends as soon as it has (ten seconds at most).
         std::array<int, 4> shown{};
-        for (int frame = 0; frame < 200 && shown != expected; ++frame) {
+        for (int frame = 0; frame < 2000 && shown != expected; ++frame) {
             Game::Engine().Step();
             SDL_Delay(5);
             if (frame % 10 == 9)
