@@ -288,17 +288,21 @@ const SweptArena& SweptArenaOf(const std::string& level) {
 }
 
 std::vector<SweepCase> SweepCases() {
-    const std::vector<SweepCase> table = {
-        {"demo", 1}, {"fire", 1}, {"wolfang", 1}, {"blastvezi", 1}, {"thunder", 1}, {"rival", 1},
-        // In these two the Blobbest comes up against its arena's walls
-        // (as far right as 5860.6): a hero standing farther out than the
+    struct Seeds {
+        const char* level;
+        std::vector<int32_t> seeds;
+    };
+    const std::vector<Seeds> table = {
+        {"demo", {1}}, {"fire", {1}}, {"wolfang", {1}}, {"blastvezi", {1}}, {"thunder", {1}}, {"rival", {1}},
+        // In 1 and 6 the Blobbest comes up against its arena's walls (as
+        // far right as 5860.6): a hero standing farther out than the
         // arena's ends here leaves it, or its blobs, out of play.
-        {"titan", 1}, {"blobs", 1}, {"blobs", 6},
+        {"titan", {1}}, {"blobs", {1, 6}},
     };
     std::vector<SweepCase> cases;
-    for (const SweepCase& c : table)
-        for (int32_t seed : SweepSeeds({c.seed}))
-            cases.push_back({c.level, seed});
+    for (const Seeds& s : table)
+        for (int32_t seed : SweepSeeds(s.seeds))
+            cases.push_back({s.level, seed});
     return cases;
 }
 
