@@ -71,22 +71,39 @@ bool FitsBounds(int width, int height) {
 }
 }  // namespace
 
+// A picture that does not decode says why in SDL's error text, which the
+// callers' failure lines print.
 DecodedImage DecodeImage(const uint8_t* bytes, uint64_t size) {
     DecodedImage image;
     // The decoder counts bytes in an int.
-    if (!bytes || size == 0 || size > static_cast<uint64_t>(INT_MAX))
+    if (!bytes || size == 0 || size > static_cast<uint64_t>(INT_MAX)) {
+        SDL_SetError("the picture's file is empty or too large to decode");
         return image;
+    }
     // The header alone says how much the decoder would allocate and fill.
     int width = 0;
     int height = 0;
     int channels = 0;
-    if (!stbi_info_from_memory(bytes, static_cast<int>(size), &width, &height, &channels) ||
-        !FitsBounds(width, height) || !ChunksFitFile(bytes, size))
+    if (!stbi_info_from_memory(bytes, static_cast<int>(size), &width, &height, &channels)) {
+        SDL_SetError("the picture cannot be decoded (%s)", stbi_failure_reason());
         return image;
+    }
+    if (!FitsBounds(width, height)) {
+        SDL_SetError("the picture's size %d x %d is out of bounds", width, height);
+        return image;
+    }
+    if (!ChunksFitFile(bytes, size)) {
+        SDL_SetError("the picture's data runs past the end of its file");
+        return image;
+    }
     image.pixels.reset(
         stbi_load_from_memory(bytes, static_cast<int>(size), &image.width, &image.height, &channels, 4));
-    if (image.pixels && (image.width != width || image.height != height))
+    if (!image.pixels)
+        SDL_SetError("the picture cannot be decoded (%s)", stbi_failure_reason());
+    else if (image.width != width || image.height != height) {
+        SDL_SetError("the picture's size changed while it was decoded");
         image.pixels.reset();
+    }
     if (!image.pixels)
         image.width = image.height = 0;
     return image;
@@ -96,8 +113,10 @@ DecodedImage DecodeImageStream(SDL_RWops* stream) {
     uint64_t length = 0;
     const std::unique_ptr<uint8_t[]> bytes = ReadAllFromRW(stream, length);
     // The reader adds a terminating 0 that is no part of the file.
-    if (!bytes || length < 1)
+    if (!bytes || length < 1) {
+        SDL_SetError("the picture's stream cannot be read");
         return {};
+    }
     return DecodeImage(bytes.get(), length - 1);
 }
 

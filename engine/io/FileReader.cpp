@@ -103,6 +103,7 @@ bool FileReader::Open(const std::string& path, bool reportMissing, bool useBaseF
         // A folder opens as no file; it has a line of its own.
         if (IsFolder(plainPath)) {
             Console::GetInstance(true).PrintLine(Format("File %s is a dir", plainPath));
+            SDL_SetError("%s is a folder", plainPath.c_str());
             return false;
         }
         stream = OpenRegularFile(plainPath);

@@ -83,8 +83,12 @@ bool ResourceFile::Open(const std::string& path) {
 
     // The index must fit the file: a cut-short index is a broken package,
     // not a set of entries read from zeros.
-    if (fileSize < 2)
+    auto cutShort = [&path] {
+        SDL_SetError("%s is no package: its index runs past its end", path.c_str());
         return false;
+    };
+    if (fileSize < 2)
+        return cutShort();
     count = static_cast<uint16_t>(reader.ReadU8());
     count |= static_cast<uint16_t>(reader.ReadU8() << 8);
     uint64_t index = 2;
@@ -92,14 +96,14 @@ bool ResourceFile::Open(const std::string& path) {
     order.clear();
     for (uint32_t i = 0; i < count; ++i) {
         if (index + 9 > fileSize)
-            return false;
+            return cutShort();
         Entry entry;
         entry.size = readU32();
         entry.offset = readU32();
         const uint8_t length = reader.ReadU8();
         index += 9;
         if (index + length > fileSize)
-            return false;
+            return cutShort();
         std::string name;
         name.reserve(length);
         for (uint32_t c = 0; c < length; ++c)
@@ -133,11 +137,19 @@ std::vector<std::string> ResourceFile::ListFiles() const {
 }
 
 SDL_RWops* ResourceFile::OpenEntry(const std::string& name) {
+    // No stream is logged by the callers, with SDL's error as the reason.
     const Entry* entry = Find(name);
-    if (!entry || entry->size == 0)
+    if (!entry) {
+        SDL_SetError("no entry of that name was found");
         return nullptr;
+    }
+    if (entry->size == 0) {
+        SDL_SetError("the entry of that name is empty");
+        return nullptr;
+    }
     if (!LiesInside(*entry)) {
         PrintTaggedF("ResourceFile::OpenEntry", "Entry [%s] of %s lies outside the package", name, packagePath);
+        SDL_SetError("the entry lies outside its package");
         return nullptr;
     }
     reader.Seek(indexLength + entry->offset);

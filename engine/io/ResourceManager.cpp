@@ -2,6 +2,10 @@
 
 #include "engine/log/Console.h"
 
+// Every way of giving no stream leaves its own reason as SDL's error text,
+// which the callers' failure lines print: otherwise they would print
+// whatever error some earlier call left.
+
 ResourceManager& ResourceManager::GetInstance() {
     static ResourceManager manager;
     return manager;
@@ -29,11 +33,14 @@ bool ResourceManager::Load(const std::string& path, const std::string& aliasGive
 
 SDL_RWops* ResourceManager::GetFile(const std::string& address) {
     const size_t colon = address.find(':');
-    if (colon == std::string::npos)
+    if (colon == std::string::npos) {
+        SDL_SetError("%s names no package entry", address.c_str());
         return nullptr;
+    }
     if (colon < 4) {
         PrintTaggedF("ResourceManager::GetFile", "Trying to load resourcefile named [%s]. Too shor name.\n",
                      address.substr(0, colon));
+        SDL_SetError("the package alias %s is too short", address.substr(0, colon).c_str());
         return nullptr;
     }
     return GetFile(address.substr(0, colon), address.substr(colon + 1));
@@ -53,9 +60,14 @@ SDL_RWops* ResourceManager::GetFile(const std::string& alias, const std::string&
     if (!package) {
         if (!IsPlainFileName(alias)) {
             PrintTaggedF("ResourceManager::GetFile", "Refusing to mount [%s]: not a plain file name", alias);
-            package = nullptr;
+            SDL_SetError("the package alias %s is not a plain file name", alias.c_str());
         } else if (Load(alias, "")) {
             package = GetPackage(alias);
+        } else {
+            // The mount's own reason (a missing file, a broken index) is
+            // kept; it is copied first, as SDL formats into its own buffer.
+            const std::string why = SDL_GetError();
+            SDL_SetError("the package %s cannot be mounted (%s)", alias.c_str(), why.c_str());
         }
         if (!package) {
             PrintTaggedF("ResourceManager::GetFile", "Cannot load file %s:%s", alias, name);

@@ -111,11 +111,6 @@ void Text::InternalSetFont(const std::string& path) {
     // with itself. A plain path opens only as a regular file.
     const bool inPackage = IsResourceAddress(path);
     SDL_RWops* source = inPackage ? ResourceManager::GetInstance().GetFile(path) : OpenRegularFile(GetBasePath(path));
-    // A file that cannot be opened says why; a package that holds no such
-    // entry says nothing, and the line below would carry whatever error
-    // some earlier call left.
-    if (!source && inPackage)
-        SDL_SetError("no entry of that name was found");
     font = source ? TTF_OpenFontRW(source, 1, size) : nullptr;
     fontKey = key;
     if (font) {

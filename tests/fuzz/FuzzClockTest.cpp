@@ -16,6 +16,6 @@ TEST(FuzzClock, CountsWorkNotWaiting) {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     volatile unsigned spin = 0;
     while (tarn::fuzz::ThreadCpuMilliseconds() - start < 20.0 && std::chrono::steady_clock::now() < giveUp)
-        ++spin;
+        spin = spin + 1;  // the volatile keeps the loop working
     EXPECT_GE(tarn::fuzz::ThreadCpuMilliseconds() - start, 20.0);
 }

@@ -9,10 +9,12 @@
 
 #include "engine/io/BasePath.h"
 #include "engine/util/Random.h"
+#include "tests/support/TestArguments.h"
 #include "tests/support/TestClock.h"
 #include "tests/support/TestFiles.h"
 
 int main(int argc, char** argv) {
+    tarn::test::KeepTestArguments(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int64_t seed = tarn::test::TestClockSeed();
     Random::FixClockSeed(seed);

@@ -47,16 +47,23 @@ TEST(ConfigManager, WindowIconFailuresAreLogged) {
     const Case cases[] = {
         {"icons:missing.png",
          {"[ConfigManager::SetWindowIcon] Cannot open the rw file icons:missing.png",
-          "[ConfigManager::SetWindowIcon] The surface icons:missing.png cannot be loaded because "}},
-        {"icons:bad.png", {"[ConfigManager::SetWindowIcon] The surface icons:bad.png cannot be loaded because "}},
-        {"ui:icon.png", {"[ConfigManager::SetWindowIcon] Cannot preload sprite [ui:icon.png] because: "}},
+          "[ConfigManager::SetWindowIcon] The surface icons:missing.png cannot be loaded because no entry of that "
+          "name was found"}},
+        {"icons:bad.png",
+         {"[ConfigManager::SetWindowIcon] The surface icons:bad.png cannot be loaded because the picture cannot be "
+          "decoded"}},
+        {"ui:icon.png", {"[ConfigManager::SetWindowIcon] Cannot preload sprite [ui:icon.png] because: Couldn't open "}},
     };
+    // Each line gives its own failure's reason, not an earlier call's.
+    constexpr const char* kStale = "That operation is not supported";
     for (const Case& c : cases) {
+        SDL_SetError("%s", kStale);
         testing::internal::CaptureStdout();
         ConfigManager::GetInstance().SetWindowIcon(c.address);
         const std::string out = testing::internal::GetCapturedStdout();
         for (const std::string& line : c.lines)
             EXPECT_NE(out.find(line), std::string::npos) << c.address << ": " << out;
+        EXPECT_EQ(out.find(kStale), std::string::npos) << c.address << ": " << out;
     }
 }
 

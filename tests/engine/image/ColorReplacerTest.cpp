@@ -99,6 +99,6 @@ TEST(ColorReplacer, FailuresGiveNoTexture) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(Sprite::Preload("pics:none.png", replacer, kTextureNearest), nullptr);
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out.rfind("Error loading [pics:none.png]: ", 0), 0u) << out;
-    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    // Its reason is the package's own, not the missing file's just before.
+    EXPECT_EQ(out, "Error loading [pics:none.png]: no entry of that name was found\n");
 }

@@ -265,3 +265,42 @@ TEST(ResourcePackage, FileReaderReadsPackageAddresses) {
     EXPECT_EQ(reader.GetSize(), 3u);
     EXPECT_EQ(reader.ReadInt(false), 42);
 }
+
+// Every read that gives no stream leaves a reason of its own as SDL's error
+// text, which the callers' failure lines print, never one an earlier,
+// unrelated call left behind.
+TEST(ResourcePackage, AReadThatGivesNoStreamLeavesItsOwnReason) {
+    kelp::PackageWriter writer;
+    writer.Add("full.png", Bytes("x"));
+    writer.Add("empty.png", {});
+    WritePackage("reasons.kelp", writer);
+    tarn::test::WriteFile("brokn", {0xFF, 0xFF});
+    std::vector<uint8_t> outside = {1, 0};
+    PutU32(outside, 9);
+    PutU32(outside, 0);
+    outside.push_back(1);
+    outside.push_back('z');
+    tarn::test::WriteFile("outs", outside);
+    ResourceManager& rm = ResourceManager::GetInstance();
+    ASSERT_TRUE(rm.Load("reasons.kelp", "reasons"));
+    struct Case {
+        const char* address;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"reasons:none.png", "no entry of that name was found"},
+        {"reasons:empty.png", "the entry of that name is empty"},
+        {"outs:z", "the entry lies outside its package"},
+        {"nopack:x.png", "the package nopack cannot be mounted (Couldn't open "},
+        {"brokn:x.png", "brokn is no package: its index runs past its end)"},
+        {"a/b/c:x.png", "the package alias a/b/c is not a plain file name"},
+        {"abc:x.png", "the package alias abc is too short"},
+    };
+    for (const Case& c : cases) {
+        SDL_SetError("That operation is not supported");
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(rm.GetFile(c.address), nullptr) << c.address;
+        testing::internal::GetCapturedStdout();
+        EXPECT_NE(std::string(SDL_GetError()).find(c.reason), std::string::npos) << c.address << ": " << SDL_GetError();
+    }
+}

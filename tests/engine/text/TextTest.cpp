@@ -286,7 +286,7 @@ TEST_F(TextDraw, AFontThatCannotOpenIsLoggedWithItsOwnReason) {
     };
     const Case cases[] = {
         {"engine:nosuch.ttf", "no entry of that name was found"},
-        {"nosuch:x.ttf", "no entry of that name was found"},  // no package under that alias
+        {"nosuch:x.ttf", "the package nosuch cannot be mounted (Couldn't open "},
         {"missing.ttf", "Couldn't open "},
     };
     constexpr const char* kStale = "That operation is not supported";
