@@ -137,7 +137,7 @@ std::vector<std::string> ResourceFile::ListFiles() const {
 }
 
 SDL_RWops* ResourceFile::OpenEntry(const std::string& name) {
-    // No stream is logged by the callers, with SDL's error as the reason.
+    // The callers log a missing stream with SDL's error text as its reason.
     const Entry* entry = Find(name);
     if (!entry) {
         SDL_SetError("no entry of that name was found");

@@ -22,8 +22,8 @@ public:
     bool Open(const std::string& path);
     std::vector<std::string> ListFiles() const;
     // A new stream over a copy of the named entry; none when the entry is
-    // missing, empty or reaches past the end of the package file. Closing
-    // the stream frees the copy.
+    // missing, empty or reaches past the end of the package file, and then
+    // SDL's error text says which. Closing the stream frees the copy.
     SDL_RWops* OpenEntry(const std::string& name);
 
     uint16_t GetCount() const { return count; }
