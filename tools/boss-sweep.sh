@@ -68,7 +68,9 @@ if [ "$count" -eq 0 ]; then
 fi
 echo "Sweeping $count cases (seeds $first to $last), $jobs at a time"
 
-export ALSOFT_DRIVERS=null LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy TARN_NO_DIALOGS=1
+# The rest of the environment CTest gives the cases; headless.sh sets the
+# software OpenGL and the null sound output.
+export SDL_AUDIODRIVER=dummy TARN_NO_DIALOGS=1
 cd "$build/tests"
 "$root/tools/headless.sh" xargs -P "$jobs" -I{} "$root/tools/boss-sweep.sh" --case "$range" "$logs" {} \
     <"$logs/cases" | tee "$logs/results"
